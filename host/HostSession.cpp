@@ -1,0 +1,56 @@
+#include "HostSession.h"
+
+#include "HostOptions.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+HostSession::~HostSession() {
+    if (m_conn)
+        PQfinish(m_conn);
+}
+
+bool HostSession::connect(const QString& connectionString, QString& problem) {
+    const QByteArray conninfo = connectionString.toUtf8();
+    m_conn = PQconnectdb(conninfo.constData());
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        problem = QStringLiteral("cannot connect to the database: %1")
+                      .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+        return false;
+    }
+    PQsetClientEncoding(m_conn, "UTF8");
+    return true;
+}
+
+bool HostSession::writeHandOver(const HostOptions& options, QString& problem) {
+    const QString server = options.serverName.isEmpty() ? options.connectionString : options.serverName;
+    const QString user = options.userName.isEmpty() ? QString::fromUtf8(PQuser(m_conn)) : options.userName;
+    const QString password =
+        options.password.isEmpty() ? QString::fromUtf8(PQpass(m_conn)) : options.password;
+    const QList<QPair<QString, QString>> rows = {
+        {QStringLiteral("USER NAME"), user},
+        {QStringLiteral("PASSWORD"), password},
+        {QStringLiteral("SERVER NAME"), server},
+        {QStringLiteral("DEFAULT COMPANY"), options.defaultCompany},
+        {QStringLiteral("LANGUAGE"), options.language},
+    };
+    int order = 0;
+    for (const auto& [name, value] : rows) {
+        const QByteArray key = "*BDE*" + name.toUtf8();
+        const QByteArray text = value.toUtf8();
+        const QByteArray number = QByteArray::number(++order);
+        const char* values[] = {key.constData(), text.constData(), number.constData()};
+        PGresult* result = PQexecParams(
+            m_conn, "insert into norva.norva_session (name, c_value, n_value) values ($1, $2, $3)", 3,
+            nullptr, values, nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        if (!ok)
+            problem = QStringLiteral("cannot write the session hand-over table: %1")
+                          .arg(QString::fromUtf8(PQresultErrorMessage(result)).trimmed());
+        PQclear(result);
+        if (!ok)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,243 @@
+#include "Database.h"
+
+#include "DatabaseError.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QTime>
+#include <cmath>
+#include <vector>
+
+namespace norva {
+namespace {
+
+std::mutex registryLock;
+QHash<QString, Database*>& registry() {
+    static QHash<QString, Database*> sessions;
+    return sessions;
+}
+
+void ignoreNotice(void*, const char*) {}
+
+DatabaseError errorOf(PGconn* conn, const PGresult* result) {
+    if (result) {
+        const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
+        if (primary)
+            return DatabaseError(QString::fromUtf8(primary), QString::fromUtf8(state),
+                                 QString::fromUtf8(detail));
+    }
+    return DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QStringLiteral("08006"));
+}
+
+} // namespace
+
+std::optional<QByteArray> parameterText(const QVariant& value) {
+    if (value.isNull() || !value.isValid())
+        return std::nullopt;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return QByteArray(value.toBool() ? "t" : "f");
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+            return QByteArray::number(qlonglong(d));
+        return QByteArray::number(d, 'g', 17);
+    }
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate).toLatin1();
+    case QMetaType::QTime:
+        return value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+    case QMetaType::QByteArray:
+        return value.toByteArray();
+    default:
+        return value.toString().toUtf8();
+    }
+}
+
+Database::Database(const QString& name) : m_name(name) {
+    if (!name.isEmpty()) {
+        std::lock_guard guard(registryLock);
+        registry().insert(name.toUpper(), this);
+    }
+}
+
+Database::~Database() {
+    releaseHandle();
+    if (!m_name.isEmpty()) {
+        std::lock_guard guard(registryLock);
+        if (registry().value(m_name.toUpper()) == this)
+            registry().remove(m_name.toUpper());
+    }
+}
+
+Database* Database::find(const QString& name) {
+    std::lock_guard guard(registryLock);
+    return registry().value(name.toUpper(), nullptr);
+}
+
+QString Database::param(const QString& name) const {
+    const QString prefix = name + u'=';
+    for (const QString& line : m_params)
+        if (line.startsWith(prefix, Qt::CaseInsensitive))
+            return line.mid(prefix.size());
+    return {};
+}
+
+void Database::adoptHandle(PGconn* handle) {
+    std::lock_guard guard(m_lock);
+    releaseHandle();
+    m_conn = handle;
+    m_own = false;
+    m_transactionDepth = 0;
+}
+
+void Database::releaseHandle() {
+    std::lock_guard guard(m_lock);
+    if (m_conn && m_own)
+        PQfinish(m_conn);
+    m_conn = nullptr;
+    m_own = false;
+    m_transactionDepth = 0;
+}
+
+void Database::open() {
+    std::lock_guard guard(m_lock);
+    releaseHandle();
+    // "SERVER NAME" holds a libpq connection string or a database name; user and password travel
+    // as separate keywords, so no value can change another one.
+    const QByteArray server = param(QStringLiteral("SERVER NAME")).toUtf8();
+    const QByteArray user = param(QStringLiteral("USER NAME")).toUtf8();
+    const QByteArray password = param(QStringLiteral("PASSWORD")).toUtf8();
+    std::vector<const char*> keys{"dbname", "client_encoding", "application_name"};
+    std::vector<const char*> values{server.constData(), "UTF8", "norva-devolucao"};
+    if (!user.isEmpty()) {
+        keys.push_back("user");
+        values.push_back(user.constData());
+    }
+    if (!password.isEmpty()) {
+        keys.push_back("password");
+        values.push_back(password.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 1);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        throw DatabaseError(message, QStringLiteral("08001"));
+    }
+    PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
+    m_conn = conn;
+    m_own = true;
+    if (afterConnect) {
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            releaseHandle();
+            throw;
+        }
+    }
+}
+
+void Database::ensureConnected() {
+    if (!m_conn)
+        open();
+}
+
+void Database::runControl(const char* sql) {
+    ensureConnected();
+    PGresultPtr result(PQexec(m_conn, sql));
+    if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        throw errorOf(m_conn, result.get());
+}
+
+void Database::startTransaction() {
+    std::lock_guard guard(m_lock);
+    if (m_transactionDepth > 0)
+        throw DatabaseError(QStringLiteral("A transaction is already active"), QStringLiteral("25001"));
+    runControl("BEGIN");
+    m_transactionDepth = 1;
+}
+
+void Database::commit() {
+    std::lock_guard guard(m_lock);
+    m_transactionDepth = 0;
+    runControl("COMMIT");
+}
+
+void Database::rollback() {
+    std::lock_guard guard(m_lock);
+    m_transactionDepth = 0;
+    if (m_conn && PQstatus(m_conn) == CONNECTION_OK)
+        runControl("ROLLBACK");
+}
+
+Result Database::exec(const QString& sql, const QVariantList& values) {
+    std::lock_guard guard(m_lock);
+    ensureConnected();
+    const QByteArray text = sql.toUtf8();
+    const int count = int(values.size());
+    std::vector<std::optional<QByteArray>> storage;
+    std::vector<const char*> pointers(count);
+    std::vector<int> lengths(count), formats(count);
+    std::vector<unsigned> types(count, 0);
+    storage.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        storage.push_back(parameterText(values[i]));
+        const auto& bytes = storage.back();
+        pointers[i] = bytes ? bytes->constData() : nullptr;
+        lengths[i] = bytes ? int(bytes->size()) : 0;
+        // Byte arrays go in binary form so no byte is reinterpreted; all else as text, typed by the server.
+        const bool binary = values[i].typeId() == QMetaType::QByteArray;
+        formats[i] = binary ? 1 : 0;
+        types[i] = binary ? 17 : 0;
+    }
+    // Inside a transaction a failed statement undoes only itself, as the plant's code expects:
+    // the transaction stays usable and its owner decides whether to roll it back.
+    const bool savepoint = m_transactionDepth > 0;
+    if (savepoint)
+        runControl("SAVEPOINT norva_statement");
+    PGresultPtr result(PQexecParams(m_conn, text.constData(), count, types.data(), pointers.data(),
+                                    lengths.data(), formats.data(), 0));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
+        DatabaseError error = errorOf(m_conn, result.get());
+        if (savepoint && PQstatus(m_conn) == CONNECTION_OK)
+            runControl("ROLLBACK TO SAVEPOINT norva_statement");
+        throw error;
+    }
+    if (savepoint)
+        runControl("RELEASE SAVEPOINT norva_statement");
+    return Result(std::move(result));
+}
+
+TransactionGuard::TransactionGuard(Database& db) : m_db(db) {
+    if (!db.inTransaction()) {
+        db.startTransaction();
+        m_started = true;
+    }
+}
+
+TransactionGuard::~TransactionGuard() {
+    if (m_started && !m_done) {
+        try {
+            m_db.rollback();
+        } catch (...) {
+            // The session is already unusable; the original error is what the caller reports.
+        }
+    }
+}
+
+void TransactionGuard::commit() {
+    if (m_started && !m_done)
+        m_db.commit();
+    m_done = true;
+}
+
+} // namespace norva

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <libpq-fe.h>
+#include <mutex>
+#include <optional>
+
+namespace norva {
+
+// One database session on libpq. It either adopts a connection handle that somebody else owns
+// (the host's) and never closes it, or opens its own from its parameter list
+// ("SERVER NAME", "USER NAME", "PASSWORD", ... as name=value lines) and then runs `afterConnect`.
+// Statements outside an explicit transaction are committed at once (autocommit).
+// Statements from several threads are serialised on the session's own lock.
+class Database {
+public:
+    explicit Database(const QString& name = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& name() const { return m_name; }
+    // The session registered under `name`, compared without case; nullptr when none is.
+    static Database* find(const QString& name);
+
+    // Connection parameters as "NAME=value" lines.
+    const QStringList& params() const { return m_params; }
+    void setParams(const QStringList& lines) { m_params = lines; }
+    QString param(const QString& name) const; // empty when missing
+
+    void adoptHandle(PGconn* handle);
+    // Forgets the handle; an adopted one stays open for its owner, an own one is closed.
+    void releaseHandle();
+    PGconn* handle() const { return m_conn; }
+    bool isOwnConnection() const { return m_conn && m_own; }
+    bool isConnected() const { return m_conn != nullptr; }
+
+    // Opens an own connection from the parameter list, then runs `afterConnect`.
+    void open();
+    void close() { releaseHandle(); }
+    // Opens the connection when there is none yet (the first statement needs it).
+    void ensureConnected();
+    std::function<void(Database&)> afterConnect;
+
+    bool inTransaction() const { return m_transactionDepth > 0; }
+    void startTransaction();
+    void commit();
+    void rollback();
+
+    // Runs one statement with `$n` placeholders; values are bound, never pasted into the text.
+    Result exec(const QString& sql, const QVariantList& values = {});
+
+    std::recursive_mutex& lock() { return m_lock; }
+
+private:
+    void runControl(const char* sql);
+
+    QString m_name;
+    QStringList m_params;
+    PGconn* m_conn = nullptr;
+    bool m_own = false;
+    int m_transactionDepth = 0;
+    std::recursive_mutex m_lock;
+};
+
+// A transaction that is rolled back when the guard goes out of scope uncommitted. Starts one only
+// when none is active, so nested guards leave the outer boundary to the outer owner.
+class TransactionGuard {
+public:
+    explicit TransactionGuard(Database& db);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+    void commit();
+
+private:
+    Database& m_db;
+    bool m_started = false;
+    bool m_done = false;
+};
+
+// Text form of a value as the server reads a bound parameter; nullopt for null.
+std::optional<QByteArray> parameterText(const QVariant& value);
+
+} // namespace norva

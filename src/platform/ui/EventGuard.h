@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace norva {
+
+// Ends the current event silently: the refusal was already shown to the operator.
+class Abort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
+// Shows `text` as a warning through the Dialogs service and ends the event.
+[[noreturn]] void refuse(const QString& text);
+
+// Runs an event handler so that no exception crosses the Qt event loop: `Abort` ends it
+// silently, any other error goes to the unhandled-error handler.
+void guarded(const std::function<void()>& handler);
+
+// Handler of errors that no step handled; before one is installed they are shown in an error box.
+using UnhandledErrorHandler = std::function<void(const QString& message)>;
+void setUnhandledErrorHandler(UnhandledErrorHandler handler);
+void reportUnhandledError(const QString& message);
+
+// Text of any exception, for the error form.
+QString messageOf(const std::exception& e);
+
+} // namespace norva

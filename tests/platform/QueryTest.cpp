@@ -1,0 +1,172 @@
+#include "db/Query.h"
+
+#include "TestDatabase.h"
+#include "db/Database.h"
+#include "db/DatabaseError.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+using namespace norva;
+using norva::test::TestDatabase;
+
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = testDb.connect();
+        session.adoptHandle(conn);
+        testDb.exec(QStringLiteral("create table public.sample (id bigint primary key, name varchar(40), "
+                                   "weight numeric(12,3), born date, seen timestamp(0), photo bytea)"));
+    }
+    void TearDown() override {
+        session.releaseHandle();
+        PQfinish(conn);
+    }
+
+    TestDatabase testDb;
+    PGconn* conn = nullptr;
+    Database session{QStringLiteral("Query_Test_Session")};
+};
+
+TEST_F(QueryTest, BindsEveryTypeAndReadsItBack) {
+    Query insert(session);
+    insert.addLine(QStringLiteral("insert into public.sample (id, name, weight, born, seen, photo)"));
+    insert.addLine(QStringLiteral("values (:id, :name, :weight, :born, :seen, :photo)"));
+    insert.setParam(QStringLiteral("ID"), 7.0);
+    insert.setParam(QStringLiteral("name"), QStringLiteral("Coxão mole d'água"));
+    insert.setParam(QStringLiteral("weight"), 12.345);
+    insert.setParam(QStringLiteral("born"), QDate(2026, 2, 28));
+    insert.setParam(QStringLiteral("seen"), QDateTime(QDate(2026, 12, 15), QTime(7, 8, 9)));
+    insert.setParam(QStringLiteral("photo"), QByteArray("\x00\x01\xff'", 4));
+    EXPECT_EQ(insert.execSql(), 1);
+
+    Query q(session);
+    q.setSql(QStringLiteral("select * from public.sample where id = :id"));
+    q.setParam(QStringLiteral("id"), 7);
+    q.open();
+    ASSERT_EQ(q.rowCount(), 1);
+    EXPECT_EQ(q.value(QStringLiteral("ID")).toDouble(), 7.0);
+    EXPECT_EQ(q.asString(QStringLiteral("Name")), QStringLiteral("Coxão mole d'água"));
+    EXPECT_DOUBLE_EQ(q.asFloat(QStringLiteral("weight")), 12.345);
+    EXPECT_EQ(q.value(QStringLiteral("born")).toDate(), QDate(2026, 2, 28));
+    EXPECT_EQ(q.asDateTime(QStringLiteral("seen")), QDateTime(QDate(2026, 12, 15), QTime(7, 8, 9)));
+    EXPECT_EQ(q.value(QStringLiteral("photo")).toByteArray(), QByteArray("\x00\x01\xff'", 4));
+}
+
+TEST_F(QueryTest, NullsStayNullBothWays) {
+    Query insert(session);
+    insert.setSql(QStringLiteral("insert into public.sample (id, name, weight) values (1, :name, :weight)"));
+    insert.setParam(QStringLiteral("name"), QVariant());
+    insert.setParam(QStringLiteral("weight"), QVariant(QMetaType(QMetaType::Double)));
+    insert.execSql();
+    Query q(session);
+    q.setSql(QStringLiteral("select name, weight, born from public.sample"));
+    q.open();
+    EXPECT_TRUE(q.isNull(QStringLiteral("name")));
+    EXPECT_TRUE(q.isNull(QStringLiteral("weight")));
+    EXPECT_TRUE(q.value(QStringLiteral("born")).isNull());
+    EXPECT_EQ(q.value(QStringLiteral("weight")).typeId(), QMetaType::Double);
+}
+
+TEST_F(QueryTest, ParametersKeepTheirValuesAcrossReopen) {
+    testDb.exec(QStringLiteral("insert into public.sample (id, name) values (1, 'a'), (2, 'b'), (3, 'c')"));
+    Query q(session);
+    q.setSql(QStringLiteral("select name from public.sample where id >= :low order by id"));
+    q.setParam(QStringLiteral("low"), 2);
+    q.open();
+    QStringList names;
+    for (q.first(); !q.eof(); q.next())
+        names << q.asString(QStringLiteral("name"));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+    q.open();
+    EXPECT_EQ(q.rowCount(), 2);
+}
+
+TEST_F(QueryTest, QuotesInValuesNeverChangeTheStatement) {
+    testDb.exec(QStringLiteral("insert into public.sample (id, name) values (1, 'a')"));
+    Query q(session);
+    q.setSql(QStringLiteral("select count(*) n from public.sample where name = :name"));
+    q.setParam(QStringLiteral("name"), QStringLiteral("x' or '1'='1"));
+    q.open();
+    EXPECT_EQ(q.asInteger(QStringLiteral("n")), 0);
+}
+
+TEST_F(QueryTest, ServerErrorCarriesItsMessageAndState) {
+    testDb.exec(QStringLiteral("insert into public.sample (id) values (1)"));
+    Query q(session);
+    q.setSql(QStringLiteral("insert into public.sample (id) values (:id)"));
+    q.setParam(QStringLiteral("id"), 1);
+    try {
+        q.execSql();
+        FAIL() << "duplicate key accepted";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("sample_pkey"))) << e.message().toStdString();
+    }
+}
+
+TEST_F(QueryTest, RollbackUndoesAndFailedStatementKeepsTransactionUsable) {
+    {
+        TransactionGuard transaction(session);
+        Query insert(session);
+        insert.setSql(QStringLiteral("insert into public.sample (id) values (:id)"));
+        insert.setParam(QStringLiteral("id"), 1);
+        insert.execSql();
+        EXPECT_THROW(insert.execSql(), DatabaseError); // same key again
+        insert.setParam(QStringLiteral("id"), 2);
+        insert.execSql(); // the transaction survived the failed statement
+        EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from public.sample")), QStringLiteral("0"));
+    } // not committed: rolled back
+    EXPECT_FALSE(session.inTransaction());
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from public.sample")), QStringLiteral("0"));
+
+    TransactionGuard transaction(session);
+    Query insert(session);
+    insert.setSql(QStringLiteral("insert into public.sample (id) values (3)"));
+    insert.execSql();
+    transaction.commit();
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from public.sample")), QStringLiteral("1"));
+}
+
+TEST_F(QueryTest, OutsideATransactionEachStatementCommitsAtOnce) {
+    Query insert(session);
+    insert.setSql(QStringLiteral("insert into public.sample (id) values (5)"));
+    insert.execSql();
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from public.sample")), QStringLiteral("1"));
+}
+
+TEST_F(QueryTest, ReleasingAnAdoptedHandleLeavesItOpen) {
+    session.releaseHandle();
+    EXPECT_EQ(PQstatus(conn), CONNECTION_OK);
+    session.adoptHandle(conn);
+}
+
+TEST_F(QueryTest, OwnConnectionFromParametersRunsAfterConnect) {
+    Database own(QStringLiteral("Own_Session"));
+    own.setParams({QStringLiteral("SERVER NAME=") + testDb.conninfo(), QStringLiteral("USER NAME=postgres")});
+    int afterConnectRuns = 0;
+    own.afterConnect = [&](Database& db) {
+        ++afterConnectRuns;
+        Query q(db);
+        q.setSql(QStringLiteral("select set_config('norva.test', 'yes', false)"));
+        q.execSql();
+    };
+    Query q(QStringLiteral("own_session")); // looked up by name, without case
+    q.setSql(QStringLiteral("select current_setting('norva.test') v"));
+    q.open();
+    EXPECT_EQ(q.asString(QStringLiteral("v")), QStringLiteral("yes"));
+    EXPECT_EQ(afterConnectRuns, 1);
+}
+
+TEST_F(QueryTest, WrongConnectionStringFailsWithTheServersReason) {
+    Database own;
+    own.setParams({QStringLiteral("SERVER NAME=host=/nonexistent dbname=x")});
+    try {
+        own.open();
+        FAIL() << "connected to nothing";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("/nonexistent"))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(own.isConnected());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "TestDatabase.h"
+#include "ui/Dialogs.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <memory>
+
+namespace norva::test {
+
+// A fresh database, the library started, and the shared session adopting a connection that the
+// fixture owns, as the host lends its own; message boxes are scripted.
+class SessionFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<TestDatabase> db;
+    PGconn* hostConnection = nullptr;
+    ScopedScriptedDialogs* dialogs = nullptr;
+
+private:
+    std::unique_ptr<ScopedScriptedDialogs> m_dialogs;
+};
+
+} // namespace norva::test
