@@ -354,7 +354,7 @@ create table norva_pcp.pallet (
     tara_strech              numeric(12,3) not null default 0,
     tara_cantoneira          numeric(12,3) not null default 0,
     id_recepcao_produto      bigint references norva_ven.recepcao_produto,
-    id_lote_devolucao        bigint references norva_ven.lote_devolucao,
+    id_lote_devolucao        bigint references norva_ven.lote_devolucao on delete set null,
     origem                   char(1) not null default 'R' check (origem in ('R', 'E', 'P')),
     nome_terminal            varchar(60)
 );
