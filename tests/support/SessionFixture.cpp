@@ -10,6 +10,7 @@ void SessionFixture::SetUp() {
     dialogs = m_dialogs.get();
     db = std::make_unique<TestDatabase>();
     hostConnection = db->connect(QStringLiteral("norva"));
+    prepareHostSession(hostConnection);
     Library::Startup();
     Library::DBSync(hostConnection);
 }

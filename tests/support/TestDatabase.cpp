@@ -46,6 +46,13 @@ void execOn(PGconn* conn, const QString& sql) {
         throw std::runtime_error(message + " in: " + sql.toStdString());
 }
 
+void prepareHostSession(PGconn* conn, int company) {
+    execOn(conn,
+           QStringLiteral(
+               "set role norva_user; select norva.set_nls_parameters(); select pkg_norva.set_empresa(%1)")
+               .arg(company));
+}
+
 QString TestDatabase::host() {
     return requiredEnv("NORVA_TEST_PGHOST");
 }

@@ -31,6 +31,10 @@ private:
     QString m_name;
 };
 
+// Prepares a connection as the ERP host prepares its own before it lends it: the plant's role,
+// the session's formats and the current company.
+void prepareHostSession(PGconn* conn, int company = 1);
+
 // Runs `sql` on `conn`, throwing std::runtime_error with the server's message on failure.
 void execOn(PGconn* conn, const QString& sql);
 

@@ -1,0 +1,179 @@
+#include "Library.h"
+#include "TestDatabase.h"
+#include "session/DataModuleLibrary.h"
+#include "session/SharedRoutines.h"
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QLibrary>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using norva::test::execOn;
+using norva::test::TestDatabase;
+
+// The host's side of the hand-over: its own connection and the rows it leaves for DBSync.
+class EntryPointsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = db.connect(QStringLiteral("norva"));
+        norva::test::prepareHostSession(host);
+        Library::Startup();
+    }
+    void TearDown() override {
+        Library::Unload();
+        PQfinish(host);
+    }
+    void handOver(const QString& name, const QString& value, int order) {
+        execOn(host, QStringLiteral(
+                         "insert into norva.norva_session (name, c_value, n_value) values ('%1', '%2', %3)")
+                         .arg(name, value)
+                         .arg(order));
+    }
+    QStringList params() const { return DataModule_Library->Database1.params(); }
+
+    TestDatabase db;
+    PGconn* host = nullptr;
+    norva::ScopedScriptedDialogs dialogs;
+};
+
+TEST_F(EntryPointsTest, HandOverRowsBecomeTheParameterListInOrderAndAreConsumed) {
+    handOver(QStringLiteral("*BDE*PASSWORD"), QStringLiteral("segredo"), 2);
+    handOver(QStringLiteral("*BDE*USER NAME"), QStringLiteral("norva"), 1);
+    handOver(QStringLiteral("*BDE*DEFAULT *BDE*COMPANY"), QStringLiteral("12"), 3);
+    handOver(QStringLiteral("OTHER"), QStringLiteral("kept"), 0);
+    Library::DBSync(host);
+    EXPECT_EQ(params(), (QStringList{QStringLiteral("USER NAME=norva"), QStringLiteral("PASSWORD=segredo"),
+                                     QStringLiteral("DEFAULT COMPANY=12")}));
+    EXPECT_EQ(DataModule_Library->Database1.handle(), host);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from norva.norva_session_dados")),
+              QStringLiteral("1"));
+
+    Library::DBSync(host); // nothing left to hand over
+    EXPECT_TRUE(params().isEmpty());
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
+}
+
+TEST_F(EntryPointsTest, LanguageFromTheHandOverWithPortugueseAsDefault) {
+    struct Case {
+        const char* value;
+        int expected;
+    };
+    for (const Case& c :
+         {Case{"3", 3}, Case{"2", 2}, Case{"abc", 1}, Case{"", 1}, Case{"7", 1}, Case{"1", 1}}) {
+        handOver(QStringLiteral("*BDE*LANGUAGE"), QString::fromLatin1(c.value), 1);
+        Library::DBSync(host);
+        EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->activeLanguage(), c.expected) << c.value;
+    }
+}
+
+TEST_F(EntryPointsTest, UnreadableHandOverTableEscapesAndKeepsTheParameterList) {
+    const QStringList before = params();
+    const QString outsiderRole = QStringLiteral("outsider_") + db.name();
+    db.exec(QStringLiteral("create role %1 login").arg(outsiderRole));
+    PGconn* outsider = db.connect(outsiderRole); // no rights on the plant's tables
+    EXPECT_THROW(Library::DBSync(outsider), std::exception);
+    EXPECT_EQ(params(), before);
+    Library::LibExit();
+    PQfinish(outsider);
+    db.exec(QStringLiteral("drop role %1").arg(outsiderRole));
+}
+
+// The module opens its own connection when a query needs one before DBSync, with its after-connect steps.
+TEST_F(EntryPointsTest, OwnConnectionSetsTheDefaultCompany) {
+    struct Case {
+        QStringList extra;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("DEFAULT COMPANY=12")}, QVariant(12)},
+        {{}, QVariant(1)},
+        {{QStringLiteral("DEFAULT COMPANY=doze")}, QVariant(1)},
+    };
+    for (const Case& c : cases) {
+        norva::Database& session = DataModule_Library->Database1;
+        session.releaseHandle();
+        session.setParams(
+            QStringList{QStringLiteral("SERVER NAME=") + db.conninfo(), QStringLiteral("USER NAME=norva")} +
+            c.extra);
+        EXPECT_EQ(RetornaEmpresa(), c.expected) << c.extra.join(u',').toStdString();
+        EXPECT_TRUE(session.isOwnConnection());
+    }
+}
+
+class ClockCheckTest : public EntryPointsTest {
+protected:
+    // Moves the server's clock, as the screens read it, by `minutes` from the workstation's.
+    void shiftServerClock(int minutes) {
+        const int offset = QDateTime::currentDateTime().offsetFromUtc() / 60 + minutes;
+        execOn(host, QStringLiteral("set time zone interval '%1%2:%3' hour to minute")
+                         .arg(offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+                         .arg(std::abs(offset) / 60, 2, 10, QChar(u'0'))
+                         .arg(std::abs(offset) % 60, 2, 10, QChar(u'0')));
+        Library::DBSync(host);
+    }
+    // Opens the list modally and reports whether it was on screen.
+    bool openModal() {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (Library::F_DevolucaoEntradaFisica && Library::F_DevolucaoEntradaFisica->isVisible()) {
+                shown = true;
+                Library::F_DevolucaoEntradaFisica->close();
+            }
+        });
+        Library::Ex_F_DevolucaoEntradaFisica(true);
+        return shown;
+    }
+};
+
+TEST_F(ClockCheckTest, ModalOpeningWithinThreeHoursShowsTheScreen) {
+    shiftServerClock(2 * 60 + 59);
+    EXPECT_TRUE(openModal());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(Library::F_DevolucaoEntradaFisica, nullptr); // freed after the modal showing
+}
+
+TEST_F(ClockCheckTest, ModalOpeningBeyondThreeHoursWarnsAndShowsNothing) {
+    shiftServerClock(-(3 * 60 + 1));
+    EXPECT_FALSE(openModal());
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("Data/hora do servidor é muito diferente do computador local.")});
+}
+
+TEST_F(ClockCheckTest, NonModalOpeningIgnoresTheClockAndSurvivesLibExit) {
+    shiftServerClock(-10 * 60);
+    Library::Ex_F_DevolucaoEntradaFisica(false);
+    ASSERT_NE(Library::F_DevolucaoEntradaFisica, nullptr);
+    EXPECT_TRUE(Library::F_DevolucaoEntradaFisica->isVisible());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    Library::LibExit();
+    EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_EQ(PQstatus(host), CONNECTION_OK); // the host's connection is the host's to close
+    QApplication::processEvents();
+}
+
+// The built plug-in, loaded as the host loads it.
+TEST(PluginLibraryTest, ExportsRunAgainstTheHostsConnection) {
+    TestDatabase db;
+    PGconn* host = db.connect(QStringLiteral("norva"));
+    norva::test::prepareHostSession(host);
+    execOn(host,
+           QStringLiteral(
+               "insert into norva.norva_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '2', 1)"));
+    QLibrary plugin(QStringLiteral(NORVA_PLUGIN_FILE));
+    ASSERT_TRUE(plugin.load()) << plugin.errorString().toStdString();
+    auto dbSync = reinterpret_cast<void (*)(void*, PGconn*, void*)>(plugin.resolve("DBSync"));
+    auto open = reinterpret_cast<void (*)(void*, bool)>(plugin.resolve("Ex_F_DevolucaoEntradaFisica"));
+    auto libExit = reinterpret_cast<void (*)()>(plugin.resolve("LibExit"));
+    ASSERT_TRUE(dbSync && open && libExit);
+    EXPECT_FALSE(plugin.resolve("_ZN7Library7StartupEv")); // nothing else is exported
+    dbSync(nullptr, host, nullptr);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from norva.norva_session_dados")),
+              QStringLiteral("0"));
+    open(nullptr, false);
+    libExit();
+    EXPECT_TRUE(plugin.unload());
+    EXPECT_EQ(PQstatus(host), CONNECTION_OK);
+    PQfinish(host);
+}
