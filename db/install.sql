@@ -27,6 +27,7 @@ begin;
 \ir programs/norva_fro.sql
 \ir programs/norva_ven.sql
 \ir programs/pkg_layout_exp.sql
+\ir programs/label_formats.sql
 \ir programs/pkg_produto.sql
 \ir programs/pkg_item_lote_devolucao.sql
 \ir programs/item_lote_devolucao_triggers.sql
