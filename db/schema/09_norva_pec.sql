@@ -1,5 +1,16 @@
--- Slaughter and deboning: slaughter records, carcass weighings, chamber
--- openings, deboning weighings and returns.
+-- Slaughter and deboning: destination markets, slaughter records, carcass
+-- weighings, chamber openings, deboning weighings and returns.
+
+-- Destination markets of slaughtered goods (a pallet may carry one).
+-- modelo_rastreabilidade "N", "S" or "B"; tipo_destino "D" among others.
+create sequence norva_pec.sq_destino_abate;
+create table norva_pec.destino_abate (
+    id_destino_abate       bigint primary key default nextval('norva_pec.sq_destino_abate'),
+    descricao              varchar(60) not null,
+    modelo_rastreabilidade char(1),
+    mercado_interno        smallint not null default 0 check (mercado_interno in (0, 1)),
+    tipo_destino           char(1)
+);
 
 create sequence norva_pec.sq_registro_abate;
 create table norva_pec.registro_abate (

@@ -25,3 +25,6 @@ alter table norva_ven.item_lote_devolucao
 alter table norva_pcp.tag_rfid
     add foreign key (id_registro_abate) references norva_pec.registro_abate on delete set null,
     add foreign key (id_carcaca_pesagem) references norva_pec.carcaca_pesagem on delete set null;
+
+alter table norva_pcp.pallet
+    add foreign key (id_destino_abate) references norva_pec.destino_abate;
