@@ -27,9 +27,12 @@ public:
     // The parameter list used when the module opens the connection itself.
     static QStringList storedParams();
 
+    // The steps every connection of the module's own runs after opening (role, national-language
+    // parameters, company); the integration module's connection runs them too.
+    void Database1AfterConnect(norva::Database& db);
+
 private:
     void DataModuleCreate();
-    void Database1AfterConnect(norva::Database& db);
 
     QString m_localizerFile;
 };

@@ -1,0 +1,225 @@
+#include "Conexao.h"
+
+#include "HttpClient.h"
+#include "db/Query.h"
+#include "session/DataModuleLibrary.h"
+#include "session/InstallationSettings.h"
+#include "ui/EventGuard.h"
+
+#include <QStringDecoder>
+#include <stdexcept>
+
+namespace {
+
+const QString kForaDoPadrao =
+    QStringLiteral("Atenção Json fora do padrão esperado pelo Brivanta ERP! Campos esperados: status e "
+                   "message, por favor verifique!");
+const QString kUtf8Invalido =
+    QStringLiteral("Resposta do servidor de integração não é um texto UTF-8 válido.");
+const QString kNaoEhObjeto =
+    QStringLiteral("Resposta do servidor de integração não é um objeto JSON válido.");
+
+// Answers are expected to be a status and a short message; anything far larger is refused.
+constexpr qsizetype kLimiteResposta = 1024 * 1024;
+
+QString textoDe(const nlohmann::json& valor) {
+    if (valor.is_string())
+        return QString::fromStdString(valor.get<std::string>());
+    return QString::fromStdString(valor.dump());
+}
+
+// The verdict of an answer asked for with "N": "OK", or the whole answer when it has no status.
+// A refused answer raises its message.
+QString VerificaRetorno(const QString& retorno) {
+    const QByteArray texto = retorno.toUtf8();
+    const nlohmann::json objeto = nlohmann::json::parse(texto.constBegin(), texto.constEnd(), nullptr, false);
+    if (!objeto.is_object())
+        throw std::runtime_error(kNaoEhObjeto.toStdString());
+    const auto status = objeto.find("status");
+    if (status == objeto.end())
+        return retorno;
+    if (status->is_string() && status->get<std::string>() == "OK")
+        return QStringLiteral("OK");
+    const auto mensagem = objeto.find("message");
+    throw std::runtime_error((mensagem == objeto.end() ? retorno : textoDe(*mensagem)).toStdString());
+}
+
+} // namespace
+
+TConexao::TConexao() {
+    const norva::Database& sessao = DataModule_Library->Database1;
+    QStringList params;
+    for (const QString& nome : {QStringLiteral("SERVER NAME"), QStringLiteral("USER NAME"),
+                                QStringLiteral("PASSWORD"), QStringLiteral("DEFAULT COMPANY")})
+        params.append(nome + u'=' + sessao.param(nome));
+    m_database.setParams(params);
+    m_database.afterConnect = [](norva::Database& db) { DataModule_Library->Database1AfterConnect(db); };
+    m_database.open();
+}
+
+QString TConexao::RetornaOperacao(const QString& AOperacao) {
+    if (AOperacao == u"D")
+        return QStringLiteral("delete");
+    if (AOperacao == u"I")
+        return QStringLiteral("insert");
+    return QStringLiteral("update");
+}
+
+TConexao::TTipoOperacao TConexao::RetornaTipoOperacao(const QString& AOperacao) {
+    if (AOperacao == u"I")
+        return toInclusao;
+    if (AOperacao == u"U")
+        return toAlteracao;
+    if (AOperacao == u"G")
+        return toConsulta;
+    if (AOperacao == u"D")
+        return toExclusao;
+    return toPatch;
+}
+
+QString TConexao::RetornaJsonErro(const QString& AMensagem) {
+    nlohmann::ordered_json erro;
+    erro["errorCode"] = "404";
+    erro["status"] = "Erro";
+    erro["message"] = AMensagem.toStdString();
+    return QString::fromStdString(erro.dump());
+}
+
+bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso) {
+    norva::Query q;
+    q.addLine(QStringLiteral("select 1"));
+    q.addLine(QStringLiteral("  from norva_mat.integracao_recurso ir"));
+    q.addLine(
+        QStringLiteral("  join norva_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"));
+    q.addLine(QStringLiteral(" where upper(ir.nome_recurso) = upper(:nome_recurso)"));
+    q.addLine(QStringLiteral("   and strpos(upper(ia.nome), upper(:nome_api)) > 0"));
+    q.addLine(QStringLiteral("   and ia.url is not null"));
+    q.setParam(QStringLiteral("nome_recurso"), ANomeRecurso);
+    q.setParam(QStringLiteral("nome_api"), ANomeApi);
+    q.open();
+    return !q.isEmpty();
+}
+
+QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso) {
+    norva::Query q;
+    q.addLine(QStringLiteral("select ir.stored_procedure Servico"));
+    q.addLine(QStringLiteral("  from norva_mat.integracao_recurso ir"));
+    q.addLine(
+        QStringLiteral("  join norva_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"));
+    q.addLine(QStringLiteral(" where upper(ir.nome_recurso) = upper(:nome_recurso)"));
+    q.addLine(QStringLiteral("   and strpos(upper(ia.nome), upper(:nome_api)) > 0"));
+    q.addLine(QStringLiteral("   and ia.url is not null"));
+    q.addLine(QStringLiteral(" order by ir.id_integracao_recurso"));
+    q.setParam(QStringLiteral("nome_recurso"), ANomeRecurso);
+    q.setParam(QStringLiteral("nome_api"), ANomeApi);
+    q.open();
+    return q.isEmpty() ? ANomeRecurso : q.asString(QStringLiteral("Servico"));
+}
+
+QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico) {
+    norva::Query q;
+    q.addLine(QStringLiteral("select ir.nome_recurso"));
+    q.addLine(QStringLiteral("  from norva_mat.integracao_recurso ir"));
+    q.addLine(
+        QStringLiteral("  join norva_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"));
+    q.addLine(QStringLiteral(" where upper(ir.stored_procedure) = upper(:servico)"));
+    q.addLine(QStringLiteral("   and strpos(upper(ia.nome), upper(:nome_api)) > 0"));
+    q.addLine(QStringLiteral("   and ia.url is not null"));
+    q.addLine(QStringLiteral(" order by ir.id_integracao_recurso"));
+    q.setParam(QStringLiteral("servico"), AServico);
+    q.setParam(QStringLiteral("nome_api"), ANomeApi);
+    q.open();
+    return q.isEmpty() ? AServico : q.asString(QStringLiteral("nome_recurso"));
+}
+
+QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
+                              const QString& Aid_integracao, const nlohmann::ordered_json& AJson,
+                              int& AStatusCode, const QString& AMetodoLog, const QString& AJsonRetorno) {
+    const QByteArray envio = QByteArray::fromStdString(AJson.dump());
+    const QString jsonEnvio = QString::fromUtf8(envio);
+    const TTipoOperacao tipoLog = RetornaTipoOperacao(AMetodoLog);
+    QString retornoGuardado;
+    try {
+        norva::Query api(m_database);
+        api.addLine(QStringLiteral("select url, usuario, senha"));
+        api.addLine(QStringLiteral("  from norva_mat.integracao_api"));
+        api.addLine(QStringLiteral(" where upper(nome) = upper(:nome)"));
+        api.addLine(QStringLiteral(" order by id_integracao_api"));
+        api.setParam(QStringLiteral("nome"), ANomeApi);
+        api.open();
+        if (api.isEmpty() || api.isNull(QStringLiteral("url")))
+            return RetornaJsonErro(QStringLiteral("URL API não informado."));
+        QString url = api.asString(QStringLiteral("url"));
+        if (url.endsWith(u'/'))
+            url.chop(1);
+
+        const InstallationSettings settings;
+        norva::HttpRequest pedido;
+        pedido.url = url + u'/' + AServico;
+        pedido.body = envio;
+        pedido.headers = {"Content-Type: application/json", "Content-Encoding: UTF-8",
+                          "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8",
+                          "User-Agent: Mozilla/3.0 (compatible; Indy Library)"};
+        pedido.user = api.asString(QStringLiteral("usuario")).trimmed();
+        pedido.password = api.asString(QStringLiteral("senha")).trimmed();
+        pedido.connectTimeoutSeconds = settings.integrationConnectTimeoutSeconds();
+        pedido.totalTimeoutSeconds = settings.integrationTotalTimeoutSeconds();
+        pedido.maxResponseBytes = kLimiteResposta;
+
+        QString retorno;
+        switch (RetornaTipoOperacao(AOperacao)) {
+        case toInclusao:
+            pedido.method = "POST";
+            break;
+        case toAlteracao:
+            pedido.method = "PUT";
+            break;
+        case toExclusao:
+            pedido.method = "DELETE";
+            break;
+        case toConsulta:
+        case toPatch:
+            break; // nothing is sent
+        }
+        if (!pedido.method.isEmpty()) {
+            const norva::HttpResponse resposta = norva::sendHttpRequest(pedido);
+            AStatusCode = resposta.status;
+            if (resposta.status < 200 || resposta.status > 299) {
+                // The server refused the request: its error text is the answer, nothing is raised.
+                const QString erro = QString::fromUtf8(resposta.body);
+                GravaLogIntegracao(ANomeApi, AServico, tipoLog, resposta.status, Aid_integracao, jsonEnvio,
+                                   QString());
+                if (resposta.status == 403 && erro.isEmpty())
+                    return RetornaJsonErro(QStringLiteral("403 : Permissão negada"));
+                return erro;
+            }
+            QStringDecoder utf8(QStringDecoder::Utf8);
+            retorno = utf8(resposta.body);
+            if (utf8.hasError()) {
+                retornoGuardado = retorno;
+                throw std::runtime_error(kUtf8Invalido.toStdString());
+            }
+        }
+
+        const qsizetype mensagem = retorno.indexOf(QStringLiteral("\"mensagem\""));
+        if (mensagem >= 0)
+            retorno.replace(mensagem, 10, QStringLiteral("\"message\""));
+
+        if (retorno.contains(QStringLiteral("status")) && retorno.contains(QStringLiteral("message"))) {
+            GravaLogIntegracao(ANomeApi, AServico, tipoLog, AStatusCode, Aid_integracao, jsonEnvio, retorno);
+            if (AJsonRetorno != u"N")
+                return retorno;
+            return VerificaRetorno(retorno);
+        }
+        retornoGuardado = retorno;
+        throw std::runtime_error(kForaDoPadrao.toStdString());
+    } catch (const std::exception& e) {
+        const QString texto = norva::messageOf(e);
+        const bool guardado = !retornoGuardado.isEmpty();
+        const QString resultado = guardado ? retornoGuardado : RetornaJsonErro(texto);
+        const int status = texto.trimmed().mid(15, 5) == u"10061" ? 10061 : 404;
+        GravaLogIntegracao(ANomeApi, AServico, tipoLog, status, Aid_integracao, jsonEnvio, resultado,
+                           guardado ? texto : QString());
+        throw std::runtime_error(texto.toStdString());
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "db/Database.h"
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+// Sends JSON documents to the integration endpoints configured in the database (named APIs with a
+// base URL and credentials, named resources with their service paths) and logs every exchange in
+// NORVA_MAT.INTEGRACAO_LOG. Created for one sending and freed right after; it works on a database
+// connection of its own, so its log rows are committed whatever the caller's transaction does.
+class TConexao {
+public:
+    // Opens the module's connection with the shared session's server, user, password and company.
+    TConexao();
+
+    // Sends `AJson` to the API's URL + "/" + `AServico` with the method of `AOperacao` and logs the
+    // exchange under the operation name of `AMetodoLog` and the key `Aid_integracao`. Returns the
+    // answer; with `AJsonRetorno` "N" an accepted answer gives "OK" and a refused one raises its
+    // message. Failures of the exchange are logged and raised (see the request log).
+    QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
+                        const QString& Aid_integracao, const nlohmann::ordered_json& AJson, int& AStatusCode,
+                        const QString& AMetodoLog, const QString& AJsonRetorno);
+
+    bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
+    QString RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso);
+    // The word used inside documents: "D" delete, "I" insert, anything else update.
+    static QString RetornaOperacao(const QString& AOperacao);
+
+    // The text of the error envelope the module makes up: errorCode "404", status "Erro", message.
+    static QString RetornaJsonErro(const QString& AMensagem);
+
+private:
+    enum TTipoOperacao { toInclusao, toAlteracao, toConsulta, toExclusao, toPatch };
+    static TTipoOperacao RetornaTipoOperacao(const QString& AOperacao);
+
+    QString RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico);
+    void GravaLogIntegracao(const QString& ANomeApi, const QString& AServico, TTipoOperacao ATipo,
+                            int AStatusCode, const QString& AChave, const QString& AJsonEnvio,
+                            const QString& ARetorno, const QString& AMensagemErro = {});
+
+    norva::Database m_database;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "db/Query.h"
+
+#include <QString>
+
+// Tells the integration endpoint that goods were received: reads a product reception or a returns
+// lot with its items, builds the "RecebimentoProdutos" document and posts it to the resource
+// "RecebimentoProdutos" of the API "BrivantaWebhooks".
+class TRecebimentoProdutos {
+public:
+    TRecebimentoProdutos();
+
+    // `ADevolucao` "S" for a returns lot, "N" for a product reception; `AOperacao` "I", "D" or
+    // another letter. Returns the endpoint's answer ("OK" when accepted and asked with "N"), "OK"
+    // when the resource is not configured, or the text of whatever went wrong on the way.
+    QString Post_RecebimentoProdutos(const QString& AId_Recebimento_Fisico, const QString& ADevolucao,
+                                     const QString& AOperacao, const QString& AJsonRetorno);
+
+private:
+    norva::Query TRecepcaoDados;
+    norva::Query TRecepcaoItem;
+};
