@@ -1,0 +1,119 @@
+#include "EtiquetaZPL.h"
+
+#include "ErroImpressao.h"
+#include "SaidaImpressora.h"
+#include "db/Query.h"
+#include "session/SharedRoutines.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString Id(double idLayout) {
+    return QString::number(idLayout, 'g', 15);
+}
+
+// RESOLUCAO_IMPRESSORA_ZEBRA of the workstation; "1" (203 dpi) without a row.
+QString ResolucaoEstacao() {
+    norva::Query q;
+    q.addLine(QStringLiteral("SELECT RESOLUCAO_IMPRESSORA_ZEBRA FROM NORVA_PCP.PARAMETRO_BALANCA"));
+    q.addLine(QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.addLine(QStringLiteral("   AND UPPER(ESTACAO) = UPPER(:ESTACAO)"));
+    q.setParam(QStringLiteral("CODIGO_EMPRESA"), RetornaEmpresa());
+    q.setParam(QStringLiteral("ESTACAO"), RetornaNomeEstacao());
+    q.open();
+    return q.isEmpty() ? QStringLiteral("1") : q.asString(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA"));
+}
+
+struct ModeloResolucao {
+    const char* resolucao;
+    const char* coluna;
+    const char* nome;
+};
+constexpr ModeloResolucao kModelos[] = {
+    {"1", "LAYOUT_ETIQUETA", "203 dpi"},
+    {"2", "LAYOUT_ETIQUETA_300dpi", "300 dpi"},
+    {"3", "LAYOUT_ETIQUETA_600dpi", "600 dpi"},
+};
+
+} // namespace
+
+QString TextoValor(const QVariant& valor) {
+    if (valor.isNull() || !valor.isValid())
+        return {};
+    switch (valor.typeId()) {
+    case QMetaType::Double:
+        return QString::number(valor.toDouble(), 'g', 15);
+    case QMetaType::QDate:
+        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime momento = valor.toDateTime();
+        return momento.time() == QTime(0, 0) ? momento.toString(QStringLiteral("dd/MM/yyyy"))
+                                             : momento.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    default:
+        return valor.toString();
+    }
+}
+
+QString PreencheModeloZPL(const QString& modelo, const norva::Query& dados) {
+    QString etiqueta = modelo;
+    const QStringList colunas = dados.fieldNames();
+    for (int c = 0; c < colunas.size(); ++c) {
+        const QString marcador = QStringLiteral("<<") + colunas[c] + QStringLiteral(">>");
+        if (etiqueta.contains(marcador))
+            etiqueta.replace(marcador, TextoValor(dados.value(c)), Qt::CaseInsensitive);
+        const QString marcadorUnicode = QStringLiteral("<<UNICODE ") + colunas[c] + QStringLiteral(">>");
+        if (etiqueta.contains(marcadorUnicode))
+            etiqueta.replace(marcadorUnicode, HexParaTexto(TextoValor(dados.value(c)).toLatin1()),
+                             Qt::CaseInsensitive);
+    }
+    return etiqueta;
+}
+
+bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString& porta, const QString& sql,
+                        const QString& resolucao, double idLayout) {
+    const QString resolucaoImpressora = resolucao.isEmpty() ? ResolucaoEstacao() : resolucao;
+
+    norva::Query layout;
+    layout.addLine(
+        QStringLiteral("SELECT SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300dpi, LAYOUT_ETIQUETA_600dpi"));
+    layout.addLine(QStringLiteral("  FROM NORVA_VEN.LAYOUT_EXP"));
+    layout.addLine(QStringLiteral(" WHERE ID_LAYOUT_EXP = :ID_LAYOUT_EXP"));
+    layout.addLine(QStringLiteral("   AND NOVO_LAYOUT = 1"));
+    layout.setParam(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
+    layout.open();
+    if (layout.isEmpty())
+        throw ErroImpressao(QStringLiteral("Layout Etiqueta (") + Id(idLayout) +
+                            QStringLiteral(") não localizado. Por favor verifique."));
+    if (layout.asString(QStringLiteral("SQL")).trimmed().isEmpty())
+        throw ErroImpressao(QStringLiteral("O campo Comando SQL do Layout Etiqueta (") + Id(idLayout) +
+                            QStringLiteral(") está vazio. Por favor verifique."));
+    QString modelo;
+    for (const ModeloResolucao& m : kModelos) {
+        if (resolucaoImpressora != QLatin1StringView(m.resolucao))
+            continue;
+        modelo = layout.asString(QString::fromLatin1(m.coluna));
+        if (modelo.trimmed().isEmpty())
+            throw ErroImpressao(QStringLiteral("O campo Código ZPL ") + QString::fromLatin1(m.nome) +
+                                QStringLiteral(" do Layout Etiqueta (") + Id(idLayout) +
+                                QStringLiteral(") está vazio. Por favor verifique."));
+    }
+
+    norva::Query dados;
+    dados.setSql(sql.isEmpty() ? layout.asString(QStringLiteral("SQL")) : sql);
+    for (const QString& nome : dados.paramNames()) {
+        const PParametrosEtiqueta parametro = parametros.GetParam(nome);
+        if (!parametro)
+            throw ErroImpressao(QStringLiteral("Parâmetro (") + nome +
+                                QStringLiteral(") informado no SQL do Layout de Etiqueta (") + Id(idLayout) +
+                                QStringLiteral(") não previsto na Rotina de Impressão"));
+        AtribuiParametro(dados, *parametro);
+    }
+    dados.open();
+    for (dados.first(); !dados.eof(); dados.next()) {
+        EnviaImpressora(PreencheModeloZPL(modelo, dados), porta);
+        AtualizaUsoLayout(norva::kDataBase, idLayout);
+    }
+    return true;
+}

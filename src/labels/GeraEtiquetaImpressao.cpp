@@ -1,0 +1,300 @@
+// The print steps of the label generator: the request rendered with its layout and sent to the
+// printer port or the spooler.
+#include "ErroImpressao.h"
+#include "EtiquetaZPL.h"
+#include "GeraEtiquetaTesteira.h"
+#include "LayoutRegistro.h"
+#include "PortaImpressora.h"
+#include "SaidaImpressora.h"
+#include "Spooler.h"
+#include "VocabularioEtiqueta.h"
+#include "db/NamedParameters.h"
+#include "db/Query.h"
+#include "session/SharedRoutines.h"
+#include "ui/EventGuard.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kFonteLayout = 20;
+constexpr int kFonteImpressao = 9;
+// How many names with the time appended are tried before a print file name is given up.
+constexpr int kTentativasNomeArquivo = 11;
+
+QString Id(double id) {
+    return QString::number(id, 'g', 15);
+}
+
+// The print file of a box in the workstation's temporary folder; a name still in use gets the
+// current time appended.
+QString NomeArquivoImpressao(const QString& numeroCaixa) {
+    const QString pasta = QDir::tempPath() + QStringLiteral("/NORVA/");
+    QDir().mkpath(pasta);
+    // A box number never leaves the folder.
+    const QString base = pasta + QStringLiteral("etiqueta_") + QString(numeroCaixa).replace(u'/', u'_');
+    QString nome = base;
+    for (int tentativa = 0; QFile::exists(nome); ++tentativa) {
+        if (tentativa == kTentativasNomeArquivo)
+            throw norva::Abort();
+        if (tentativa > 0)
+            QThread::msleep(100); // the time in the name moves on
+        nome = base + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_hh_mm_ss"));
+    }
+    return nome;
+}
+
+void GravaArquivoImpressao(const QString& arquivo, const QStringList& linhas) {
+    QFile saida(arquivo);
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ErroImpressao(saida.errorString());
+    for (const QString& linha : linhas)
+        saida.write(TextoAnsi(linha) + kFimDeLinha);
+    saida.close();
+    if (saida.error() != QFileDevice::NoError)
+        throw ErroImpressao(saida.errorString());
+}
+
+TCampoLayout CampoAtual(const norva::Query& campos) {
+    TCampoLayout campo;
+    campo.ordemRegistro = int(campos.asInteger(QStringLiteral("ORDEM_REGISTRO")));
+    campo.fixo = campos.asInteger(QStringLiteral("FIXO")) == 1;
+    campo.tipo = campos.asString(QStringLiteral("TIPO"));
+    campo.conteudo = campos.asString(QStringLiteral("CONTEUDO"));
+    campo.formato = campos.asString(QStringLiteral("FORMATO"));
+    campo.tamanho = campos.asString(QStringLiteral("TAMANHO"));
+    campo.eliminaEspacoVazio = campos.asInteger(QStringLiteral("ELIMINA_ESPACO_VAZIO")) == 1;
+    return campo;
+}
+
+} // namespace
+
+bool TGeraEtiquetaTesteira::ImprimeEtiqueta(bool secundaria) {
+    const double idLayout = secundaria ? etiqueta.idLayoutImpressaoSecundaria : etiqueta.idLayoutImpressao;
+    if (secundaria && idLayout == 0) {
+        etiquetaImpressa = true;
+        return true;
+    }
+    norva::Query layout(dataBaseNameThread);
+    layout.addLine(QStringLiteral("/*PRG #8214*/"));
+    layout.addLine(
+        QStringLiteral("SELECT ID_LAYOUT_EXP, DESCRICAO, PREFIXO, EXTENSAO, TIPO, ID_IDIOMA, SQL, ATIVO,"));
+    layout.addLine(QStringLiteral("       COALESCE(NOVO_LAYOUT, 0) NOVO_LAYOUT"));
+    layout.addLine(QStringLiteral("  FROM NORVA_VEN.LAYOUT_EXP"));
+    layout.addLine(QStringLiteral(" WHERE ID_LAYOUT_EXP = :ID_LAYOUT"));
+    layout.setParam(QStringLiteral("ID_LAYOUT"), idLayout);
+    layout.open();
+    if (layout.isEmpty()) {
+        Mensagem(QStringLiteral("Verifique a existência do Layout Informado(") + Id(idLayout) +
+                     QStringLiteral(")!"),
+                 kFonteLayout, true);
+        throw norva::Abort();
+    }
+    etiquetaImpressa = layout.asInteger(QStringLiteral("NOVO_LAYOUT")) == 1
+                           ? ImprimeEtiquetaModelo(idLayout, layout)
+                           : ImprimeEtiquetaRegistro(idLayout, layout);
+    return etiquetaImpressa;
+}
+
+bool TGeraEtiquetaTesteira::ImprimeEtiquetaModelo(double idLayout, const norva::Query& layout) {
+    try {
+        TParametrosEtiquetaList parametros;
+        const QStringList declarados =
+            norva::parseNamedParameters(layout.asString(QStringLiteral("SQL"))).names;
+        MontaParametrosEtiqueta(parametros, etiqueta, TTipoLayout::Modelo, declarados,
+                                quantidadeEtiquetasInternas);
+        return ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(),
+                                  idLayout);
+    } catch (const std::exception& e) {
+        Mensagem(norva::messageOf(e), kFonteLayout, true);
+        return false;
+    }
+}
+
+bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva::Query& layout) {
+    bool impressa = false;
+    QString arquivo;
+    try {
+        arquivo = NomeArquivoImpressao(etiqueta.numeroCaixa);
+        if (layout.asInteger(QStringLiteral("ATIVO")) == 0) {
+            Mensagem(QStringLiteral("O Layout Informado(") + Id(idLayout) +
+                         QStringLiteral(") encontra-se inativo! Por favor, verifique!"),
+                     kFonteLayout, true);
+            throw norva::Abort();
+        }
+
+        norva::Query dados(dataBaseNameThread);
+        dados.setSql(etiqueta.sqlFixaImpressao.trimmed().isEmpty() ? layout.asString(QStringLiteral("SQL"))
+                                                                   : etiqueta.sqlFixaImpressao);
+        const QStringList declarados = dados.paramNames();
+        TParametrosEtiquetaList parametros;
+        MontaParametrosEtiqueta(parametros, etiqueta, TTipoLayout::Registro, declarados, 0);
+        for (int i = 0; i < parametros.Count(); ++i)
+            AtribuiParametro(dados, *parametros.Get(i));
+        dados.open();
+
+        norva::Query campos(dataBaseNameThread);
+        campos.addLine(QStringLiteral("/*PRG #8214*/"));
+        campos.addLine(QStringLiteral(
+            "SELECT r.ordem ordem_registro, c.ID_LAYOUT_EXP_CAMPO, c.ID_LAYOUT_EXP_REGISTRO,"));
+        campos.addLine(QStringLiteral("       c.ORDEM, c.TIPO, c.FORMATO, c.TAMANHO, c.CONTEUDO, c.NOME,"));
+        campos.addLine(QStringLiteral("       c.ELIMINA_ESPACO_VAZIO, r.FIXO"));
+        campos.addLine(QStringLiteral("  FROM NORVA_VEN.LAYOUT_EXP_CAMPO c"));
+        campos.addLine(QStringLiteral(
+            "  JOIN NORVA_VEN.LAYOUT_EXP_REGISTRO r ON r.id_layout_exp_registro = c.id_layout_exp_registro"));
+        campos.addLine(QStringLiteral(" WHERE r.id_layout_exp = :id_layout_exp"));
+        campos.addLine(QStringLiteral(" ORDER BY r.ordem, c.ordem"));
+        campos.setParam(QStringLiteral("id_layout_exp"), idLayout);
+        campos.open();
+        QString listaSelect;
+        Impressaodll = false;
+        for (campos.first(); !campos.eof(); campos.next())
+            MontaCampoLayout(listaSelect, CampoAtual(campos), dados, Impressaodll);
+
+        norva::Query gerada(dataBaseNameThread);
+        gerada.setSql(MontaSqlGerada(listaSelect, dados.text(), dados));
+        for (const QString& nome : declarados)
+            gerada.setParam(nome, dados.param(nome));
+        gerada.open();
+
+        if (gerada.isEmpty()) {
+            QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") +
+                               Id(idLayout) + QStringLiteral(") ! Parametros: ");
+            for (const QString& nome : declarados)
+                mensagem += nome + QStringLiteral(" = ") + TextoValor(dados.param(nome)) + u'\r';
+            mensagem += QStringLiteral("Total parametros: ") + QString::number(declarados.size());
+            Mensagem(mensagem, kFonteLayout, true);
+            DesfazLoteEtiqueta(QStringLiteral("02-") + mensagem);
+        } else if (Impressaodll) {
+            EnviaImpressora(TextoImpressaoUnicode(gerada), etiqueta.portaImpressora);
+            impressa = true;
+        } else {
+            GravaArquivoImpressao(arquivo, LinhasArquivoImpressao(gerada));
+            const bool falhou = etiqueta.usaSpoolImpressora
+                                    ? ImprimeArquivoSpooler(arquivo, QString()) != 0
+                                    : ImprimeArquivoPorta(arquivo, etiqueta.portaImpressora);
+            if (falhou)
+                DesfazLoteEtiqueta(QStringLiteral("04-Falha na impressão"));
+            impressa = !falhou;
+        }
+    } catch (const std::exception& e) {
+        const QString mensagem =
+            QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r") +
+            layout.asString(QStringLiteral("ID_LAYOUT_EXP")) + QStringLiteral(" - ") +
+            layout.asString(QStringLiteral("DESCRICAO")) + QStringLiteral("!\r\r") + norva::messageOf(e);
+        Mensagem(mensagem, kFonteImpressao, true);
+        DesfazLoteEtiqueta(QStringLiteral("03-") + mensagem);
+        impressa = false;
+    }
+    if (!arquivo.isEmpty())
+        QFile::remove(arquivo);
+
+    if (idLayout != 0)
+        AtualizaUsoLayout(dataBaseNameThread, idLayout);
+    if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
+        MarcaSegundaViaAbate(etiqueta);
+    return impressa;
+}
+
+bool TGeraEtiquetaTesteira::ImprimeArquivoPorta(const QString& arquivo, const QString& porta) {
+    disparaSomErro = false;
+    if (!QFile::exists(arquivo))
+        return true;
+    const auto falha = [this](const QString& mensagem) {
+        Mensagem(mensagem, kFonteImpressao, true);
+        disparaSomErro = true;
+    };
+
+    QByteArray texto;
+    QFile entrada(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        falha(QStringLiteral("Problemas ao acessar o arquivo de impressão \"") + arquivo +
+              QStringLiteral("\"!"));
+    } else {
+        texto = entrada.readAll();
+        if (entrada.error() != QFileDevice::NoError)
+            falha(QStringLiteral("Problemas ao ler o arquivo de impressão \"") + arquivo +
+                  QStringLiteral("\"!"));
+        texto.replace('\r', QByteArray()).replace('\n', QByteArray());
+    }
+    if (texto.isEmpty())
+        return disparaSomErro;
+
+    try {
+        if (porta.toUpper() == QStringLiteral("GENERIC")) {
+            ImprimeSpoolerRaw(porta, TextoDeAnsi(texto));
+            return disparaSomErro;
+        }
+        TPortaImpressora saida(porta, porta == QStringLiteral("TSPRN") || porta == QStringLiteral("PRN"));
+        if (!saida.abre()) {
+            falha(QStringLiteral("Problemas ao abrir a porta ") + porta + QStringLiteral(" da impressora !"));
+            return disparaSomErro;
+        }
+        if (!saida.escreve(texto + kFimDeLinha))
+            falha(QStringLiteral("Problemas ao enviar dados para a impressora !"));
+        if (!saida.fecha())
+            falha(QStringLiteral("Problemas ao fechar a conexão com a impressora !"));
+    } catch (const std::exception&) {
+        falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
+              QStringLiteral(" da impressora !"));
+    }
+    return disparaSomErro;
+}
+
+int TGeraEtiquetaTesteira::ImprimeArquivoSpooler(const QString& arquivo, const QString& impressora) {
+    const QString destino = impressora.isEmpty() ? Spooler::destinoPadrao() : impressora;
+    if (destino.isEmpty() || !Spooler::destinoExiste(destino)) {
+        Mensagem(QStringLiteral(
+                     "Impressora Padrão não localizada !\rCaso não exista impressora Padrão Instale uma ou "
+                     "use impressão diretamente para porta da Impressora selecionando por exemplo a "
+                     "porta \"LPT1\"!"),
+                 kFonteImpressao, true);
+        return Spooler::kDestinoNaoEncontrado;
+    }
+    const auto falha = [this](const QString& mensagem, int codigo) {
+        Mensagem(mensagem + QStringLiteral("\r\rCódigo Técnico do Erro => ") + QString::number(codigo),
+                 kFonteImpressao, true);
+        return codigo;
+    };
+    Spooler::TrabalhoRaw trabalho(destino);
+    if (!trabalho.inicia(QFileInfo(arquivo).fileName()))
+        return falha(QStringLiteral("Problemas ao adicionar a impressão na fila de Impressão!"),
+                     trabalho.erro());
+    QFile entrada(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly))
+        return falha(QStringLiteral("Problemas ao transferir dados da impressão para fila de Impressão!"),
+                     int(entrada.error()));
+    if (!trabalho.escreve(entrada.readAll()))
+        return falha(QStringLiteral("Problemas ao transferir dados da impressão para fila de Impressão!"),
+                     trabalho.erro());
+    if (!trabalho.conclui())
+        return falha(QStringLiteral("Problemas ao escalonar impressão na fila de Impressão!"),
+                     trabalho.erro());
+    return 0;
+}
+
+void TGeraEtiquetaTesteira::RegistraSegundaVia() {
+    MarcaSegundaVia(1);
+    norva::Query segundaVia(dataBaseNameThread);
+    segundaVia.addLine(QStringLiteral("/*PRG #8214*/"));
+    segundaVia.addLine(QStringLiteral(
+        "INSERT INTO NORVA_PCP.SEGUNDA_VIA (ID_LOTE_ENTRADA, ID_MOTIVO_SEGUNDA_VIA, ESTACAO)"));
+    segundaVia.addLine(QStringLiteral("VALUES (:ID_LOTE_ENTRADA, :ID_MOTIVO_SEGUNDA_VIA, :ESTACAO)"));
+    segundaVia.setParam(QStringLiteral("ID_LOTE_ENTRADA"), etiqueta.idLoteEntrada);
+    segundaVia.setParam(QStringLiteral("ID_MOTIVO_SEGUNDA_VIA"), etiqueta.idMotivoSegundaVia);
+    segundaVia.setParam(QStringLiteral("ESTACAO"), etiqueta.nomeTerminal);
+    segundaVia.execSql();
+}
+
+void TGeraEtiquetaTesteira::MarcaSegundaVia(int valor) {
+    norva::Query marca(dataBaseNameThread);
+    marca.addLine(QStringLiteral("/*PRG #8214*/"));
+    marca.addLine(QStringLiteral("UPDATE norva_pcp.lote_entrada SET segunda_via = :segunda_via"));
+    marca.addLine(QStringLiteral(" WHERE numero_caixa = :numero_caixa"));
+    marca.setParam(QStringLiteral("segunda_via"), valor);
+    marca.setParam(QStringLiteral("numero_caixa"), etiqueta.numeroCaixa);
+    marca.execSql();
+}

@@ -1,0 +1,286 @@
+#include "GeraEtiquetaTesteira.h"
+
+#include "db/Query.h"
+#include "ui/EventGuard.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <condition_variable>
+#include <mutex>
+
+// The standard message dialog of the label stations.
+void MostraMensagemPadrao(const QString& texto, int tamanhoFonte, bool disparaSomErro);
+
+namespace {
+
+// The printer lock, on a cache line of its own: generators printing to a port take turns on it so
+// that the labels of two requests never interleave on a port. It lives until the process ends.
+struct alignas(128) TFixCriticalSection {
+    std::mutex trava;
+};
+TFixCriticalSection travaImpressora;
+
+// The generators whose run has not ended yet.
+struct Geradores {
+    std::mutex trava;
+    std::condition_variable terminou;
+    QSet<TGeraEtiquetaTesteira*> ativos;
+};
+Geradores& geradores() {
+    static Geradores g;
+    return g;
+}
+
+} // namespace
+
+TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInterna) : etiqueta(etq) {
+    if (etqInterna) {
+        // One print: the layout itself prints the quantity.
+        etiqueta.etiquetaInterna = true;
+        quantidadeEtiquetasInternas = etiqueta.qtdEtiquetas;
+        etiqueta.qtdEtiquetas = 1;
+    } else {
+        etiqueta.Q_ParametrosAdicionais = nullptr;
+        etiqueta.atualizarQuantidadeEtiquetasInternasImpressas = false;
+        etiqueta.etiquetaInterna = false;
+    }
+    dataBaseNameThread = etiqueta.dataBaseName.trimmed();
+    if (dataBaseNameThread.isEmpty())
+        dataBaseNameThread = QStringLiteral("data_base");
+}
+
+TGeraEtiquetaTesteira* TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, bool etqInterna) {
+    auto* gerador = new TGeraEtiquetaTesteira(etq, etqInterna);
+    connect(gerador, &QThread::finished, gerador, &QObject::deleteLater);
+    {
+        std::lock_guard trava(geradores().trava);
+        geradores().ativos.insert(gerador);
+    }
+    gerador->start();
+    return gerador;
+}
+
+void TGeraEtiquetaTesteira::run() {
+    Execute();
+    Geradores& g = geradores();
+    {
+        std::lock_guard trava(g.trava);
+        g.ativos.remove(this);
+    }
+    g.terminou.notify_all();
+}
+
+void TGeraEtiquetaTesteira::Execute() {
+    std::unique_lock trava(travaImpressora.trava, std::defer_lock);
+    if (!etiqueta.usaSpoolImpressora)
+        trava.lock();
+    try {
+        FprocessoTerminado = false;
+        etiqueta.iteracaoEtiquetas = 0;
+        Sincroniza(&TGeraEtiquetaTesteira::IniciaStatus);
+        if (etiqueta.qtdEtiquetas <= 0)
+            etiqueta.qtdEtiquetas = 1;
+        Sincroniza(&TGeraEtiquetaTesteira::IniciaProgresso);
+        for (int i = 0; i < etiqueta.qtdEtiquetas && !isInterruptionRequested(); ++i) {
+            etiqueta.iteracaoEtiquetas += 1;
+            if (etiqueta.numeroCaixa.toUpper() != QStringLiteral("ISENTO") &&
+                (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
+                etiqueta.numeroCaixa = GeraNumeroCaixaEtiqueta();
+
+            validouEtq = true;
+            etiqueta.retornoValidacaoTesteira = true;
+            if (etiqueta.validaTesteira) {
+                ValidaEtiqueta();
+                if (etiqueta.etiquetaRetornoMateriaPrima) {
+                    etiqueta.pesoRetornoMateriaPrima -= etiqueta.pesoLiquido;
+                    etiqueta.qtdeEtiquetaRetorno -= 1;
+                    if (!validouEtq)
+                        break;
+                }
+            }
+            if (validouEtq && etiqueta.geraLoteEntrada) {
+                etiqueta.producao = 1;
+                GravaLoteEntrada();
+            }
+            if (etiqueta.atualizaLoteAbate == 1)
+                SomaPecasLoteAbate();
+            if (validouEtq && etiqueta.atualizaPrateleira)
+                VinculaPrateleira();
+            if (validouEtq && etiqueta.imprimeTesteira) {
+                if (etiqueta.seta2ViaImpressa)
+                    RegistraSegundaVia();
+                const bool impressa = ImprimeEtiqueta(false) && ImprimeEtiqueta(true);
+                if (!impressa && etiqueta.seta2ViaImpressa)
+                    MarcaSegundaVia(0);
+            }
+
+            etiqueta.retornoValidacaoTesteira = validouEtq;
+            Sincroniza(&TGeraEtiquetaTesteira::AvancaProgresso);
+            Sincroniza(&TGeraEtiquetaTesteira::AtualizaStatus);
+            Sincroniza(&TGeraEtiquetaTesteira::AtualizaRastreabilidade);
+            Sincroniza(&TGeraEtiquetaTesteira::AtualizaResumo);
+            Sincroniza(&TGeraEtiquetaTesteira::AtualizaBuscaPallet);
+            Sincroniza(&TGeraEtiquetaTesteira::AtualizaSaldoProducao);
+
+            if (validouEtq && (etiquetaImpressa || !etiqueta.imprimeTesteira)) {
+                // The confirmation stays up for 800 ms; without a panel there is nothing to keep up,
+                // and the printer lock goes on to the next request at once.
+                if (etiqueta.pnlConfirmaPesagem) {
+                    Sincroniza(&TGeraEtiquetaTesteira::MostraConfirmacao);
+                    msleep(800);
+                    Sincroniza(&TGeraEtiquetaTesteira::OcultaConfirmacao);
+                }
+            } else {
+                etiqueta.retornoValidacaoTesteira = etiquetaImpressa;
+            }
+        }
+    } catch (const std::exception&) {
+        // The run ends here; the operator has seen what the steps reported (a silent abort included).
+    }
+    FprocessoTerminado = true;
+}
+
+bool TGeraEtiquetaTesteira::AguardaGeradores(std::chrono::milliseconds limite) {
+    const auto fim = std::chrono::steady_clock::now() + limite;
+    Geradores& g = geradores();
+    const bool threadDaInterface =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    for (;;) {
+        if (threadDaInterface) {
+            // A generator may be waiting for a hand-over that only this thread can run.
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        std::unique_lock trava(g.trava);
+        if (g.ativos.isEmpty())
+            return true;
+        if (std::chrono::steady_clock::now() >= fim)
+            return false;
+        g.terminou.wait_for(trava, std::chrono::milliseconds(10));
+    }
+}
+
+bool TGeraEtiquetaTesteira::EncerraGeradores(std::chrono::milliseconds limite) {
+    {
+        std::lock_guard trava(geradores().trava);
+        for (TGeraEtiquetaTesteira* gerador : std::as_const(geradores().ativos))
+            gerador->requestInterruption();
+    }
+    return AguardaGeradores(limite);
+}
+
+void TGeraEtiquetaTesteira::Sincroniza(void (TGeraEtiquetaTesteira::*passo)()) {
+    QCoreApplication* aplicacao = QCoreApplication::instance();
+    if (!aplicacao || isInterruptionRequested())
+        return;
+    QMetaObject::invokeMethod(
+        aplicacao,
+        [this, passo] {
+            // A generator told to stop (the library is going away) no longer touches the screens.
+            if (isInterruptionRequested())
+                return;
+            try {
+                (this->*passo)();
+            } catch (const std::exception&) {
+                // Screen refreshes are best effort: a label that printed stays printed.
+            }
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+void TGeraEtiquetaTesteira::Mensagem(const QString& texto, int tamanhoFonte, bool somErro) {
+    mensagemSincronizada = texto;
+    tamanhoFonteMsg = tamanhoFonte;
+    disparaSomErro = somErro;
+    Sincroniza(&TGeraEtiquetaTesteira::ExibeMensagem);
+}
+
+void TGeraEtiquetaTesteira::IniciaStatus() {
+    if (etiqueta.BarraStatus)
+        etiqueta.BarraStatus->showMessage(QStringLiteral("Etiquetas : 1 de ") +
+                                          QString::number(etiqueta.qtdEtiquetas));
+}
+
+void TGeraEtiquetaTesteira::IniciaProgresso() {
+    if (etiqueta.BarraProgressao) {
+        etiqueta.BarraProgressao->setMaximum(etiqueta.qtdEtiquetas);
+        etiqueta.BarraProgressao->setValue(0);
+    }
+}
+
+void TGeraEtiquetaTesteira::AvancaProgresso() {
+    if (etiqueta.BarraProgressao)
+        etiqueta.BarraProgressao->setValue(etiqueta.BarraProgressao->value() + 1);
+}
+
+void TGeraEtiquetaTesteira::AtualizaStatus() {
+    if (etiqueta.BarraStatus)
+        etiqueta.BarraStatus->showMessage(QStringLiteral("Etiquetas Impressas: ") +
+                                          QString::number(etiqueta.iteracaoEtiquetas) +
+                                          QStringLiteral(" de ") + QString::number(etiqueta.qtdEtiquetas));
+}
+
+namespace {
+
+void Reabre(norva::Query* query) {
+    if (!query)
+        return;
+    query->close();
+    query->open();
+}
+
+} // namespace
+
+void TGeraEtiquetaTesteira::AtualizaRastreabilidade() {
+    Reabre(etiqueta.Q_Rastreabilidade);
+}
+
+void TGeraEtiquetaTesteira::AtualizaResumo() {
+    Reabre(etiqueta.Q_Resumo);
+}
+
+void TGeraEtiquetaTesteira::AtualizaBuscaPallet() {
+    try {
+        Reabre(etiqueta.Q_BuscaPallet);
+    } catch (const std::exception&) {
+        mensagemSincronizada = QStringLiteral("Problemas com a impressão da Etiqueta Pallet!");
+        tamanhoFonteMsg = 20;
+        disparaSomErro = true;
+        ExibeMensagem();
+    }
+}
+
+void TGeraEtiquetaTesteira::AtualizaSaldoProducao() {
+    norva::Query* saldo = etiqueta.Q_SaldoProducao;
+    if (!saldo)
+        return;
+    const QString campo = QStringLiteral("CODIGO_PRODUTO");
+    const QString produto = saldo->isOpen() && !saldo->eof() ? saldo->asString(campo) : QString();
+    Reabre(saldo);
+    if (saldo->isEmpty()) {
+        saldo->close();
+        return;
+    }
+    if (produto.isEmpty())
+        return;
+    for (saldo->first(); !saldo->eof(); saldo->next())
+        if (saldo->asString(campo) == produto)
+            return;
+    saldo->first(); // not found: the cursor stays where the reopening left it
+}
+
+void TGeraEtiquetaTesteira::MostraConfirmacao() {
+    if (etiqueta.pnlConfirmaPesagem) {
+        etiqueta.pnlConfirmaPesagem->show();
+        etiqueta.pnlConfirmaPesagem->repaint();
+    }
+}
+
+void TGeraEtiquetaTesteira::OcultaConfirmacao() {
+    if (etiqueta.pnlConfirmaPesagem)
+        etiqueta.pnlConfirmaPesagem->hide();
+}
+
+void TGeraEtiquetaTesteira::ExibeMensagem() {
+    MostraMensagemPadrao(mensagemSincronizada, tamanhoFonteMsg, disparaSomErro);
+}

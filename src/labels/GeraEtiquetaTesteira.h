@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Etiqueta.h"
+
+#include <QThread>
+#include <atomic>
+#include <chrono>
+
+class TParametrosEtiquetaList;
+
+// Prints the labels of one request on a thread of its own, so that the weighing and reading screens
+// stay responsive, and frees itself when it ends. Generators that print to a port take turns on one
+// process-wide printer lock; every change to a screen runs on the user-interface thread while the
+// generator waits for it.
+class TGeraEtiquetaTesteira : public QThread {
+    Q_OBJECT
+public:
+    // Copies the request and starts the generator at once. The caller may ignore the result: the
+    // generator frees itself when its run ends.
+    static TGeraEtiquetaTesteira* CriarEtq(const TEtiqueta& etq, bool etqInterna);
+
+    bool processoTerminado() const { return FprocessoTerminado; }
+    void setProcessoTerminado(bool terminado) { FprocessoTerminado = terminado; }
+
+    // A slaughter-lot entry kept for the host; the generator does not touch it.
+    TLoteAbate loteAbate;
+
+    // Waits until no generator is running, at most `limite`, letting the user-interface thread serve
+    // their hand-overs meanwhile. True when none is left.
+    static bool AguardaGeradores(std::chrono::milliseconds limite);
+    // Asks every running generator to stop after its current step, skipping its screen hand-overs
+    // (the library is going away); then waits as above.
+    static bool EncerraGeradores(std::chrono::milliseconds limite);
+
+protected:
+    void run() override;
+    void Execute();
+
+    TEtiqueta etiqueta;
+    QString dataBaseNameThread;
+    std::atomic<bool> FprocessoTerminado{false};
+
+private:
+    TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInterna);
+
+    // Print steps.
+    bool ImprimeEtiqueta(bool secundaria);
+    bool ImprimeEtiquetaModelo(double idLayout, const norva::Query& layout);
+    bool ImprimeEtiquetaRegistro(double idLayout, const norva::Query& layout);
+    bool ImprimeArquivoPorta(const QString& arquivo, const QString& porta);
+    int ImprimeArquivoSpooler(const QString& arquivo, const QString& impressora);
+    void RegistraSegundaVia();
+    void MarcaSegundaVia(int valor);
+
+    // Box numbering and the lot and traceability steps.
+    QString GeraNumeroCaixaEtiqueta();
+    void ValidaEtiqueta();
+    void GravaLoteEntrada();
+    void SomaPecasLoteAbate();
+    bool VinculaPrateleira();
+    void DesfazLoteEtiqueta(const QString& motivo);
+    void MarcaSegundaViaAbate(const TEtiqueta& etq);
+
+    // Screen hand-overs.
+    void Sincroniza(void (TGeraEtiquetaTesteira::*passo)());
+    void Mensagem(const QString& texto, int tamanhoFonte, bool somErro);
+    void IniciaStatus();
+    void IniciaProgresso();
+    void AvancaProgresso();
+    void AtualizaStatus();
+    void AtualizaRastreabilidade();
+    void AtualizaResumo();
+    void AtualizaBuscaPallet();
+    void AtualizaSaldoProducao();
+    void MostraConfirmacao();
+    void OcultaConfirmacao();
+    void ExibeMensagem();
+
+    bool validouEtq = false;
+    bool etiquetaImpressa = false;
+    bool Impressaodll = false;
+    QString mensagemSincronizada;
+    qint32 tamanhoFonteMsg = 0;
+    bool disparaSomErro = false;
+    qint32 quantidadeEtiquetasInternas = 0;
+};

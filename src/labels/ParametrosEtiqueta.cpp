@@ -1,0 +1,62 @@
+#include "ParametrosEtiqueta.h"
+
+#include "ErroImpressao.h"
+#include "db/Query.h"
+
+#include <QDateTime>
+
+int TParametrosEtiquetaList::Add(std::unique_ptr<TParametrosEtiqueta> entrada) {
+    m_entradas.push_back(std::move(entrada));
+    return Count() - 1;
+}
+
+int TParametrosEtiquetaList::Add(const QString& nome, const QVariant& valor, TTipoDados tipoDados) {
+    return Add(std::make_unique<TParametrosEtiqueta>(TParametrosEtiqueta{nome, valor, tipoDados}));
+}
+
+PParametrosEtiqueta TParametrosEtiquetaList::GetParam(const QString& nome) const {
+    for (const auto& entrada : m_entradas)
+        if (entrada->nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return entrada.get();
+    return nullptr;
+}
+
+namespace {
+
+// The value in the parameter's type; an invalid variant when it does not convert.
+QVariant Converte(const QVariant& valor, TTipoDados tipo) {
+    bool ok = true;
+    switch (tipo) {
+    case ftString:
+        return valor.toString();
+    case ftInteger: {
+        const qlonglong inteiro = valor.toLongLong(&ok);
+        return ok ? QVariant(double(inteiro)) : QVariant();
+    }
+    case ftFloat: {
+        const double real = valor.toDouble(&ok);
+        return ok ? QVariant(real) : QVariant();
+    }
+    case ftDateTime: {
+        const QDateTime momento =
+            valor.typeId() == QMetaType::QDate ? valor.toDate().startOfDay() : valor.toDateTime();
+        return momento.isValid() ? QVariant(momento) : QVariant();
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+void AtribuiParametro(norva::Query& query, const TParametrosEtiqueta& parametro) {
+    if (!parametro.valor.isValid() || parametro.valor.isNull()) {
+        query.setParam(parametro.nome, QVariant());
+        return;
+    }
+    const QVariant valor = Converte(parametro.valor, parametro.tipoDados);
+    if (!valor.isValid())
+        throw ErroImpressao(QStringLiteral("Atenção Problemas no parâmetro ") + parametro.nome +
+                            QStringLiteral(" com valor ") + parametro.valor.toString() +
+                            QStringLiteral(" e tipo de dados ") + QString::number(int(parametro.tipoDados)));
+    query.setParam(parametro.nome, valor);
+}

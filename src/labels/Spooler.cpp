@@ -1,0 +1,86 @@
+#include "Spooler.h"
+
+#include <QStringList>
+#include <cups/cups.h>
+
+namespace Spooler {
+
+namespace {
+
+// The spooler's destinations (printer instances left out), in its own order, and the default one.
+struct Destinos {
+    QStringList nomes;
+    QString padrao;
+};
+
+Destinos leDestinos() {
+    cups_dest_t* lista = nullptr;
+    const int total = cupsGetDests2(CUPS_HTTP_DEFAULT, &lista);
+    Destinos destinos;
+    for (int i = 0; i < total; ++i) {
+        if (lista[i].instance)
+            continue;
+        destinos.nomes.append(QString::fromUtf8(lista[i].name));
+        if (lista[i].is_default)
+            destinos.padrao = destinos.nomes.last();
+    }
+    cupsFreeDests(total, lista);
+    return destinos;
+}
+
+} // namespace
+
+QString destinoPadrao() {
+    return leDestinos().padrao;
+}
+
+QString primeiroDestinoContendo(const QString& texto) {
+    const QString procurado = texto.toUpper();
+    for (const QString& nome : leDestinos().nomes)
+        if (nome.toUpper().contains(procurado))
+            return nome;
+    return {};
+}
+
+bool destinoExiste(const QString& nome) {
+    return leDestinos().nomes.contains(nome);
+}
+
+TrabalhoRaw::TrabalhoRaw(const QString& destino) : m_destino(destino.toUtf8()) {}
+
+TrabalhoRaw::~TrabalhoRaw() {
+    if (m_job > 0 && !m_concluido)
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, m_destino.constData(), m_job, 0);
+}
+
+bool TrabalhoRaw::falhou() {
+    m_erro = int(cupsLastError());
+    return false;
+}
+
+bool TrabalhoRaw::inicia(const QString& nomeDocumento) {
+    const QByteArray nome = nomeDocumento.toUtf8();
+    m_job = cupsCreateJob(CUPS_HTTP_DEFAULT, m_destino.constData(), nome.constData(), 0, nullptr);
+    if (m_job <= 0)
+        return falhou();
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, m_destino.constData(), m_job, nome.constData(), CUPS_FORMAT_RAW,
+                          1) != HTTP_STATUS_CONTINUE)
+        return falhou();
+    return true;
+}
+
+bool TrabalhoRaw::escreve(const QByteArray& dados) {
+    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, dados.constData(), size_t(dados.size())) !=
+        HTTP_STATUS_CONTINUE)
+        return falhou();
+    return true;
+}
+
+bool TrabalhoRaw::conclui() {
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, m_destino.constData()) != IPP_STATUS_OK)
+        return falhou();
+    m_concluido = true;
+    return true;
+}
+
+} // namespace Spooler
