@@ -115,6 +115,10 @@ QString Result::columnName(int column) const {
     return m_names.value(column);
 }
 
+QString Result::serverColumnName(int column) const {
+    return m_result ? QString::fromUtf8(PQfname(m_result.get(), column)) : QString();
+}
+
 QMetaType Result::columnMetaType(int column) const {
     return metaTypeOf(columnType(column));
 }

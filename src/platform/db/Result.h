@@ -27,6 +27,8 @@ public:
     int columnCount() const { return m_result ? PQnfields(m_result.get()) : 0; }
     qlonglong affectedRows() const;
     QString columnName(int column) const; // upper-case, as Oracle reports unquoted names
+    // The name exactly as the server gave it, for writing the column back into a statement.
+    QString serverColumnName(int column) const;
     unsigned columnType(int column) const { return PQftype(m_result.get(), column); }
     QMetaType columnMetaType(int column) const;
     int columnIndex(const QString& name) const; // case-insensitive; -1 when absent
