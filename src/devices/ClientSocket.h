@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QTcpSocket>
+
+// A non-blocking client socket component: it keeps the host and port it is meant to reach, so that
+// messages can name them before and after a connection exists. Events arrive through the Qt loop.
+class ClientSocket : public QTcpSocket {
+    Q_OBJECT
+public:
+    using QTcpSocket::QTcpSocket;
+
+    const QString& host() const { return m_host; }
+    void setHost(const QString& host) { m_host = host; }
+    quint16 port() const { return m_port; }
+    void setPort(quint16 port) { m_port = port; }
+
+    // Starts connecting to host:port; `connected()` or `errorOccurred()` follow.
+    void open() { connectToHost(m_host, m_port); }
+    bool active() const { return state() == QAbstractSocket::ConnectedState; }
+
+private:
+    QString m_host;
+    quint16 m_port = 0;
+};

@@ -1,0 +1,291 @@
+#include "U_RotinaBalanca.h"
+
+#include "RotinasTexto.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+QString semQuebras(const QString& s) {
+    QString r = s;
+    r.remove(u'\r');
+    r.remove(u'\n');
+    return r;
+}
+
+// `count` characters from the 1-based `index`, clipped to the text as the plant's code cut them.
+QString copia(const QString& s, int index, int count) {
+    if (index < 1)
+        index = 1;
+    if (count <= 0 || index > s.size())
+        return {};
+    return s.mid(index - 1, count);
+}
+
+void removePrimeiro(QString& s, QChar c) {
+    const qsizetype at = s.indexOf(c);
+    if (at >= 0)
+        s.remove(at, 1);
+}
+
+// Spaces and one more dot are tolerated; anything else that is not a digit makes the field invalid.
+bool campoValido(const QString& campo) {
+    QString copiaCampo = campo;
+    removePrimeiro(copiaCampo, u'.');
+    copiaCampo.remove(u' ');
+    return copiaCampo == SomenteNumeros(campo);
+}
+
+// A decimal number written with `separador`, blanks around it allowed, as the user's number format
+// reads it; nullopt when the text is not one.
+std::optional<double> converte(const QString& texto, QChar separador) {
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto[inicio] == u' ')
+        ++inicio;
+    while (fim > inicio && texto[fim - 1] == u' ')
+        --fim;
+    std::string numero;
+    numero.reserve(std::size_t(fim - inicio));
+    qsizetype i = inicio;
+    const auto digitos = [&] {
+        int n = 0;
+        while (i < fim && texto[i] >= u'0' && texto[i] <= u'9') {
+            numero.push_back(char(texto[i].unicode()));
+            ++i;
+            ++n;
+        }
+        return n;
+    };
+    if (i < fim && (texto[i] == u'+' || texto[i] == u'-'))
+        numero.push_back(char(texto[i++].unicode()));
+    int mantissa = digitos();
+    if (i < fim && texto[i] == separador) {
+        numero.push_back('.');
+        ++i;
+        mantissa += digitos();
+    }
+    if (mantissa == 0)
+        return std::nullopt;
+    if (i < fim && (texto[i] == u'e' || texto[i] == u'E')) {
+        numero.push_back('e');
+        ++i;
+        if (i < fim && (texto[i] == u'+' || texto[i] == u'-'))
+            numero.push_back(char(texto[i++].unicode()));
+        if (digitos() == 0)
+            return std::nullopt;
+    }
+    if (i != fim)
+        return std::nullopt;
+    const double valor = std::strtod(numero.c_str(), nullptr);
+    if (!std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
+// The number in a fixed-position field: first comma and first dot dropped, then validated.
+std::optional<double> numeroDoCampo(QString campo, QChar separador) {
+    removePrimeiro(campo, u',');
+    removePrimeiro(campo, u'.');
+    if (!campoValido(campo))
+        return std::nullopt;
+    return converte(campo, separador);
+}
+
+bool digito(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+TBalanca::TBalanca() {
+    const QString ponto = QLocale().decimalPoint();
+    separadorDecimal = ponto.isEmpty() ? QChar(u'.') : ponto.at(0);
+}
+
+QString TBalanca::retornaCaracterEstabilizacao(const QString& frame) const {
+    return copia(semQuebras(frame), FPosicaoCaracterEstabilizacao, 1);
+}
+
+double TBalanca::retornaFatorDecimais() const {
+    return std::pow(10.0, FCasasDecimaisPeso);
+}
+
+double TBalanca::retornaPeso(const QString& frame) const {
+    const auto numero =
+        numeroDoCampo(copia(semQuebras(frame), FPosicaoInicioPeso, FTamanhoPeso), separadorDecimal);
+    return numero ? *numero / retornaFatorDecimais() : FPesoAnterior;
+}
+
+double TBalanca::retornaSequenciaPesagem(const QString& frame) {
+    const QString s = semQuebras(frame);
+    const QString cauda = copia(s, FPosicaoInicioIndicadorPesagem, int(s.size()));
+    FTamanhoIndicadorPesagem = std::int16_t(cauda.indexOf(u' ') + 1);
+    FPosicaoInicioPeso = std::int16_t(FPosicaoInicioIndicadorPesagem + FTamanhoIndicadorPesagem);
+    const auto numero =
+        numeroDoCampo(copia(s, FPosicaoInicioIndicadorPesagem, FTamanhoIndicadorPesagem), separadorDecimal);
+    return numero ? *numero : vSeqPesagemAnterior;
+}
+
+std::optional<double> TBalanca::retornaPesoProtocolo2(const QString& frame) {
+    QString t = semQuebras(frame);
+    removePrimeiro(t, u'[');
+    removePrimeiro(t, u']');
+    if (t.isEmpty())
+        return std::nullopt;
+    t.replace(u'.', separadorDecimal);
+    FPesoEstavel = t[0] == u'-' || digito(t[0]);
+    if (t[0] == u'U')
+        t.remove(0, 1);
+    const auto numero = converte(t, separadorDecimal);
+    if (!numero) // not a number: the frame gives no reading
+        return std::nullopt;
+    if (*numero == FPesoAnterior)
+        ++QuantidadeVezesPesoVerificado;
+    else
+        QuantidadeVezesPesoVerificado = 0;
+    if (FUtilizaEstabilizacaoBalanca == 0 && QuantidadeVezesPesoVerificado < FQuantidadeVerificacoesPeso)
+        FPesoEstavel = false;
+    if (FQuantidadeVerificacoesPeso == 0 && FUtilizaEstabilizacaoBalanca == 0)
+        FPesoEstavel = false;
+    FPesoAnterior = FPeso;
+    return *numero;
+}
+
+bool TBalanca::leitura(const QString& s) {
+    if (FProtocoloCapturaPeso == 2) {
+        const auto peso = retornaPesoProtocolo2(s);
+        if (!peso)
+            return false;
+        FPeso = *peso;
+        return true;
+    }
+    FPeso = retornaPeso(s);
+    if (FPeso == FPesoAnterior)
+        ++QuantidadeVezesPesoVerificado;
+    else
+        QuantidadeVezesPesoVerificado = 0;
+    if (FFormaEnvioPeso == 1) {
+        FPesoEstavel = true;
+    } else if (FUtilizaEstabilizacaoBalanca == 1) {
+        const QString caracter = retornaCaracterEstabilizacao(s);
+        if (caracter.isEmpty()) // the frame ends before the stability character
+            return false;
+        FPesoEstavel = caracter == FCaracterPesoEstavel;
+    } else if (FUtilizaEstabilizacaoBalanca == 0) {
+        FPesoEstavel = QuantidadeVezesPesoVerificado >= FQuantidadeVerificacoesPeso;
+    } else {
+        FPesoEstavel = false;
+    }
+    if (FQuantidadeVerificacoesPeso == 0 && FUtilizaEstabilizacaoBalanca == 0)
+        FPesoEstavel = false;
+    if (FUtilizaProtocoloPrt1)
+        FPesoEstavel = true;
+    FPesoAnterior = FPeso;
+    FPesoEstavelAnterior = FPesoEstavel;
+    return true;
+}
+
+void TBalanca::processarString(const QVariant& stringBalanca) {
+    FStringProcessada = false;
+    QString s = stringBalanca.toString();
+    // A frame that gives no reading leaves the caller with the reading it already had. (The weight
+    // kept for comparisons lags one frame behind in the bracket protocol and after a new weighing,
+    // so it is not what the caller last saw.)
+    const double pesoLido = FPeso;
+    const bool estavelLido = FPesoEstavel;
+    const auto mantemLeituraAnterior = [&] {
+        FPeso = pesoLido;
+        FPesoEstavel = estavelLido;
+        FStringProcessada = false;
+    };
+
+    if (FTamanhoBuffer > 0) {
+        if (s.size() < FTamanhoBuffer) {
+            mantemLeituraAnterior();
+            return;
+        }
+        s.truncate(FTamanhoBuffer);
+    }
+
+    if (FFormaEnvioPeso == 1) {
+        const double sequencia = retornaSequenciaPesagem(s);
+        if (sequencia != vSeqPesagemAnterior) {
+            // A new weighing began: the caller sees a stable zero first.
+            FPesoAnterior = FPeso;
+            FPeso = 0;
+            FPesoEstavel = true;
+            QuantidadeVezesPesoVerificado = 0;
+            FStringProcessada = true;
+            vSeqPesagemAnterior = sequencia;
+            return;
+        }
+    }
+
+    if (FProtocoloCapturaPeso == 2) {
+        QString t = s;
+        removePrimeiro(t, u'[');
+        removePrimeiro(t, u']');
+        bool aceita = !t.contains(u'[') && !t.contains(u']');
+        removePrimeiro(t, u'.');
+        aceita = aceita && !t.contains(u'.');
+        const qsizetype u = t.indexOf(u'U');
+        aceita = aceita && u <= 0;
+        removePrimeiro(t, u'U');
+        aceita = aceita && !t.contains(u'U');
+        if (!aceita) {
+            mantemLeituraAnterior();
+            return;
+        }
+        FStringProcessada = true;
+    }
+
+    if (!leitura(s)) {
+        mantemLeituraAnterior();
+        return;
+    }
+
+    if (FProtocoloCapturaPeso == 2) {
+        // A new value is published on its third identical reading in a row.
+        if (FPeso == FPesoAnteriorChecagem)
+            ++QuantidadeChecagemPeso;
+        else
+            QuantidadeChecagemPeso = 0;
+        FPesoAnteriorChecagem = FPeso;
+        if (QuantidadeChecagemPeso >= 2) {
+            FStringProcessada = true;
+        } else {
+            FPeso = FPesoAnterior;
+            FPesoEstavelAnterior = FPesoEstavel;
+            FStringProcessada = false;
+        }
+    } else {
+        FStringProcessada = true;
+    }
+}
+
+QString TBalanca::geraStringLeitura(const QString& str) {
+    const int n = FTamanhoBuffer > 0 ? FTamanhoBuffer : 25;
+    FStringSerial += str;
+    if (FStringSerial.size() < n)
+        return {};
+    const qsizetype inicio = FCaracterInicioString >= 0 && FCaracterInicioString <= 0xFFFF
+                                 ? FStringSerial.indexOf(QChar(char16_t(FCaracterInicioString)))
+                                 : -1;
+    if (inicio >= 0) {
+        if (FStringSerial.size() - inicio - 1 < n) {
+            FStringSerial.remove(0, inicio);
+            return {};
+        }
+        const QString frame = FStringSerial.mid(inicio + 1, n);
+        FStringSerial.remove(0, inicio + 1 + n);
+        return frame;
+    }
+    if (FStringSerial.size() > 200)
+        FStringSerial.remove(0, FStringSerial.size() - 200);
+    return {};
+}
