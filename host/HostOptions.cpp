@@ -5,15 +5,16 @@
 #include <QDir>
 
 QString HostOptions::usage() {
-    return QStringLiteral("usage: norva-host [--db CONNINFO] [--plugin FILE] [--company N] [--language 1|2|3]"
-                          " [--user NAME] [--password TEXT] [--server NAME] [--non-modal]");
+    return QStringLiteral(
+        "usage: norva-host [--db CONNINFO] [--plugin-file FILE] [--company N] [--language 1|2|3]"
+        " [--user NAME] [--password TEXT] [--server NAME] [--non-modal] [--quit-after SECONDS]");
 }
 
 bool HostOptions::parse(const QStringList& arguments, QString& problem) {
     QCommandLineParser parser;
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("libpq connection string"),
                                 QStringLiteral("conninfo"));
-    const QCommandLineOption plugin(QStringLiteral("plugin"), QStringLiteral("plug-in library"),
+    const QCommandLineOption plugin(QStringLiteral("plugin-file"), QStringLiteral("plug-in library"),
                                     QStringLiteral("file"));
     const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("DEFAULT COMPANY"),
                                      QStringLiteral("code"));
@@ -25,9 +26,13 @@ bool HostOptions::parse(const QStringList& arguments, QString& problem) {
                                             QStringLiteral("text"));
     const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("SERVER NAME"),
                                     QStringLiteral("name"));
+    const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
+                                       QStringLiteral("close every window after N seconds"),
+                                       QStringLiteral("seconds"));
     const QCommandLineOption nonModal(QStringLiteral("non-modal"),
                                       QStringLiteral("open the list as a normal window"));
-    parser.addOptions({db, plugin, company, languageOption, user, passwordOption, server, nonModal});
+    parser.addOptions(
+        {db, plugin, company, languageOption, user, passwordOption, server, nonModal, quitAfter});
     if (!parser.parse(arguments)) {
         problem = parser.errorText() + u'\n' + usage();
         return false;
@@ -49,5 +54,13 @@ bool HostOptions::parse(const QStringList& arguments, QString& problem) {
     password = parser.value(passwordOption);
     serverName = parser.value(server);
     modal = !parser.isSet(nonModal);
+    if (parser.isSet(quitAfter)) {
+        bool ok = false;
+        quitAfterSeconds = parser.value(quitAfter).toInt(&ok);
+        if (!ok || quitAfterSeconds <= 0) {
+            problem = QStringLiteral("--quit-after takes a number of seconds\n") + usage();
+            return false;
+        }
+    }
     return true;
 }

@@ -13,6 +13,7 @@ struct HostOptions {
     QString defaultCompany = QStringLiteral("1");
     QString language = QStringLiteral("1");
     bool modal = true;
+    int quitAfterSeconds = 0; // closes every window after this many seconds (smoke runs); 0 never
 
     bool parse(const QStringList& arguments, QString& problem);
     static QString usage();

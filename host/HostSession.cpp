@@ -23,6 +23,29 @@ bool HostSession::connect(const QString& connectionString, QString& problem) {
     return true;
 }
 
+bool HostSession::prepare(const QString& company, QString& problem) {
+    bool numeric = false;
+    company.toDouble(&numeric);
+    const QByteArray code = numeric ? company.toLatin1() : QByteArray("1");
+    const char* steps[] = {"set role norva_user", "select norva.set_nls_parameters()",
+                           "select pkg_norva.set_empresa($1)"};
+    for (const char* step : steps) {
+        const bool withCompany = QByteArray(step).contains("$1");
+        const char* values[] = {code.constData()};
+        PGresult* result = PQexecParams(m_conn, step, withCompany ? 1 : 0, nullptr,
+                                        withCompany ? values : nullptr, nullptr, nullptr, 0);
+        const ExecStatusType status = PQresultStatus(result);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            problem = QStringLiteral("cannot prepare the database session (%1): %2")
+                          .arg(QString::fromLatin1(step),
+                               QString::fromUtf8(PQresultErrorMessage(result)).trimmed());
+        PQclear(result);
+        if (!problem.isEmpty())
+            return false;
+    }
+    return true;
+}
+
 bool HostSession::writeHandOver(const HostOptions& options, QString& problem) {
     const QString server = options.serverName.isEmpty() ? options.connectionString : options.serverName;
     const QString user = options.userName.isEmpty() ? QString::fromUtf8(PQuser(m_conn)) : options.userName;

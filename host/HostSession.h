@@ -14,6 +14,9 @@ public:
     HostSession& operator=(const HostSession&) = delete;
 
     bool connect(const QString& connectionString, QString& problem);
+    // Prepares the session as the ERP does for its own screens: the plant's role, its formats and
+    // the current company.
+    bool prepare(const QString& company, QString& problem);
     // Leaves the connection parameters for the plug-in in this session's hand-over rows.
     bool writeHandOver(const HostOptions& options, QString& problem);
     PGconn* handle() const { return m_conn; }

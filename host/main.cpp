@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLibrary>
 #include <QTextStream>
+#include <QTimer>
 #include <libpq-fe.h>
 
 namespace {
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     HostSession session;
     if (!session.connect(options.connectionString, problem))
         return fail(problem);
+    if (!session.prepare(options.defaultCompany, problem))
+        return fail(problem);
     if (!session.writeHandOver(options, problem))
         return fail(problem);
 
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
     if (!dbSync || !open || !libExit)
         return fail(QStringLiteral("the plug-in %1 lacks one of its three entries").arg(options.pluginPath));
 
+    if (options.quitAfterSeconds > 0)
+        QTimer::singleShot(options.quitAfterSeconds * 1000, &app, [] { QApplication::closeAllWindows(); });
     dbSync(nullptr, session.handle(), nullptr);
     open(nullptr, options.modal);
     if (!options.modal)
