@@ -1,0 +1,83 @@
+#include "ScaleSimulator.h"
+
+#include "serial/PseudoTerminal.h"
+
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+ScaleSimulator::ScaleSimulator(const Options& options, QObject* parent)
+    : QObject(parent), m_options(options) {
+    connect(&m_timer, &QTimer::timeout, this, &ScaleSimulator::tick);
+    m_sinceLoad.start();
+}
+
+ScaleSimulator::~ScaleSimulator() = default;
+
+QString ScaleSimulator::start(QString& error) {
+    QString address;
+    if (m_options.tcpPort > 0) {
+        m_server = new QTcpServer(this);
+        if (!m_server->listen(QHostAddress::LocalHost, quint16(m_options.tcpPort))) {
+            error = m_server->errorString();
+            return {};
+        }
+        connect(m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* client = m_server->nextPendingConnection()) {
+                m_clients << client;
+                connect(client, &QTcpSocket::readyRead, this,
+                        [this, client] { received(client->readAll()); });
+                connect(client, &QTcpSocket::disconnected, this, [this, client] {
+                    m_clients.removeOne(client);
+                    client->deleteLater();
+                });
+            }
+        });
+        address = QStringLiteral("127.0.0.1:%1").arg(m_server->serverPort());
+    } else {
+        try {
+            m_pty = std::make_unique<norva::PseudoTerminal>();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+            return {};
+        }
+        m_ptyNotifier = new QSocketNotifier(m_pty->masterFd(), QSocketNotifier::Read, this);
+        connect(m_ptyNotifier, &QSocketNotifier::activated, this, [this] { received(m_pty->read(0)); });
+        address = m_pty->devicePath();
+    }
+    if (m_options.requestCommand < 0)
+        m_timer.start(m_options.intervalMs);
+    return address;
+}
+
+void ScaleSimulator::setWeight(double weight) {
+    if (weight != m_options.weight)
+        ++m_sequence;
+    m_options.weight = weight;
+    m_sinceLoad.restart();
+}
+
+QByteArray ScaleSimulator::currentFrame() {
+    const qint64 cycle = qint64(m_options.unstableMs) + m_options.stableMs;
+    const qint64 at = cycle > 0 ? m_sinceLoad.elapsed() % cycle : 0;
+    const bool stable = m_options.weight == 0 || at >= m_options.unstableMs;
+    // While the load settles the reading wanders by a few grams.
+    const double wander = stable ? 0.0 : 0.005 * ((++m_tick % 5) - 2);
+    return scaleFrame(m_options.frames, m_options.weight + wander, stable, m_sequence);
+}
+
+void ScaleSimulator::tick() {
+    send(currentFrame());
+}
+
+void ScaleSimulator::send(const QByteArray& frame) {
+    if (m_pty)
+        m_pty->write(frame);
+    for (QTcpSocket* client : std::as_const(m_clients))
+        client->write(frame);
+}
+
+void ScaleSimulator::received(const QByteArray& data) {
+    if (m_options.requestCommand >= 0 && data.contains(char(m_options.requestCommand)))
+        send(currentFrame());
+}
