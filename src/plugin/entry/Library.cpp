@@ -1,9 +1,12 @@
 #include "Library.h"
 
 #include "db/Query.h"
+#include "dialogs/SharedDialogs.h"
+#include "dialogs/TF_Erro.h"
 #include "session/DataModuleLibrary.h"
 #include "session/SharedRoutines.h"
 #include "ui/Dialogs.h"
+#include "ui/EventGuard.h"
 #include "ui/ModalLoop.h"
 
 #include <QApplication>
@@ -53,6 +56,7 @@ void Startup() {
         return;
     applicationObject = new QObject();
     applicationObject->setObjectName(QStringLiteral("LibraryApplication"));
+    CriaDialogosCompartilhados(applicationObject);
     DataModule_Library = new TDataModule_Library(applicationObject);
     // Dates as the plant reads them wherever the library turns a date into text.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -60,6 +64,12 @@ void Startup() {
 
 void DBSync(PGconn* handle) {
     Startup();
+    norva::setUnhandledErrorHandler([](const QString& message) {
+        if (F_Erro)
+            F_Erro->Translate(message);
+        else
+            norva::Dialogs::instance().error(message);
+    });
     norva::Database& db = DataModule_Library->Database1;
     db.adoptHandle(handle);
     const QStringList params = CarregaParametrosSessao(db);
@@ -97,6 +107,7 @@ void Ex_F_DevolucaoEntradaFisica(bool modal) {
 }
 
 void LibExit() {
+    LiberaDialogosCompartilhados();
     if (DataModule_Library) {
         TDataModule_Library* module = DataModule_Library;
         DataModule_Library = nullptr;
