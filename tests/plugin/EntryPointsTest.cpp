@@ -1,4 +1,5 @@
 #include "Library.h"
+#include "TF_DevolucaoEntradaFisica.h"
 #include "TestDatabase.h"
 #include "session/DataModuleLibrary.h"
 #include "session/SharedRoutines.h"
@@ -116,12 +117,15 @@ protected:
     // Opens the list modally and reports whether it was on screen.
     bool openModal() {
         bool shown = false;
-        QTimer::singleShot(0, [&] {
-            if (Library::F_DevolucaoEntradaFisica && Library::F_DevolucaoEntradaFisica->isVisible()) {
+        QTimer closer; // dies with this call, so it never fires into a later test
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (F_DevolucaoEntradaFisica && F_DevolucaoEntradaFisica->isVisible()) {
                 shown = true;
-                Library::F_DevolucaoEntradaFisica->close();
+                F_DevolucaoEntradaFisica->close();
             }
         });
+        closer.start(0);
         Library::Ex_F_DevolucaoEntradaFisica(true);
         return shown;
     }
@@ -131,7 +135,7 @@ TEST_F(ClockCheckTest, ModalOpeningWithinThreeHoursShowsTheScreen) {
     shiftServerClock(2 * 60 + 59);
     EXPECT_TRUE(openModal());
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_EQ(Library::F_DevolucaoEntradaFisica, nullptr); // freed after the modal showing
+    EXPECT_EQ(F_DevolucaoEntradaFisica, nullptr); // freed after the modal showing
 }
 
 TEST_F(ClockCheckTest, ModalOpeningBeyondThreeHoursWarnsAndShowsNothing) {
@@ -144,9 +148,9 @@ TEST_F(ClockCheckTest, ModalOpeningBeyondThreeHoursWarnsAndShowsNothing) {
 TEST_F(ClockCheckTest, NonModalOpeningIgnoresTheClockAndSurvivesLibExit) {
     shiftServerClock(-10 * 60);
     Library::Ex_F_DevolucaoEntradaFisica(false);
-    ASSERT_NE(Library::F_DevolucaoEntradaFisica, nullptr);
-    EXPECT_TRUE(Library::F_DevolucaoEntradaFisica->isVisible());
-    EXPECT_TRUE(dialogs.shown.isEmpty());
+    ASSERT_NE(F_DevolucaoEntradaFisica, nullptr);
+    EXPECT_TRUE(F_DevolucaoEntradaFisica->isVisible());
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(u'|').toStdString();
     Library::LibExit();
     EXPECT_EQ(DataModule_Library, nullptr);
     EXPECT_EQ(PQstatus(host), CONNECTION_OK); // the host's connection is the host's to close

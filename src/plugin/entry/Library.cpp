@@ -1,5 +1,6 @@
 #include "Library.h"
 
+#include "TF_DevolucaoEntradaFisica.h"
 #include "db/Query.h"
 #include "dialogs/SharedDialogs.h"
 #include "dialogs/TF_Erro.h"
@@ -14,8 +15,6 @@
 #include <QWidget>
 
 namespace Library {
-
-QWidget* F_DevolucaoEntradaFisica = nullptr;
 
 namespace {
 
@@ -82,12 +81,10 @@ void DBSync(PGconn* handle) {
 
 void Ex_F_DevolucaoEntradaFisica(bool modal) {
     Startup();
-    auto* screen = new QWidget(nullptr, Qt::Window);
-    screen->setObjectName(QStringLiteral("F_DevolucaoEntradaFisica"));
-    screen->setWindowTitle(QStringLiteral("Entrada Física de Devoluções"));
+    auto* screen = new TF_DevolucaoEntradaFisica(nullptr);
     screen->setAttribute(Qt::WA_DeleteOnClose, false);
+    // A screen opened as a normal window lives as long as the library.
     QObject::connect(applicationObject, &QObject::destroyed, screen, [screen] { delete screen; });
-    F_DevolucaoEntradaFisica = screen;
     if (!modal) {
         screen->show();
         return;
@@ -101,8 +98,6 @@ void Ex_F_DevolucaoEntradaFisica(bool modal) {
             QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     else
         norva::showModal(screen);
-    if (F_DevolucaoEntradaFisica == screen)
-        F_DevolucaoEntradaFisica = nullptr;
     delete screen;
 }
 
@@ -119,7 +114,6 @@ void Unload() {
     LibExit();
     delete applicationObject;
     applicationObject = nullptr;
-    F_DevolucaoEntradaFisica = nullptr;
 }
 
 } // namespace Library

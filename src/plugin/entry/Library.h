@@ -22,7 +22,4 @@ void Unload();
 // Owner of every long-lived object of the library.
 QObject* ApplicationObject();
 
-// The list screen opened last.
-extern QWidget* F_DevolucaoEntradaFisica;
-
 } // namespace Library

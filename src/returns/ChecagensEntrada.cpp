@@ -1,0 +1,65 @@
+#include "ChecagensEntrada.h"
+
+#include "DevolucaoSql.h"
+#include "VeiculoEntrada.h"
+#include "dataset/Dataset.h"
+#include "db/Query.h"
+#include "ui/Dialogs.h"
+#include "ui/EventGuard.h"
+
+namespace {
+
+// A date and time as the plant's messages write them: the time only when there is one.
+QString textoDataHora(const QDateTime& dataHora) {
+    return dataHora.toString(dataHora.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                            : QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+void abortaNoBoletim(const std::function<void()>& focaBoletim) {
+    if (focaBoletim)
+        focaBoletim();
+    throw norva::Abort();
+}
+
+} // namespace
+
+void ChecaEntradaAntesDeGravar(norva::Dataset& entrada, const std::function<void()>& focaBoletim) {
+    const QVariant boletim = entrada.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"));
+    if (!boletim.isNull()) {
+        norva::Query q;
+        q.setSql(DevolucaoSql::Boletim());
+        q.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), boletim);
+        q.open();
+        if (!q.isEmpty()) {
+            // Another entry already took this report.
+            if (!q.isNull(QStringLiteral("ID_LOTE_DEVOLUCAO")) &&
+                q.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")) !=
+                    entrada.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")))
+                abortaNoBoletim(focaBoletim);
+            const double nota = q.asFloat(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+            if (nota != entrada.asFloat(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")))
+                entrada.setValue(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
+        }
+    } else {
+        norva::Dialogs::instance().warning(
+            QStringLiteral("Atenção! É necessário informar o Boletim de Ocorrência."));
+        abortaNoBoletim(focaBoletim);
+    }
+
+    norva::Query nota;
+    nota.setSql(DevolucaoSql::NotaEntrada());
+    nota.setParam(QStringLiteral("sequencial_nota_entrada"),
+                  entrada.value(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")));
+    nota.open();
+    if (!nota.isEmpty() &&
+        nota.asDateTime(QStringLiteral("data_entrada")) > entrada.asDateTime(QStringLiteral("Data")))
+        norva::refuse(
+            QStringLiteral(
+                "Atenção! Não é possível gravar a Entrada Física de Devoluções com a Data inferior a "
+                "Data Entrada da Nota Fiscal! Nota Entrada %1 Data Entrada: %2. Verifique!")
+                .arg(nota.asString(QStringLiteral("nota_entrada")),
+                     textoDataHora(nota.asDateTime(QStringLiteral("data_entrada")))));
+
+    if (!entrada.isNull(QStringLiteral("codigo_veiculo")))
+        ChecaVeiculo(entrada.value(QStringLiteral("codigo_veiculo")));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Statements of the returns entry screens, as the plant's program parts issue them.
+namespace DevolucaoSql {
+
+// The list of entries of one company, filtered by state and period (MainTable).
+QString ListaEntradas();
+// Companies for the company combo (Q_Empresa).
+QString Empresas();
+// Items of an occurrence report, for the integral-return check (Q_BoletimDevItem).
+QString ItensBoletim();
+// The occurrence report of an entry, when marked for physical reception (Q_Boletim).
+QString Boletim();
+// Items of the report with product and reason, for the header's grid (Q_boletim_ocorrencia_dev_item).
+QString ItensBoletimDetalhe();
+// Description, plate and state of a vehicle (parameter `codigo`).
+QString Veiculo();
+// Return note number, kind, series and dates.
+QString NotaEntrada();
+
+} // namespace DevolucaoSql

@@ -1,0 +1,191 @@
+#include "EncerramentoEntrada.h"
+
+#include "DevolucaoSql.h"
+#include "RecebimentoProdutos.h"
+#include "dataset/Dataset.h"
+#include "db/Database.h"
+#include "db/Query.h"
+#include "session/SharedRoutines.h"
+#include "ui/Dialogs.h"
+#include "ui/EventGuard.h"
+
+#include <stdexcept>
+
+namespace {
+
+QString numeroEntrada(const norva::Dataset& entrada) {
+    return QString::number(entrada.asInteger(QStringLiteral("ID_LOTE_DEVOLUCAO")));
+}
+
+} // namespace
+
+bool EncerramentoEntrada::PossuiItensRecepcionados(double idLoteDevolucao, double idBoletim) {
+    norva::Query q;
+    q.setSql(QStringLiteral(R"(/*PRG# 8352*/
+SELECT COALESCE(SUM(X.QTDE), 0) QTDE
+  FROM (SELECT 1 QTDE
+          FROM NORVA_VEN.ITEM_LOTE_DEVOLUCAO I
+         WHERE I.ID_LOTE_DEVOLUCAO = :ID_LOTE_DEVOLUCAO
+        UNION ALL
+        SELECT CASE WHEN COUNT(1) > 0 AND COUNT(1) - SUM(COALESCE(M.QUEBRA_PESO, 0)) = 0 THEN 1 ELSE 0 END
+          FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B
+          LEFT JOIN NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M
+                 ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA
+         WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV) X)"));
+    q.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"), idLoteDevolucao);
+    q.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), idBoletim);
+    q.open();
+    return q.asFloat(QStringLiteral("QTDE")) > 0;
+}
+
+int EncerramentoEntrada::VerificaItensLidos(double idBoletim) {
+    norva::Query itens;
+    itens.setSql(DevolucaoSql::ItensBoletim());
+    itens.setParam(QStringLiteral("BOLETIM_OCORRENCIA_DEV"), idBoletim);
+    itens.open();
+    norva::Query lido;
+    lido.setSql(QStringLiteral("SELECT 1 FROM NORVA_VEN.ITEM_LOTE_DEVOLUCAO\n"
+                               " WHERE ID_BOLETIM_OCORRENCIA_DEV_ITEM = :ID_BOLETIM_OCORRENCIA_DEV_ITEM\n"
+                               " LIMIT 1"));
+    int semLeitura = 0;
+    for (itens.first(); !itens.eof(); itens.next()) {
+        lido.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"),
+                      itens.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM")));
+        lido.open();
+        if (lido.isEmpty())
+            ++semLeitura;
+    }
+    return semLeitura;
+}
+
+QString EncerramentoEntrada::PalletsAbertos(double idLoteDevolucao) {
+    norva::Query q;
+    q.setSql(QStringLiteral(R"(SELECT DISTINCT P.ID_PALLET, PR.CODIGO_PRODUTO, PR.DESCRICAO
+  FROM NORVA_PCP.PALLET P
+  JOIN NORVA_VEN.ITEM_LOTE_DEVOLUCAO I ON I.ID_PALLET = P.ID_PALLET
+  JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+ WHERE P.SITUACAO = 'I'
+   AND I.ID_LOTE_DEVOLUCAO = :p_id_lote_devolucao
+ ORDER BY P.ID_PALLET, PR.CODIGO_PRODUTO)"));
+    q.setParam(QStringLiteral("p_id_lote_devolucao"), idLoteDevolucao);
+    q.open();
+    if (q.isEmpty())
+        return {};
+    QStringList pallets;
+    for (q.first(); !q.eof(); q.next())
+        pallets.append(QString::number(q.asInteger(QStringLiteral("ID_PALLET"))));
+    return QStringLiteral("É necessário Encerrar os seguintes Pallets antes de Encerrar a Entrada Física: ") +
+           pallets.join(QStringLiteral(", "));
+}
+
+void EncerramentoEntrada::NotificaRecebimentoProdutos(const QString& idLoteDevolucao,
+                                                      const QString& operacao) {
+    if (!RecursoIntegracaoHabilitado(QStringLiteral("BrivantaWebhooks"),
+                                     QStringLiteral("RecebimentoProdutos")))
+        return;
+    try {
+        TRecebimentoProdutos webhook;
+        const QString resultado = webhook.Post_RecebimentoProdutos(idLoteDevolucao, QStringLiteral("S"),
+                                                                   operacao, QStringLiteral("N"));
+        if (resultado != QStringLiteral("OK"))
+            throw std::runtime_error(resultado.toStdString());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(
+            (QStringLiteral("Erro ao comunicar com o WebHooks \r") + norva::messageOf(e)).toStdString());
+    }
+}
+
+void EncerramentoEntrada::Encerrar() {
+    norva::Dataset& entrada = m_mainTable;
+    const double idLote = entrada.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO"));
+    const double idBoletim = entrada.asFloat(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"));
+    auto& dialogs = norva::Dialogs::instance();
+    if (!PossuiItensRecepcionados(idLote, idBoletim)) {
+        dialogs.error(QStringLiteral(
+            "Operação não permitida! Para encerrar a recepção devem haver itens recepcionados."));
+        throw norva::Abort();
+    }
+    if (entrada.asString(QStringLiteral("OPERACAO")) == QStringLiteral("I") &&
+        VerificaItensLidos(idBoletim) > 0) {
+        dialogs.error(
+            QStringLiteral("Operação não permitida! Para encerrar a recepção todos Items da Devolucao, "
+                           "Precisam ter Etiquetas Lidas."));
+        throw norva::Abort();
+    }
+    if (dialogs.question(QStringLiteral("Confirma encerramento ?")) != norva::Dialogs::Yes)
+        return;
+    const QString pallets = PalletsAbertos(idLote);
+    if (!pallets.isEmpty()) {
+        dialogs.error(pallets + QStringLiteral(". Por favor, verifique!"));
+        return;
+    }
+    if (IntegracaoProtheusAtiva() && !ExecutaRecursoIntegracao(riDEVOLUCAOFISICA, numeroEntrada(entrada), 0))
+        return;
+    entrada.edit();
+    entrada.setValue(QStringLiteral("DATA_ENCERRAMENTO"), RetornaDataServidor());
+    entrada.setValue(QStringLiteral("USUARIO_ENCERRAMENTO"), RetornaUsuario());
+    entrada.post();
+    notificaEAplica(QStringLiteral("I"), QStringLiteral("O encerramento não foi concluído."));
+}
+
+void EncerramentoEntrada::DesfazEncerrar() {
+    norva::Dataset& entrada = m_mainTable;
+    auto& dialogs = norva::Dialogs::instance();
+    if (dialogs.question(QStringLiteral("Confirma desfazer encerramento ?")) != norva::Dialogs::Yes)
+        return;
+    norva::Query nota;
+    nota.setSql(DevolucaoSql::NotaEntrada());
+    nota.setParam(QStringLiteral("sequencial_nota_entrada"),
+                  entrada.value(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")));
+    nota.open();
+    if (!nota.isEmpty() && nota.asString(QStringLiteral("situacao")) == QStringLiteral("F"))
+        norva::refuse(QStringLiteral(
+            "Não é possível desfazer o Encerramento, pois a Nota de Entrada já esta Fechada!"));
+    if (entrada.asInteger(QStringLiteral("GERADO_AUTOMATICAMENTE")) == 1)
+        norva::refuse(
+            QStringLiteral("Não é possível desfazer o Encerramento, pois a Recepção Física foi gerada "
+                           "automaticamente pelo cadastro de Boletim de Ocorrência!"));
+    if (IntegracaoProtheusAtiva() && !ExecutaRecursoIntegracao(riDEVOLUCAOFISICA, numeroEntrada(entrada), 2))
+        return;
+    entrada.edit();
+    entrada.setValue(QStringLiteral("DATA_ENCERRAMENTO"), QVariant());
+    entrada.setValue(QStringLiteral("USUARIO_ENCERRAMENTO"), QVariant());
+    entrada.setValue(QStringLiteral("DATA_DESFAZ_ENCERRAMENTO"), RetornaDataServidor());
+    entrada.setValue(QStringLiteral("USUARIO_DESFAZ_ENCERRAMENTO"), RetornaUsuario());
+    entrada.post();
+    notificaEAplica(QStringLiteral("D"), QStringLiteral("O desfazimento do encerramento não foi concluído."));
+}
+
+void EncerramentoEntrada::notificaEAplica(const QString& operacao, const QString& naoConcluido) {
+    norva::Dataset& entrada = m_mainTable;
+    try {
+        NotificaRecebimentoProdutos(numeroEntrada(entrada), operacao);
+    } catch (const std::exception& e) {
+        // Nothing was written: the row goes back to what the database holds, so it never looks
+        // closed (or reopened) while it is not.
+        entrada.cancelUpdates();
+        recarrega();
+        norva::Dialogs::instance().error(norva::messageOf(e) + QStringLiteral("\n\n") + naoConcluido);
+        throw norva::Abort();
+    }
+    try {
+        norva::TransactionGuard transacao(entrada.database());
+        entrada.applyUpdates();
+        transacao.commit();
+        entrada.commitUpdates();
+    } catch (...) {
+        entrada.cancelUpdates();
+        throw;
+    }
+    if (aposAplicar)
+        aposAplicar();
+    recarrega();
+}
+
+void EncerramentoEntrada::recarrega() {
+    try {
+        m_mainTable.refresh();
+    } catch (const std::exception&) {
+        // A failed reload leaves the list as it is; the next "Localiza" reads it again.
+    }
+}

@@ -1,0 +1,104 @@
+#include "ReturnsFixture.h"
+#include "TF_DevolucaoEntradaFisicaDetalhe.h"
+#include "dataset/FieldControls.h"
+#include "ui/EventGuard.h"
+
+#include <QTimer>
+
+class ReturnsHeaderTest : public ReturnsFixture {
+protected:
+    TF_DevolucaoEntradaFisicaDetalhe& detalhe() { return *screen->F_DevolucaoEntradaFisicaDetalhe; }
+    // The header works on the list's row, as when the list opens it.
+    void editaNoCabecalho(int id) {
+        localizaNaLista(id);
+        detalhe().MainTable = screen->MainTable;
+        screen->MainTable->edit();
+    }
+};
+
+TEST_F(ReturnsHeaderTest, AReportOfAnotherEntryIsRefusedItsOwnAccepted) {
+    entrada(60, 2);
+    editaNoCabecalho(60);
+    screen->MainTable->setValue(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), 1.0);
+    EXPECT_THROW(detalhe().SaiBoletim(), norva::Abort);
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{QStringLiteral("Recepção Física já cadastrada para este Boletim de Ocorrência!")});
+
+    dialogs->clear();
+    screen->MainTable->setValue(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), 2.0);
+    detalhe().SaiBoletim();
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(screen->MainTable->asString(QStringLiteral("DESC_BOLETIM_OCORRENCIA")),
+              QStringLiteral("Pedido: 5002 - Parcial"));
+    EXPECT_EQ(screen->MainTable->asFloat(QStringLiteral("CODIGO_CLIENTE")), 1002.0);
+    EXPECT_EQ(detalhe().Q_boletim_ocorrencia_dev_item->recordCount(), 3);
+
+    dialogs->clear();
+    screen->MainTable->setValue(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), 999.0);
+    EXPECT_THROW(detalhe().SaiBoletim(), norva::Abort);
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral(
+                                    "Atenção! Boletim de Ocorrência não encontrado ou não esta marcado que "
+                                    "possui Recepção Física. Por favor, verifique!")});
+}
+
+TEST_F(ReturnsHeaderTest, AnInactiveVehicleIsRefusedOnLeavingTheFieldAndOnPost) {
+    editaNoCabecalho(1);
+    screen->MainTable->setValue(QStringLiteral("CODIGO_VEICULO"), 3.0);
+    EXPECT_THROW(detalhe().SaiVeiculo(), norva::Abort);
+    EXPECT_THROW(screen->MainTable->post(), norva::Abort);
+    const QString inativo = QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!");
+    EXPECT_EQ(dialogs->texts(), (QStringList{inativo, inativo}));
+
+    dialogs->clear();
+    screen->MainTable->setValue(QStringLiteral("CODIGO_VEICULO"), 77.0);
+    EXPECT_THROW(detalhe().SaiVeiculo(), norva::Abort);
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Atenção! Veículo não localizado. Verifique!")});
+
+    screen->MainTable->setValue(QStringLiteral("CODIGO_VEICULO"), 2.0);
+    detalhe().SaiVeiculo();
+    EXPECT_EQ(screen->MainTable->asString(QStringLiteral("PLACA_VEICULO")), QStringLiteral("DEF2G34"));
+}
+
+TEST_F(ReturnsHeaderTest, AWeightBreakItemNeverOpensTheReception) {
+    entrada(61, 3);
+    editaNoCabecalho(61);
+    screen->MainTable->cancel();
+    detalhe().Panel1->setEnabled(false);
+    detalhe().Q_boletim_ocorrencia_dev_item->setParam(QStringLiteral("id_boletim_ocorrencia_dev"), 3.0);
+    detalhe().Q_boletim_ocorrencia_dev_item->open();
+    EXPECT_THROW(detalhe().IncluiItem(), norva::Abort);
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{QStringLiteral("O Motivo da devolução informado neste item é referente a quebra de "
+                                         "peso. Não é possível \r\nfazer a recepção física. Confirme este "
+                                         "motivo nos itens do Boletim de Ocorrência!")});
+}
+
+TEST_F(ReturnsHeaderTest, AClosedEntryOpensForViewingAndClosesWithoutAsking) {
+    entrada(62, 3,
+            QStringLiteral("update norva_ven.lote_devolucao set data_encerramento = localtimestamp(0) "
+                           "where id_lote_devolucao = 62"));
+    screen->cbEncerrados->setChecked(true);
+    localizaNaLista(62);
+    bool somenteLeitura = false;
+    QTimer::singleShot(0, [&] {
+        somenteLeitura = !detalhe().Panel1->isEnabled() && !detalhe().B_Grava->isEnabled();
+        detalhe().close();
+    });
+    screen->B_Altera->click();
+    EXPECT_TRUE(somenteLeitura);
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{QStringLiteral("Entrada Física de Devolução Encerrada !!!\rSerá possível somente "
+                                         "visualizar os dados.")});
+    EXPECT_EQ(dialogs->shown.first().caption, QStringLiteral(".:: Informação ::."));
+}
+
+TEST_F(ReturnsHeaderTest, ItemsFixTheReportAndDate) {
+    editaNoCabecalho(1);
+    detalhe().HabilitaCamposCabecalho();
+    EXPECT_TRUE(detalhe().DBEdit12->isEnabled());
+    item(1, 1);
+    detalhe().HabilitaCamposCabecalho();
+    EXPECT_FALSE(detalhe().DBEdit12->isEnabled());
+    EXPECT_FALSE(detalhe().SpeedButton5->isEnabled());
+    EXPECT_FALSE(detalhe().cxDBDateEdit2->isEnabled());
+}
