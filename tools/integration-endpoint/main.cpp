@@ -24,7 +24,7 @@ QByteArray readFile(const QString& path) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("norva-integration-endpoint"));
+    QCoreApplication::setApplicationName(QStringLiteral("norva-endpoint-sim"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
