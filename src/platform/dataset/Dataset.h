@@ -82,6 +82,8 @@ public:
     int fieldCount() const { return m_result.columnCount(); }
     QStringList fieldNames() const;
     QString fieldName(int field) const { return m_result.columnName(field); }
+    // The name as the server spells it, for writing it back into SQL.
+    QString serverFieldName(int field) const { return m_result.serverColumnName(field); }
     int fieldIndex(const QString& name) const { return m_result.columnIndex(name); } // -1 when absent
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
     QMetaType fieldType(int field) const { return m_result.columnMetaType(field); }

@@ -1,5 +1,6 @@
 #include "SharedRoutines.h"
 
+#include "dataset/Dataset.h"
 #include "db/DatabaseError.h"
 #include "db/Query.h"
 #include "ui/Dialogs.h"
@@ -312,4 +313,23 @@ void GravaLogLeituraEtiqueta(const QString& chave, const QString& codigoBarras, 
     q.setParam(QStringLiteral("chave"), chave);
     q.setParam(QStringLiteral("processo"), QString::fromLatin1(kProcessos[processo]));
     q.execSql();
+}
+
+bool RegistroAlterado(const norva::Dataset* dataset) {
+    if (!dataset || !dataset->isOpen() || dataset->isEmpty())
+        return false;
+    const auto texto = [](const QVariant& v) {
+        if (v.isNull())
+            return QString();
+        return v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString();
+    };
+    for (int field = 0; field < dataset->fieldCount(); ++field) {
+        const QVariant atual = dataset->value(field);
+        if (dataset->state() == norva::Dataset::State::Edit &&
+            texto(atual) != texto(dataset->oldValue(dataset->fieldName(field))))
+            return true;
+        if (dataset->state() == norva::Dataset::State::Insert && !atual.isNull())
+            return true;
+    }
+    return false;
 }

@@ -6,8 +6,9 @@
 #include <QVariant>
 
 namespace norva {
+class Dataset;
 class Query;
-}
+} // namespace norva
 
 // The small recurring questions every screen asks of the database. Each routine runs one statement
 // on a query of its own on the shared session and frees it in every case.
@@ -60,3 +61,8 @@ void GravaLogLeituraEtiqueta(const QString& chave, const QString& codigoBarras, 
 
 // Letters a to z in capitals, every other character as it is (accented letters included).
 QString MaiusculasAsciiApenas(const QString& texto);
+
+// Whether the current row of `dataset` holds a change: in edit state a field whose value differs, as
+// text, from its old value; in insert state a field that is not null. False when the dataset is none,
+// closed or empty, or in browse state.
+bool RegistroAlterado(const norva::Dataset* dataset);
