@@ -1,8 +1,7 @@
 #include "U_RotinaBalanca.h"
 
-#include "RotinasTexto.h"
-
 #include <QLocale>
+#include <QVarLengthArray>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -10,6 +9,7 @@
 
 namespace {
 
+// The frame with every carriage return and line feed removed.
 QString semQuebras(const QString& s) {
     QString r = s;
     r.remove(u'\r');
@@ -17,13 +17,23 @@ QString semQuebras(const QString& s) {
     return r;
 }
 
+// The same, written into `buffer` (whose memory is reused from frame to frame).
+QStringView semQuebras(QStringView s, QString& buffer) {
+    buffer.resize(0);
+    for (const QChar c : s) {
+        if (c != u'\r' && c != u'\n')
+            buffer.append(c);
+    }
+    return buffer;
+}
+
 // `count` characters from the 1-based `index`, clipped to the text as the plant's code cut them.
-QString copia(const QString& s, int index, int count) {
+QStringView copia(QStringView s, int index, int count) {
     if (index < 1)
         index = 1;
     if (count <= 0 || index > s.size())
         return {};
-    return s.mid(index - 1, count);
+    return s.mid(index - 1, qMin<qsizetype>(count, s.size() - index + 1));
 }
 
 void removePrimeiro(QString& s, QChar c) {
@@ -32,17 +42,22 @@ void removePrimeiro(QString& s, QChar c) {
         s.remove(at, 1);
 }
 
-// Spaces and one more dot are tolerated; anything else that is not a digit makes the field invalid.
-bool campoValido(const QString& campo) {
-    QString copiaCampo = campo;
-    removePrimeiro(copiaCampo, u'.');
-    copiaCampo.remove(u' ');
-    return copiaCampo == SomenteNumeros(campo);
+// The field is valid when, without one more dot and without its blanks, it is only its digits
+// (what SomenteNumeros keeps): so blanks and one dot pass, signs, letters and further dots do not.
+bool campoValido(QStringView campo) {
+    int pontos = 0;
+    for (const QChar c : campo) {
+        if (c == u'.')
+            ++pontos;
+        else if (c != u' ' && (c < u'0' || c > u'9'))
+            return false;
+    }
+    return pontos <= 1;
 }
 
 // A decimal number written with `separador`, blanks around it allowed, as the user's number format
 // reads it; nullopt when the text is not one.
-std::optional<double> converte(const QString& texto, QChar separador) {
+std::optional<double> converte(QStringView texto, QChar separador) {
     qsizetype inicio = 0;
     qsizetype fim = texto.size();
     while (inicio < fim && texto[inicio] == u' ')
@@ -88,12 +103,18 @@ std::optional<double> converte(const QString& texto, QChar separador) {
 }
 
 // The number in a fixed-position field: first comma and first dot dropped, then validated.
-std::optional<double> numeroDoCampo(QString campo, QChar separador) {
-    removePrimeiro(campo, u',');
-    removePrimeiro(campo, u'.');
-    if (!campoValido(campo))
+std::optional<double> numeroDoCampo(QStringView campo, QChar separador) {
+    QVarLengthArray<QChar, 32> limpo;
+    const qsizetype virgula = campo.indexOf(u',');
+    const qsizetype ponto = campo.indexOf(u'.');
+    for (qsizetype i = 0; i < campo.size(); ++i) {
+        if (i != virgula && i != ponto)
+            limpo.append(campo[i]);
+    }
+    const QStringView semSeparadores(limpo.data(), limpo.size());
+    if (!campoValido(semSeparadores))
         return std::nullopt;
-    return converte(campo, separador);
+    return converte(semSeparadores, separador);
 }
 
 bool digito(QChar c) {
@@ -107,23 +128,21 @@ TBalanca::TBalanca() {
     separadorDecimal = ponto.isEmpty() ? QChar(u'.') : ponto.at(0);
 }
 
-QString TBalanca::retornaCaracterEstabilizacao(const QString& frame) const {
-    return copia(semQuebras(frame), FPosicaoCaracterEstabilizacao, 1);
+QStringView TBalanca::retornaCaracterEstabilizacao(QStringView frame) const {
+    return copia(frame, FPosicaoCaracterEstabilizacao, 1);
 }
 
 double TBalanca::retornaFatorDecimais() const {
     return std::pow(10.0, FCasasDecimaisPeso);
 }
 
-double TBalanca::retornaPeso(const QString& frame) const {
-    const auto numero =
-        numeroDoCampo(copia(semQuebras(frame), FPosicaoInicioPeso, FTamanhoPeso), separadorDecimal);
+double TBalanca::retornaPeso(QStringView frame) const {
+    const auto numero = numeroDoCampo(copia(frame, FPosicaoInicioPeso, FTamanhoPeso), separadorDecimal);
     return numero ? *numero / retornaFatorDecimais() : FPesoAnterior;
 }
 
-double TBalanca::retornaSequenciaPesagem(const QString& frame) {
-    const QString s = semQuebras(frame);
-    const QString cauda = copia(s, FPosicaoInicioIndicadorPesagem, int(s.size()));
+double TBalanca::retornaSequenciaPesagem(QStringView s) {
+    const QStringView cauda = copia(s, FPosicaoInicioIndicadorPesagem, int(s.size()));
     FTamanhoIndicadorPesagem = std::int16_t(cauda.indexOf(u' ') + 1);
     FPosicaoInicioPeso = std::int16_t(FPosicaoInicioIndicadorPesagem + FTamanhoIndicadorPesagem);
     const auto numero =
@@ -164,7 +183,8 @@ bool TBalanca::leitura(const QString& s) {
         FPeso = *peso;
         return true;
     }
-    FPeso = retornaPeso(s);
+    const QStringView limpo = semQuebras(s, bufferSemQuebras);
+    FPeso = retornaPeso(limpo);
     if (FPeso == FPesoAnterior)
         ++QuantidadeVezesPesoVerificado;
     else
@@ -172,7 +192,7 @@ bool TBalanca::leitura(const QString& s) {
     if (FFormaEnvioPeso == 1) {
         FPesoEstavel = true;
     } else if (FUtilizaEstabilizacaoBalanca == 1) {
-        const QString caracter = retornaCaracterEstabilizacao(s);
+        const QStringView caracter = retornaCaracterEstabilizacao(limpo);
         if (caracter.isEmpty()) // the frame ends before the stability character
             return false;
         FPesoEstavel = caracter == FCaracterPesoEstavel;
@@ -213,7 +233,7 @@ void TBalanca::processarString(const QVariant& stringBalanca) {
     }
 
     if (FFormaEnvioPeso == 1) {
-        const double sequencia = retornaSequenciaPesagem(s);
+        const double sequencia = retornaSequenciaPesagem(semQuebras(s, bufferSemQuebras));
         if (sequencia != vSeqPesagemAnterior) {
             // A new weighing began: the caller sees a stable zero first.
             FPesoAnterior = FPeso;

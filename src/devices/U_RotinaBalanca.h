@@ -82,15 +82,17 @@ protected:
     QString FStringSerial;
 
 private:
-    QString retornaCaracterEstabilizacao(const QString& frame) const;
+    // These take the frame without line ends.
+    QStringView retornaCaracterEstabilizacao(QStringView frame) const;
     double retornaFatorDecimais() const;
-    double retornaPeso(const QString& frame) const;
-    double retornaSequenciaPesagem(const QString& frame);
+    double retornaPeso(QStringView frame) const;
+    double retornaSequenciaPesagem(QStringView frame);
     std::optional<double> retornaPesoProtocolo2(const QString& frame); // nullopt: no number in it
     bool leitura(const QString& s); // steps of reading a frame; false when it gave no reading
 
     std::int32_t QuantidadeVezesPesoVerificado = 0;
     std::int32_t QuantidadeChecagemPeso = 0;
     double vSeqPesagemAnterior = 0;
-    QChar separadorDecimal; // the user's decimal separator
+    QChar separadorDecimal;   // the user's decimal separator
+    QString bufferSemQuebras; // scratch space for the frame without line ends
 };

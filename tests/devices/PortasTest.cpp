@@ -75,9 +75,6 @@ TEST_F(Portas, ComponentSettingsRoundTripThroughTheIniFile) {
 
     gravada.setBaudRate(ComPort::BaudRate::Br19200);
     gravada.storeSettings(arquivo);
-    file.seek(0);
-    const QString semCustom =
-        QString::fromUtf8(QFile(arquivo).open(QIODevice::ReadOnly) ? QByteArray() : QByteArray());
     QFile depois(arquivo);
     ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
     const QString textoDepois = QString::fromUtf8(depois.readAll());

@@ -1,0 +1,6 @@
+#include "FuzzHarness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    exercisePacketFramer(data, size);
+    return 0;
+}

@@ -1,0 +1,68 @@
+// A serial bar-code scanner for the bench: prints the device path of a pseudo-terminal, then writes
+// each code given on the command line, and each line typed on standard input, ended by CR LF.
+#include "serial/PseudoTerminal.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("norva-scanner-simulator"));
+    std::signal(SIGINT, [](int) { QCoreApplication::quit(); });
+    std::signal(SIGTERM, [](int) { QCoreApplication::quit(); });
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulated serial scanner. Prints the device path to open, then sends the codes given as\n"
+        "arguments (after --delay) and every line typed on standard input, each ended by CR LF."));
+    parser.addHelpOption();
+    const QCommandLineOption delay(QStringLiteral("delay"),
+                                   QStringLiteral("Milliseconds before the first code of the arguments."),
+                                   QStringLiteral("ms"), QStringLiteral("2000"));
+    const QCommandLineOption interval(QStringLiteral("interval"),
+                                      QStringLiteral("Milliseconds between the codes of the arguments."),
+                                      QStringLiteral("ms"), QStringLiteral("1000"));
+    parser.addOptions({delay, interval});
+    parser.addPositionalArgument(QStringLiteral("codes"), QStringLiteral("Codes to send."),
+                                 QStringLiteral("[code...]"));
+    parser.process(app);
+
+    norva::PseudoTerminal pty;
+    std::printf("%s\n", qPrintable(pty.devicePath()));
+    std::fflush(stdout);
+    const auto send = [&pty](const QString& code) {
+        pty.write(code.toLatin1() + "\r\n");
+        std::fprintf(stderr, "sent %s\n", qPrintable(code));
+    };
+
+    QStringList pending = parser.positionalArguments();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (pending.isEmpty()) {
+            timer.stop();
+            return;
+        }
+        send(pending.takeFirst());
+        timer.setInterval(qMax(1, parser.value(interval).toInt()));
+    });
+    timer.start(qMax(0, parser.value(delay).toInt()));
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QTextStream lines(stdin);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        const QString line = lines.readLine();
+        if (line.isNull()) {
+            input.setEnabled(false);
+            return;
+        }
+        if (!line.trimmed().isEmpty())
+            send(line.trimmed());
+    });
+    return app.exec();
+}
