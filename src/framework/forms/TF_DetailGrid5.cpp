@@ -103,23 +103,17 @@ void TF_DetailGrid5::AlteraRegistro(norva::Dataset* MTable) {
 
 void TF_DetailGrid5::ConsultaRegistro(norva::Dataset* MTable) {
     MainTable = MTable;
-    struct Estado {
-        QObject* objeto;
-        bool habilitado;
-    };
-    const QList<Estado> estados = {{B_Grava, B_Grava->isEnabled()},
-                                   {B_Novo, B_Novo->isEnabled()},
-                                   {Grava1, Grava1->isEnabled()},
-                                   {Novo1, Novo1->isEnabled()}};
-    for (QWidget* w : {static_cast<QWidget*>(B_Grava), static_cast<QWidget*>(B_Novo)})
-        w->setEnabled(false);
+    const bool grava = B_Grava->isEnabled(), novo = B_Novo->isEnabled();
+    const bool grava1 = Grava1->isEnabled(), novo1 = Novo1->isEnabled();
+    B_Grava->setEnabled(false);
+    B_Novo->setEnabled(false);
     Grava1->setEnabled(false);
     Novo1->setEnabled(false);
     norva::showModal(this);
-    B_Grava->setEnabled(estados[0].habilitado);
-    B_Novo->setEnabled(estados[1].habilitado);
-    Grava1->setEnabled(estados[2].habilitado);
-    Novo1->setEnabled(estados[3].habilitado);
+    B_Grava->setEnabled(grava);
+    B_Novo->setEnabled(novo);
+    Grava1->setEnabled(grava1);
+    Novo1->setEnabled(novo1);
 }
 
 void TF_DetailGrid5::ExcluiRegistro(norva::Dataset* MTable, bool Pergunta, int Retorno) {
