@@ -1,6 +1,7 @@
 #include "SharedDialogs.h"
 
 #include "TF_Erro.h"
+#include "filter/TF_FiltroGlobal2.h"
 #include "search/TF_PesquisaGlobal.h"
 #include "search/TF_PesquisaGlobal5.h"
 #include "search/TF_PesquisaGlobal5Report.h"
@@ -29,6 +30,7 @@ void CriaDialogosCompartilhados(QObject* owner) {
     cria(F_PesquisaGlobal5, owner);
     cria(F_PesquisaGlobal5Report, owner);
     cria(F_Erro, owner);
+    RegistraTF_FiltroGlobal2();
 }
 
 void LiberaDialogosCompartilhados() {

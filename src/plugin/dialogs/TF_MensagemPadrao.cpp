@@ -4,7 +4,6 @@
 #include "session/InstallationSettings.h"
 #include "ui/Sound.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
@@ -72,8 +71,9 @@ void TF_MensagemPadrao::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (DisparaSomErro)
         TocaSomErro();
-    // The text is painted before the sound ends.
-    QApplication::processEvents();
+    // The text is painted before the sound ends (painting now, rather than running every pending
+    // event, keeps a queued close from reaching the dialog before its modal loop runs).
+    repaint();
 }
 
 void MostraMensagemPadrao(const QString& texto, int tamanhoFonte, bool tocaSom) {
