@@ -169,7 +169,8 @@ TEST_F(DetailGridFormTest, AFailingSaveLeavesTheRowInEditWithTheUsersValues) {
 }
 
 TEST_F(DetailGridFormTest, WithoutUpdatePermissionEverythingButSairIsDisabledAndClosingAsksNothing) {
-    db->exec(QStringLiteral("insert into norva.usuario_permissao values ('norva', 0, 1, 0)"));
+    db->exec(QStringLiteral("delete from norva.usuario_permissao where usuario = 'norva'; insert into "
+                            "norva.usuario_permissao values ('norva', 0, 1, 0)"));
     const auto habilitados = [this] {
         QString s;
         for (const QToolButton* b : {tela->B_Novo, tela->B_Grava, tela->B_Sair})
