@@ -29,7 +29,9 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixaEtiqueta() {
                                       "id_linha_producao = :id_linha_producao"));
         fabrica.setParam(QStringLiteral("id_linha_producao"), etiqueta.idLinhaProducao);
         fabrica.open();
-        etiqueta.codigoFabricaCodBar = fabrica.asString(QStringLiteral("codigo_fabrica"));
+        etiqueta.codigoFabricaCodBar = fabrica.isNull(QStringLiteral("codigo_fabrica"))
+                                           ? QString()
+                                           : fabrica.asString(QStringLiteral("codigo_fabrica"));
     } catch (const std::exception&) {
         // The factory code keeps the value the request brought.
     }

@@ -1,15 +1,13 @@
 #include "GeraEtiquetaTesteira.h"
 
 #include "db/Query.h"
+#include "dialogs/TF_MensagemPadrao.h"
 #include "ui/EventGuard.h"
 
 #include <QCoreApplication>
 #include <QSet>
 #include <condition_variable>
 #include <mutex>
-
-// The standard message dialog of the label stations.
-void MostraMensagemPadrao(const QString& texto, int tamanhoFonte, bool disparaSomErro);
 
 namespace {
 
@@ -146,17 +144,17 @@ bool TGeraEtiquetaTesteira::AguardaGeradores(std::chrono::milliseconds limite) {
     const bool threadDaInterface =
         QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
     for (;;) {
-        if (threadDaInterface) {
-            // A generator may be waiting for a hand-over that only this thread can run.
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        {
+            std::unique_lock trava(g.trava);
+            if (g.ativos.isEmpty())
+                return true;
+            if (std::chrono::steady_clock::now() >= fim)
+                return false;
+            g.terminou.wait_for(trava, std::chrono::milliseconds(5));
         }
-        std::unique_lock trava(g.trava);
-        if (g.ativos.isEmpty())
-            return true;
-        if (std::chrono::steady_clock::now() >= fim)
-            return false;
-        g.terminou.wait_for(trava, std::chrono::milliseconds(10));
+        // A generator may be waiting for a hand-over that only this thread can run.
+        if (threadDaInterface)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ImpressoraSimulada.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace norva::test {
+
+// A private CUPS scheduler for the tests of this executable, started on first use and stopped after
+// the last test. Its two RAW queues send their jobs to label printer simulators:
+// "Padrao" (the default destination) and "Zebra_GENERIC_Expedicao".
+class AgendadorCups {
+public:
+    static AgendadorCups& instancia();
+    static void encerra();
+
+    ImpressoraSimulada& impressoraPadrao() { return *m_padrao; }
+    ImpressoraSimulada& impressoraGeneric() { return *m_generic; }
+
+    ~AgendadorCups();
+    AgendadorCups(const AgendadorCups&) = delete;
+    AgendadorCups& operator=(const AgendadorCups&) = delete;
+
+private:
+    AgendadorCups();
+    void administra(const QStringList& argumentos);
+
+    QTemporaryDir m_pasta;
+    QString m_socket;
+    QProcess m_cupsd;
+    std::unique_ptr<ImpressoraSimulada> m_padrao;
+    std::unique_ptr<ImpressoraSimulada> m_generic;
+};
+
+} // namespace norva::test

@@ -1,0 +1,274 @@
+// The label generator: one run per request on its own thread, its labels, box numbers, second
+// copies, messages and the printer lock.
+#include "GeraEtiquetaTesteira.h"
+
+#include "AgendadorCups.h"
+#include "EtiquetaFixture.h"
+#include "ImpressoraSimulada.h"
+#include "MensagensExibidas.h"
+#include "db/Query.h"
+#include "ui/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
+using norva::test::AgendadorCups;
+using norva::test::conteudoArquivo;
+using norva::test::EtiquetaFixture;
+using norva::test::ImpressoraSimulada;
+using norva::test::MensagensExibidas;
+
+namespace {
+
+// Template layout 50 prints the box number it is given.
+constexpr double kLayoutCaixa = 50;
+const QString kSqlCaixa = QStringLiteral("select :NUMERO_CAIXA::text as caixa");
+
+class GeraEtiquetaTesteiraTest : public EtiquetaFixture {
+protected:
+    void SetUp() override {
+        EtiquetaFixture::SetUp();
+        // The generator's messages wait for an operator at the real dialog, who answers it.
+        norva::Dialogs::setInstance(nullptr);
+        insereLayoutModelo(kLayoutCaixa, kSqlCaixa, {QStringLiteral("C=<<CAIXA>>"), {}, {}});
+    }
+
+    TEtiqueta pedido(double idLayout, const QString& porta) const {
+        TEtiqueta etq;
+        etq.imprimeTesteira = true;
+        etq.qtdEtiquetas = 1;
+        etq.idLayoutImpressao = idLayout;
+        etq.portaImpressora = porta;
+        etq.numeroCaixa = QStringLiteral("ISENTO");
+        etq.codigoEmpresa = 1;
+        return etq;
+    }
+
+    // Starts a generator and waits until every generator has ended.
+    void imprime(const TEtiqueta& etq, bool interna = false) {
+        TGeraEtiquetaTesteira::CriarEtq(etq, interna);
+        ASSERT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(60s));
+    }
+
+    // The jobs the simulator received, without waiting for more.
+    static QList<QByteArray> trabalhos(ImpressoraSimulada& impressora) {
+        QList<QByteArray> lista;
+        QByteArray bytes;
+        while (impressora.trabalhoRecebido(bytes))
+            lista.append(bytes);
+        return lista;
+    }
+
+    double novaLinhaProducao(const QVariant& codigoFabrica) {
+        executa(
+            QStringLiteral("insert into norva_pcp.linha_producao (codigo_empresa, descricao, codigo_fabrica) "
+                           "values (1, 'LINHA DE TESTE', :fabrica)"),
+            {{QStringLiteral("fabrica"), codigoFabrica}});
+        return valor(QStringLiteral("select max(id_linha_producao) from norva_pcp.linha_producao"))
+            .toDouble();
+    }
+
+    MensagensExibidas operador;
+    ImpressoraSimulada impressora;
+    QTemporaryDir pasta;
+};
+
+TEST_F(GeraEtiquetaTesteiraTest, AQuantityOfZeroPrintsOneLabelAndReportsProgress) {
+    QStatusBar barra;
+    QProgressBar progresso;
+    QStringList status;
+    QObject::connect(&barra, &QStatusBar::messageChanged,
+                     [&status](const QString& texto) { status.append(texto); });
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    etq.qtdEtiquetas = 0;
+    etq.BarraStatus = &barra;
+    etq.BarraProgressao = &progresso;
+    imprime(etq);
+    EXPECT_EQ(status, (QStringList{QStringLiteral("Etiquetas : 1 de 0"),
+                                   QStringLiteral("Etiquetas Impressas: 1 de 1")}));
+    EXPECT_EQ(progresso.maximum(), 1);
+    EXPECT_EQ(progresso.value(), 1);
+    EXPECT_EQ(trabalhos(impressora), QList<QByteArray>{"C=ISENTO\r\n"});
+    EXPECT_TRUE(operador.mensagens.isEmpty());
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, IsentoInAnyCaseKeepsEveryLabelWithoutABoxNumber) {
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    etq.numeroCaixa = QStringLiteral("isento");
+    etq.qtdEtiquetas = 3;
+    imprime(etq);
+    EXPECT_EQ(trabalhos(impressora), QList<QByteArray>(3, "C=isento\r\n"));
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, TheGivenBoxNumberIsTheFirstLabelsAndTheNextOnesAreGenerated) {
+    db->exec(QStringLiteral("select setval('norva_pcp.sq_numero_caixa', 1233)"));
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    etq.numeroCaixa = QStringLiteral("00010001");
+    etq.qtdEtiquetas = 2;
+    etq.idLinhaProducao = novaLinhaProducao(7);
+    imprime(etq);
+    EXPECT_EQ(trabalhos(impressora), (QList<QByteArray>{"C=00010001\r\n", "C=00001234\r\n"}));
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode) {
+    const struct {
+        bool comParametros;
+        QVariant formato;
+        int imprimeEmpresa;
+        QVariant codigoFabrica;
+        QByteArray etiqueta;
+    } casos[] = {
+        {true, QVariant(), 1, 7, "C=00001234007\r\n"},
+        {true, QStringLiteral("000000"), 0, 7, "C=001234\r\n"},
+        {true, QVariant(), 1, QVariant(), "C=\r\n"},
+        {false, QStringLiteral("000000"), 1, 7, "C=00001234\r\n"},
+    };
+    for (const auto& caso : casos) {
+        db->exec(QStringLiteral("select setval('norva_pcp.sq_numero_caixa', 1233)"));
+        executa(QStringLiteral("delete from norva_pcp.parametro_numero_etiqueta"));
+        if (caso.comParametros)
+            executa(QStringLiteral("insert into norva_pcp.parametro_numero_etiqueta (codigo_empresa, "
+                                   "formato_numero_caixa, imprime_empresa) values (1, :formato, :imprime)"),
+                    {{QStringLiteral("formato"), caso.formato},
+                     {QStringLiteral("imprime"), caso.imprimeEmpresa}});
+        TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+        etq.numeroCaixa.clear();
+        etq.idLinhaProducao = novaLinhaProducao(caso.codigoFabrica);
+        imprime(etq);
+        EXPECT_EQ(trabalhos(impressora), QList<QByteArray>{caso.etiqueta});
+        // The sequence value is used even when no number comes of it.
+        EXPECT_EQ(valor(QStringLiteral("select last_value from norva_pcp.sq_numero_caixa")),
+                  QStringLiteral("1234"));
+    }
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, AnInternalLabelRequestPrintsOnceWithTheQuantityForTheLayout) {
+    insereLayoutModelo(51,
+                       QStringLiteral("select :QUANTIDADE_ETIQUETAS::int as qtd, :EMPRESA::text as produto, "
+                                      ":CODIGO_BARRA::text as barra, :LOTE_EXTRA::text as extra"),
+                       {QStringLiteral("<<QTD>>x <<PRODUTO>> <<BARRA>> <<EXTRA>>"), {}, {}});
+    norva::Query adicionais;
+    adicionais.setSql(QStringLiteral("select 'LOTE_EXTRA' as parametro, 'L-9' as valor"));
+    adicionais.open();
+    TEtiqueta etq = pedido(51, impressora.endereco());
+    etq.qtdEtiquetas = 50;
+    etq.codigoProduto = QStringLiteral("1001");
+    etq.codigoBarrasEtiquetaInterna = QStringLiteral("7890001");
+    etq.Q_ParametrosAdicionais = &adicionais;
+    imprime(etq, true);
+    EXPECT_EQ(trabalhos(impressora), QList<QByteArray>{"50x 1001 7890001 L-9\r\n"});
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePrintFails) {
+    const struct {
+        QString porta;
+        QString segundaVia;
+        QStringList mensagens;
+    } casos[] = {
+        {impressora.endereco(), QStringLiteral("1"), {}},
+        {QStringLiteral("/nao/existe/zebra"),
+         QStringLiteral("0"),
+         {QStringLiteral("Problemas ao abrir conexão com a porta /nao/existe/zebra da impressora !")}},
+    };
+    for (const auto& caso : casos) {
+        operador.mensagens.clear();
+        executa(
+            QStringLiteral("update norva_pcp.lote_entrada set segunda_via = 0 where id_lote_entrada = 1001"));
+        TEtiqueta etq = pedido(kLayoutCaixa, caso.porta);
+        etq.seta2ViaImpressa = true;
+        etq.numeroCaixa = QStringLiteral("00010001");
+        etq.idLoteEntrada = 1001;
+        etq.idMotivoSegundaVia = 2;
+        etq.nomeTerminal = QStringLiteral("BALANCA 3");
+        imprime(etq);
+        EXPECT_EQ(operador.textos(), caso.mensagens);
+        EXPECT_EQ(valor(QStringLiteral(
+                      "select segunda_via from norva_pcp.lote_entrada where id_lote_entrada = 1001")),
+                  caso.segundaVia);
+    }
+    EXPECT_EQ(
+        valor(QStringLiteral("select count(*) || ' ' || min(estacao) || ' ' || min(id_motivo_segunda_via) "
+                             "from norva_pcp.segunda_via where id_lote_entrada = 1001")),
+        QStringLiteral("2 BALANCA 3 2"));
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, TheSecondaryLayoutPrintsOnlyAfterTheMainOne) {
+    insereLayoutModelo(52, QStringLiteral("select 1 as x"), {QStringLiteral("SECUNDARIA"), {}, {}});
+    insereLayoutModelo(53, QStringLiteral("select 1 as x"), {QString(), {}, {}});
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    etq.idLayoutImpressaoSecundaria = 52;
+    imprime(etq);
+    EXPECT_EQ(trabalhos(impressora), (QList<QByteArray>{"C=ISENTO\r\n", "SECUNDARIA\r\n"}));
+
+    etq.idLayoutImpressao = 53;
+    imprime(etq);
+    EXPECT_EQ(trabalhos(impressora), QList<QByteArray>());
+    ASSERT_EQ(operador.mensagens.size(), 1);
+    EXPECT_EQ(operador.mensagens[0].texto,
+              QStringLiteral(
+                  "O campo Código ZPL 203 dpi do Layout Etiqueta (53) está vazio. Por favor verifique."));
+    EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
+    EXPECT_TRUE(operador.mensagens[0].somErro);
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, AMissingLayoutEndsTheRun) {
+    TEtiqueta etq = pedido(404, impressora.endereco());
+    etq.qtdEtiquetas = 3;
+    imprime(etq);
+    EXPECT_EQ(operador.textos(),
+              QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
+    EXPECT_EQ(trabalhos(impressora), QList<QByteArray>());
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNotWait) {
+    AgendadorCups& cups = AgendadorCups::instancia();
+    insereLayoutRegistro(70, QStringLiteral("select 'spool' as x"),
+                         {{1, 0, {{QStringLiteral("V"), QStringLiteral("X"), {}, {}, 0}}}});
+    const QString arquivoB = pasta.filePath(QStringLiteral("b.prn"));
+    TEtiqueta c = pedido(70, QString());
+    c.usaSpoolImpressora = true;
+    QByteArray trabalhoC;
+    bool bIniciada = false;
+    bool bImpressaEnquantoAEsperava = true;
+    // A holds the printer lock while its failure message is open: B (port) and C (spooler) start then.
+    operador.podeFechar = [&] {
+        if (!bIniciada) {
+            TGeraEtiquetaTesteira::CriarEtq(pedido(kLayoutCaixa, arquivoB), false);
+            TGeraEtiquetaTesteira::CriarEtq(c, false);
+            bIniciada = true;
+        }
+        if (!cups.impressoraPadrao().trabalhoRecebido(trabalhoC))
+            return false;
+        bImpressaEnquantoAEsperava = QFile::exists(arquivoB);
+        return true;
+    };
+    imprime(pedido(kLayoutCaixa, QStringLiteral("/nao/existe/a")));
+
+    EXPECT_EQ(trabalhoC, QByteArray("spool\r\n"));
+    EXPECT_FALSE(bImpressaEnquantoAEsperava);
+    EXPECT_EQ(conteudoArquivo(arquivoB), QByteArray("C=ISENTO\r\n"));
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, TeardownDoesNotWaitLongerThanItsBoundForAGeneratorInAHandOver) {
+    bool esperouDemais = true;
+    bool encerrou = true;
+    operador.podeFechar = [&] {
+        // The operator has not answered yet: the generator cannot end, and the wait gives up.
+        encerrou = TGeraEtiquetaTesteira::EncerraGeradores(200ms);
+        esperouDemais = false;
+        return true;
+    };
+    TEtiqueta etq = pedido(kLayoutCaixa, QStringLiteral("/nao/existe/a"));
+    etq.qtdEtiquetas = 1000;
+    imprime(etq);
+    EXPECT_FALSE(esperouDemais);
+    EXPECT_FALSE(encerrou);
+    // Told to stop, it printed nothing more and showed nothing more.
+    EXPECT_EQ(operador.mensagens.size(), 1);
+}
+
+} // namespace

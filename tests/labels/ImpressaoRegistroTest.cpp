@@ -1,0 +1,177 @@
+// Record layouts printed by the label generator: the print file, the ports and the spooler, and the
+// operator's messages when a layout gives nothing or fails.
+#include "AgendadorCups.h"
+#include "EtiquetaFixture.h"
+#include "GeraEtiquetaTesteira.h"
+#include "ImpressoraSimulada.h"
+#include "MensagensExibidas.h"
+#include "ui/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
+using norva::test::AgendadorCups;
+using norva::test::conteudoArquivo;
+using norva::test::EtiquetaFixture;
+using norva::test::ImpressoraSimulada;
+using norva::test::MensagensExibidas;
+
+namespace {
+
+class ImpressaoRegistroTest : public EtiquetaFixture {
+protected:
+    static Campo coluna(const QString& nome, const QString& tipo = QStringLiteral("V")) {
+        return {tipo, nome, {}, {}, 0};
+    }
+    static Campo constante(const QString& texto) { return {QStringLiteral("C"), texto, {}, {}, 0}; }
+
+    // Layout 80: records X1 ("A", "B") and X2 ("C").
+    void SetUp() override {
+        EtiquetaFixture::SetUp();
+        // The generator's messages wait for an operator at the real dialog, who answers it.
+        norva::Dialogs::setInstance(nullptr);
+        insereLayoutRegistro(80, QStringLiteral("select 'A' as a, 'B' as b, 'C' as c"),
+                             {{1, 0, {coluna(QStringLiteral("A")), coluna(QStringLiteral("b"))}},
+                              {2, 0, {coluna(QStringLiteral("C"))}}});
+    }
+
+    TEtiqueta pedido(double idLayout, const QString& porta) const {
+        TEtiqueta etq;
+        etq.imprimeTesteira = true;
+        etq.qtdEtiquetas = 1;
+        etq.idLayoutImpressao = idLayout;
+        etq.portaImpressora = porta;
+        etq.numeroCaixa = QStringLiteral("RT0001");
+        return etq;
+    }
+
+    void imprime(const TEtiqueta& etq) {
+        TGeraEtiquetaTesteira::CriarEtq(etq, false);
+        ASSERT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(60s));
+    }
+
+    MensagensExibidas operador;
+    QTemporaryDir pasta;
+};
+
+TEST_F(ImpressaoRegistroTest, ThePrintFileReachesEachKindOfPort) {
+    AgendadorCups& cups = AgendadorCups::instancia();
+    ImpressoraSimulada rede;
+    const QString arquivo = pasta.filePath(QStringLiteral("porta.prn"));
+    const struct {
+        QString porta;
+        ImpressoraSimulada* impressora;
+        QByteArray bytes;
+    } casos[] = {
+        {arquivo, nullptr, "ABC\r\n"},
+        {rede.endereco(), &rede, "ABC\r\n"},
+        {QStringLiteral("PRN"), &cups.impressoraPadrao(), "ABC\r\n"},
+        {QStringLiteral("TSPRN"), &cups.impressoraPadrao(), "ABC\r\n"},
+        {QStringLiteral("generic"), &cups.impressoraGeneric(), "ABC"},
+    };
+    for (const auto& caso : casos) {
+        imprime(pedido(80, caso.porta));
+        EXPECT_EQ(caso.impressora ? caso.impressora->proximoTrabalho() : conteudoArquivo(arquivo), caso.bytes)
+            << caso.porta.toStdString();
+    }
+    EXPECT_TRUE(operador.mensagens.isEmpty());
+    // The print file does not stay behind.
+    EXPECT_FALSE(QFile::exists(QDir::tempPath() + QStringLiteral("/NORVA/etiqueta_RT0001")));
+}
+
+TEST_F(ImpressaoRegistroTest, TheSpoolerGetsThePrintFileLineByLine) {
+    AgendadorCups& cups = AgendadorCups::instancia();
+    TEtiqueta etq = pedido(80, QString());
+    etq.usaSpoolImpressora = true;
+    imprime(etq);
+    EXPECT_EQ(cups.impressoraPadrao().proximoTrabalho(), QByteArray("AB\r\nC\r\n"));
+}
+
+TEST_F(ImpressaoRegistroTest, PrintFilesAreInTheWorkstationsCodePageAndUnicodePrintsInUtf8) {
+    insereLayoutRegistro(81, QStringLiteral("select '4100E700E3006F00' as nome"),
+                         {{1, 0, {constante(QStringLiteral("Peças €"))}}});
+    insereLayoutRegistro(82, QStringLiteral("select '4100E700E3006F00' as nome"),
+                         {{1, 0, {constante(QStringLiteral("X"))}},
+                          {2, 0, {coluna(QStringLiteral("NOME"), QStringLiteral("U"))}}});
+    ImpressoraSimulada rede;
+    imprime(pedido(81, rede.endereco()));
+    EXPECT_EQ(rede.proximoTrabalho(), QByteArray("Pe\xE7"
+                                                 "as \x80\r\n"));
+    imprime(pedido(82, rede.endereco()));
+    EXPECT_EQ(rede.proximoTrabalho(), QByteArray("XA\xC3\xA7\xC3\xA3o\r\n"));
+}
+
+TEST_F(ImpressaoRegistroTest, RecordParametersBindTheValidityDateWithoutItsTime) {
+    insereLayoutRegistro(
+        83,
+        QStringLiteral("select to_char(:DATA_VALIDADE::timestamp, 'DD/MM/YYYY HH24:MI') as v, "
+                       ":PESO::numeric as peso"),
+        {{1,
+          0,
+          {coluna(QStringLiteral("V")),
+           constante(QStringLiteral(" ")),
+           {QStringLiteral("V"), QStringLiteral("PESO"), QStringLiteral("FM990D000"), {}, 0}}}});
+    const QString arquivo = pasta.filePath(QStringLiteral("porta.prn"));
+    TEtiqueta etq = pedido(83, arquivo);
+    etq.dataValidade = QDateTime(QDate(2024, 3, 5), QTime(15, 30));
+    etq.pesoLiquido = 12.5;
+    imprime(etq);
+    EXPECT_EQ(conteudoArquivo(arquivo), QByteArray("05/03/2024 00:00 12,500\r\n"));
+}
+
+TEST_F(ImpressaoRegistroTest, ALayoutWithoutDataIsNotPrintedAndListsItsParameters) {
+    insereLayoutRegistro(84,
+                         QStringLiteral("select 'A' as a where :ID_LOTE_ENTRADA = 5 and :numero_caixa = 'z'"),
+                         {{1, 0, {coluna(QStringLiteral("A"))}}});
+    const QString arquivo = pasta.filePath(QStringLiteral("porta.prn"));
+    TEtiqueta etq = pedido(84, arquivo);
+    etq.idLoteEntrada = 6;
+    imprime(etq);
+    ASSERT_EQ(operador.mensagens.size(), 1);
+    EXPECT_EQ(operador.mensagens[0].texto,
+              QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (84) ! Parametros: "
+                             "ID_LOTE_ENTRADA = 6\rNUMERO_CAIXA = RT0001\rTotal parametros: 2"));
+    EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+TEST_F(ImpressaoRegistroTest, FailuresShowTheirMessages) {
+    insereLayoutRegistro(85, QStringLiteral("select 1 as a"), {{1, 0, {coluna(QStringLiteral("A"))}}}, 0);
+    insereLayoutRegistro(86, QStringLiteral("select 1 as a"), {{1, 0, {coluna(QStringLiteral("NADA"))}}});
+    const struct {
+        double layout;
+        QString porta;
+        QList<MensagensExibidas::Mensagem> mensagens;
+    } casos[] = {
+        {85,
+         pasta.filePath(QStringLiteral("p")),
+         {{QStringLiteral("O Layout Informado(85) encontra-se inativo! Por favor, verifique!"), 20, true},
+          {QStringLiteral(
+               "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r85 - REGISTROS 85!\r\r"
+               "Operation aborted"),
+           9, true}}},
+        {86,
+         pasta.filePath(QStringLiteral("p")),
+         {{QStringLiteral(
+               "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r86 - REGISTROS 86!\r\r"
+               "Field 'NADA' not found"),
+           9, true}}},
+        {80,
+         QStringLiteral("/nao/existe/p"),
+         {{QStringLiteral("Problemas ao abrir a porta /nao/existe/p da impressora !"), 9, true}}},
+    };
+    for (const auto& caso : casos) {
+        operador.mensagens.clear();
+        imprime(pedido(caso.layout, caso.porta));
+        ASSERT_EQ(operador.mensagens.size(), caso.mensagens.size()) << caso.layout;
+        for (qsizetype i = 0; i < caso.mensagens.size(); ++i) {
+            EXPECT_EQ(operador.mensagens[i].texto, caso.mensagens[i].texto);
+            EXPECT_EQ(operador.mensagens[i].tamanhoFonte, caso.mensagens[i].tamanhoFonte);
+            EXPECT_EQ(operador.mensagens[i].somErro, caso.mensagens[i].somErro);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// Printer output: the bytes that reach a port, a network printer and the spooler's queues.
+#include "SaidaImpressora.h"
+
+#include "AgendadorCups.h"
+#include "ImpressaoQt.h"
+#include "ImpressoraSimulada.h"
+#include "PastaAtual.h"
+#include "PortaImpressora.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using norva::test::AgendadorCups;
+using norva::test::conteudoArquivo;
+using norva::test::ImpressoraSimulada;
+using norva::test::PastaAtual;
+
+namespace {
+
+const QString kRotulo = QStringLiteral("^XA^FDAção 1ºC €^FS^XZ");
+const QByteArray kBytesRotulo = "^XA^FDA\xC3\xA7\xC3\xA3o 1\xC2\xBA"
+                                "C \xE2\x82\xAC^FS^XZ\r\n";
+
+QString MensagemDe(const std::function<void()>& passo) {
+    try {
+        passo();
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+TEST(EnviaImpressoraTest, WritesUtf8AndOneLineEndToAFileReplacingWhatItHeld) {
+    QTemporaryDir pasta;
+    const QString porta = pasta.filePath(QStringLiteral("zebra.prn"));
+    EnviaImpressora(QStringLiteral("rótulo anterior que era bem mais comprido"), porta);
+    EnviaImpressora(kRotulo, porta);
+    EXPECT_EQ(conteudoArquivo(porta), kBytesRotulo);
+}
+
+TEST(EnviaImpressoraTest, ABlankTextSendsNothing) {
+    QTemporaryDir pasta;
+    const QString porta = pasta.filePath(QStringLiteral("zebra.prn"));
+    EnviaImpressora(QStringLiteral("  \r\n "), porta);
+    EXPECT_FALSE(QFile::exists(porta));
+}
+
+TEST(EnviaImpressoraTest, SendsToANetworkLabelPrinter) {
+    ImpressoraSimulada impressora;
+    EnviaImpressora(kRotulo, impressora.endereco());
+    EXPECT_EQ(impressora.proximoTrabalho(), kBytesRotulo);
+}
+
+TEST(EnviaImpressoraTest, PrnIsAFileNameForTemplateLabels) {
+    PastaAtual atual;
+    EnviaImpressora(kRotulo, QStringLiteral("PRN"));
+    EXPECT_EQ(conteudoArquivo(atual.arquivo(QStringLiteral("PRN"))), kBytesRotulo);
+}
+
+TEST(EnviaImpressoraTest, EveryFailureGivesTheConnectionMessage) {
+    ImpressoraSimulada impressora;
+    const QString fechada = QStringLiteral("127.0.0.1:") + QString::number(impressora.porta() == 1 ? 2 : 1);
+    const struct { QString porta; } casos[] = {{QStringLiteral("/nao/existe/zebra.prn")}, {fechada}};
+    for (const auto& caso : casos)
+        EXPECT_EQ(MensagemDe([&] { EnviaImpressora(kRotulo, caso.porta); }),
+                  QStringLiteral("Problemas ao abrir conexão com a porta ") + caso.porta +
+                      QStringLiteral(" da impressora !"));
+}
+
+TEST(EnviaImpressoraTest, GenericInAnyCaseIsARawJobOnThePrinterNamedGeneric) {
+    AgendadorCups& cups = AgendadorCups::instancia();
+    EnviaImpressora(kRotulo, QStringLiteral("generic"));
+    // The RAW job carries the text alone, without the line end of a port.
+    EXPECT_EQ(cups.impressoraGeneric().proximoTrabalho(), kBytesRotulo.chopped(2));
+}
+
+TEST(EnviaImpressoraTest, TsprnIsTheDefaultDestination) {
+    AgendadorCups& cups = AgendadorCups::instancia();
+    EnviaImpressora(kRotulo, QStringLiteral("TSPRN"));
+    EXPECT_EQ(cups.impressoraPadrao().proximoTrabalho(), kBytesRotulo);
+}
+
+TEST(ImprimeSpoolerRawTest, WithoutAMatchingNameUsesTheDefaultDestination) {
+    AgendadorCups& cups = AgendadorCups::instancia();
+    ImprimeSpoolerRaw(QStringLiteral("Inexistente"), QStringLiteral("^XA^XZ"));
+    EXPECT_EQ(cups.impressoraPadrao().proximoTrabalho(), QByteArray("^XA^XZ"));
+}
+
+TEST(TextoAnsiTest, UsesWindows1252AndAQuestionMarkForWhatItLacks) {
+    const struct {
+        QString texto;
+        QByteArray bytes;
+    } casos[] = {
+        {QStringLiteral("Peças"), QByteArray("Pe\xE7"
+                                             "as")},
+        {QStringLiteral("€ – ™"), QByteArray("\x80 \x96 \x99")},
+        {QStringLiteral("牛 肉"), QByteArray("? ?")},
+        {QString::fromUtf8("\xF0\x9F\x90\x84"), QByteArray("?")},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(TextoAnsi(caso.texto), caso.bytes) << caso.texto.toStdString();
+        if (!caso.bytes.contains('?')) {
+            EXPECT_EQ(TextoDeAnsi(caso.bytes), caso.texto);
+        }
+    }
+}
+
+TEST(PortaImpressoraTest, TellsNetworkPrintersFromPaths) {
+    const struct {
+        QString porta;
+        bool rede;
+        QString host;
+        quint16 numero;
+    } casos[] = {
+        {QStringLiteral("127.0.0.1:9100"), true, QStringLiteral("127.0.0.1"), 9100},
+        {QStringLiteral("localhost:9101"), true, QStringLiteral("localhost"), 9101},
+        {QStringLiteral("[::1]:9100"), true, QStringLiteral("::1"), 9100},
+        {QStringLiteral("/dev/usb/lp0"), false, {}, 0},
+        {QStringLiteral("LPT1"), false, {}, 0},
+        {QStringLiteral("C:\\zebra.prn"), false, {}, 0},
+        {QStringLiteral("\\\\SERVIDOR\\ZEBRA"), false, {}, 0},
+        {QStringLiteral("impressora:0"), false, {}, 0},
+        {QStringLiteral("impressora:70000"), false, {}, 0},
+    };
+    for (const auto& caso : casos) {
+        QString host;
+        quint16 numero = 0;
+        EXPECT_EQ(TPortaImpressora::enderecoRede(caso.porta, host, numero), caso.rede)
+            << caso.porta.toStdString();
+        EXPECT_EQ(host, caso.host);
+        EXPECT_EQ(numero, caso.numero);
+    }
+}
+
+} // namespace
