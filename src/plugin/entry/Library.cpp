@@ -1,5 +1,6 @@
 #include "Library.h"
 
+#include "GeraEtiquetaTesteira.h"
 #include "TF_DevolucaoEntradaFisica.h"
 #include "db/Query.h"
 #include "dialogs/SharedDialogs.h"
@@ -102,6 +103,8 @@ void Ex_F_DevolucaoEntradaFisica(bool modal) {
 }
 
 void LibExit() {
+    // A label generator still printing must not outlive the session and dialogs it uses.
+    TGeraEtiquetaTesteira::EncerraGeradores(std::chrono::seconds(10));
     LiberaDialogosCompartilhados();
     if (DataModule_Library) {
         TDataModule_Library* module = DataModule_Library;
