@@ -54,15 +54,6 @@ protected:
         ASSERT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(60s));
     }
 
-    // The jobs the simulator received, without waiting for more.
-    static QList<QByteArray> trabalhos(ImpressoraSimulada& impressora) {
-        QList<QByteArray> lista;
-        QByteArray bytes;
-        while (impressora.trabalhoRecebido(bytes))
-            lista.append(bytes);
-        return lista;
-    }
-
     double novaLinhaProducao(const QVariant& codigoFabrica) {
         executa(
             QStringLiteral("insert into norva_pcp.linha_producao (codigo_empresa, descricao, codigo_fabrica) "
@@ -92,7 +83,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AQuantityOfZeroPrintsOneLabelAndReportsProgress
                                    QStringLiteral("Etiquetas Impressas: 1 de 1")}));
     EXPECT_EQ(progresso.maximum(), 1);
     EXPECT_EQ(progresso.value(), 1);
-    EXPECT_EQ(trabalhos(impressora), QList<QByteArray>{"C=ISENTO\r\n"});
+    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"C=ISENTO\r\n"});
     EXPECT_TRUE(operador.mensagens.isEmpty());
 }
 
@@ -101,7 +92,7 @@ TEST_F(GeraEtiquetaTesteiraTest, IsentoInAnyCaseKeepsEveryLabelWithoutABoxNumber
     etq.numeroCaixa = QStringLiteral("isento");
     etq.qtdEtiquetas = 3;
     imprime(etq);
-    EXPECT_EQ(trabalhos(impressora), QList<QByteArray>(3, "C=isento\r\n"));
+    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>(3, "C=isento\r\n"));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, TheGivenBoxNumberIsTheFirstLabelsAndTheNextOnesAreGenerated) {
@@ -111,7 +102,7 @@ TEST_F(GeraEtiquetaTesteiraTest, TheGivenBoxNumberIsTheFirstLabelsAndTheNextOnes
     etq.qtdEtiquetas = 2;
     etq.idLinhaProducao = novaLinhaProducao(7);
     imprime(etq);
-    EXPECT_EQ(trabalhos(impressora), (QList<QByteArray>{"C=00010001\r\n", "C=00001234\r\n"}));
+    EXPECT_EQ(impressora.trabalhosRecebidos(), (QList<QByteArray>{"C=00010001\r\n", "C=00001234\r\n"}));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode) {
@@ -139,7 +130,7 @@ TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode
         etq.numeroCaixa.clear();
         etq.idLinhaProducao = novaLinhaProducao(caso.codigoFabrica);
         imprime(etq);
-        EXPECT_EQ(trabalhos(impressora), QList<QByteArray>{caso.etiqueta});
+        EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{caso.etiqueta});
         // The sequence value is used even when no number comes of it.
         EXPECT_EQ(valor(QStringLiteral("select last_value from norva_pcp.sq_numero_caixa")),
                   QStringLiteral("1234"));
@@ -160,7 +151,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AnInternalLabelRequestPrintsOnceWithTheQuantity
     etq.codigoBarrasEtiquetaInterna = QStringLiteral("7890001");
     etq.Q_ParametrosAdicionais = &adicionais;
     imprime(etq, true);
-    EXPECT_EQ(trabalhos(impressora), QList<QByteArray>{"50x 1001 7890001 L-9\r\n"});
+    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"50x 1001 7890001 L-9\r\n"});
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePrintFails) {
@@ -202,11 +193,11 @@ TEST_F(GeraEtiquetaTesteiraTest, TheSecondaryLayoutPrintsOnlyAfterTheMainOne) {
     TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
     etq.idLayoutImpressaoSecundaria = 52;
     imprime(etq);
-    EXPECT_EQ(trabalhos(impressora), (QList<QByteArray>{"C=ISENTO\r\n", "SECUNDARIA\r\n"}));
+    EXPECT_EQ(impressora.trabalhosRecebidos(), (QList<QByteArray>{"C=ISENTO\r\n", "SECUNDARIA\r\n"}));
 
     etq.idLayoutImpressao = 53;
     imprime(etq);
-    EXPECT_EQ(trabalhos(impressora), QList<QByteArray>());
+    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>());
     ASSERT_EQ(operador.mensagens.size(), 1);
     EXPECT_EQ(operador.mensagens[0].texto,
               QStringLiteral(
@@ -221,7 +212,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AMissingLayoutEndsTheRun) {
     imprime(etq);
     EXPECT_EQ(operador.textos(),
               QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
-    EXPECT_EQ(trabalhos(impressora), QList<QByteArray>());
+    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>());
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNotWait) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <stdexcept>
 
 namespace norva::test {
@@ -58,9 +59,20 @@ bool ImpressoraSimulada::trabalhoRecebido(QByteArray& bytes) {
     return true;
 }
 
-int ImpressoraSimulada::trabalhosPendentes() {
-    m_processo.waitForReadyRead(0);
-    return int(m_processo.peek(1 << 20).count('\n'));
+QList<QByteArray> ImpressoraSimulada::trabalhosRecebidos() {
+    static const QByteArray marca = QByteArrayLiteral("\x1b-fim-dos-trabalhos-do-teste-\x1b");
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), m_porta);
+    if (!socket.waitForConnected(kEsperaMs))
+        throw std::runtime_error("cannot reach the label printer simulator");
+    socket.write(marca);
+    socket.disconnectFromHost();
+    if (socket.state() != QAbstractSocket::UnconnectedState && !socket.waitForDisconnected(kEsperaMs))
+        throw std::runtime_error("the label printer simulator kept the marker connection open");
+    QList<QByteArray> lista;
+    for (QByteArray bytes = proximoTrabalho(); bytes != marca; bytes = proximoTrabalho())
+        lista.append(bytes);
+    return lista;
 }
 
 QByteArray conteudoArquivo(const QString& caminho) {

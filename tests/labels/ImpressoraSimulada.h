@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,8 +25,9 @@ public:
     QByteArray proximoTrabalho();
     // The bytes of the next job when it has already arrived; without waiting.
     bool trabalhoRecebido(QByteArray& bytes);
-    // Jobs received and not read yet, without waiting.
-    int trabalhosPendentes();
+    // Every job whose connection closed before this call, in order. A marker job sent now closes
+    // the list, so jobs the simulator is still writing out are not missed.
+    QList<QByteArray> trabalhosRecebidos();
 
 private:
     QByteArray leTrabalho(const QByteArray& linha);
