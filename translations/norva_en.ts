@@ -57,14 +57,196 @@
     </message>
 </context>
 <context>
-    <name>TF_Single_Form5</name>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
     <message>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DevolucaoEntradaFisica</name>
+    <message>
+        <source>Entrada Física de Devoluções</source>
+        <translation>Returns Physical Entry</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Recepção Encerradas</source>
+        <translation>Reception Closed</translation>
+    </message>
+    <message>
+        <source>Processo Finalizado</source>
+        <translation>Process Finished</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Boletim Ocorrência</source>
+        <translation>Occurrence Report</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Fantasia</source>
+        <translation>Trade Name</translation>
+    </message>
+    <message>
+        <source>Nota Devolução</source>
+        <translation>Return Invoice</translation>
+    </message>
+    <message>
+        <source>Localiza</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>En&amp;cerrar</source>
+        <translation>&amp;Close Entry</translation>
+    </message>
+    <message>
+        <source>Encerrar</source>
+        <translation>Close Entry</translation>
+    </message>
+    <message>
+        <source>Desfaz En&amp;cerrar</source>
+        <translation>Undo &amp;Close Entry</translation>
+    </message>
+    <message>
+        <source>Desfaz Encerrar</source>
+        <translation>Undo Close Entry</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DevolucaoEntradaFisicaDetalhe</name>
+    <message>
+        <source>Detalhe Entrada Física de Devoluções</source>
+        <translation>Returns Physical Entry Detail</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Boletim de Ocorrência</source>
+        <translation>Occurrence Report</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Nota Devolução</source>
+        <translation>Return Invoice</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Motorista/Entregador</source>
+        <translation>Driver/Courier</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Veículo</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>No. Caixa</source>
+        <translation>Box No.</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
     </message>
 </context>
 <context>
@@ -99,31 +281,31 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates a new record</translation>
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Edits the current record</translation>
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes the current record</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters the data</translation>
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the checking report</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <source>Listagem </source>
@@ -131,38 +313,311 @@
     </message>
 </context>
 <context>
-    <name>TF_DetailGrid5</name>
+    <name>TF_Erro</name>
     <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical details</translation>
     </message>
     <message>
-        <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasMensagem</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MensagemPadrao</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;Nenhum</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>In&amp;verter</source>
+        <translation>In&amp;vert</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PortaImpressao</name>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirms the Printer Port</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>No printer port was selected!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Posting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SelecionarBalanca</name>
+    <message>
+        <source>Balanças</source>
+        <translation>Scales</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Selecionar Balança</source>
+        <translation>Select Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Do you delete record?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Do you save record?</translation>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
     </message>
 </context>
 </TS>

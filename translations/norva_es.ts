@@ -57,14 +57,196 @@
     </message>
 </context>
 <context>
-    <name>TF_Single_Form5</name>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
     <message>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DevolucaoEntradaFisica</name>
+    <message>
+        <source>Entrada Física de Devoluções</source>
+        <translation>Entrada Física de Devoluciones</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Abiertos</translation>
+    </message>
+    <message>
+        <source>Recepção Encerradas</source>
+        <translation>Recepción Cerradas</translation>
+    </message>
+    <message>
+        <source>Processo Finalizado</source>
+        <translation>Proceso Finalizado</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Boletim Ocorrência</source>
+        <translation>Boletín Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Fantasia</source>
+        <translation>Nombre Comercial</translation>
+    </message>
+    <message>
+        <source>Nota Devolução</source>
+        <translation>Nota Devolución</translation>
+    </message>
+    <message>
+        <source>Localiza</source>
+        <translation>Busca</translation>
+    </message>
+    <message>
+        <source>En&amp;cerrar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Encerrar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Desfaz En&amp;cerrar</source>
+        <translation>Deshace &amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Desfaz Encerrar</source>
+        <translation>Deshace Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DevolucaoEntradaFisicaDetalhe</name>
+    <message>
+        <source>Detalhe Entrada Física de Devoluções</source>
+        <translation>Detalle Entrada Física de Devoluciones</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Boletim de Ocorrência</source>
+        <translation>Boletín de Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Nota Devolução</source>
+        <translation>Nota Devolución</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Motorista/Entregador</source>
+        <translation>Conductor/Repartidor</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Veículo</source>
+        <translation>Vehículo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>No. Caixa</source>
+        <translation>N.º Caja</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Cod.</source>
+        <translation>Cód.</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
     </message>
 </context>
 <context>
@@ -99,31 +281,31 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuevo registro</translation>
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica el registro actual</translation>
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina el registro actual</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca un registro</translation>
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra los datos</translation>
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime informe de verificación</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <source>Listagem </source>
@@ -131,38 +313,311 @@
     </message>
 </context>
 <context>
-    <name>TF_DetailGrid5</name>
+    <name>TF_Erro</name>
     <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
     </message>
     <message>
-        <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasMensagem</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MensagemPadrao</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Empieza por</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Termina en</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Busca un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>&amp;Todos</source>
+        <translation>&amp;Todos</translation>
+    </message>
+    <message>
+        <source>&amp;Nenhum</source>
+        <translation>&amp;Ninguno</translation>
+    </message>
+    <message>
+        <source>In&amp;verter</source>
+        <translation>In&amp;vertir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PortaImpressao</name>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Puerto Impresión</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirma el Puerto de Impresión</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación Inconsistencias Contabilización</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_SelecionarBalanca</name>
+    <message>
+        <source>Balanças</source>
+        <translation>Básculas</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Selecionar Balança</source>
+        <translation>Seleccionar Báscula</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Báscula</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Añade</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Desea borrar el registro?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Desea gravar el registro?</translation>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 </TS>

@@ -24,12 +24,15 @@ protected:
         screen.reset();
         SessionFixture::TearDown();
     }
-    // An entry for a report, straight in the database.
+    // An entry for a report, straight in the database, with the report's customer and note as the
+    // header screen saves them.
     void entrada(int id, int boletim, const QString& extra = {}) {
         db->exec(
-            QStringLiteral(
-                "insert into norva_ven.lote_devolucao (id_lote_devolucao, data, id_boletim_ocorrencia_dev) "
-                "values (%1, date_trunc('day', localtimestamp(0)), %2); %3")
+            QStringLiteral("insert into norva_ven.lote_devolucao (id_lote_devolucao, data, "
+                           "id_boletim_ocorrencia_dev, codigo_cliente, sequencial_nota_entrada) "
+                           "select %1, date_trunc('day', localtimestamp(0)), id_boletim_ocorrencia_dev, "
+                           "codigo_cliente, sequencial_nota_entrada from norva_ven.boletim_ocorrencia_dev "
+                           "where id_boletim_ocorrencia_dev = %2; %3")
                 .arg(id)
                 .arg(boletim)
                 .arg(extra));
@@ -45,6 +48,11 @@ protected:
                      .arg(entrada)
                      .arg(itemBoletim)
                      .arg(pallet));
+    }
+    void apontaWebhook(const QString& url) {
+        db->exec(
+            QStringLiteral("update norva_mat.integracao_api set url = '%1' where nome = 'BrivantaWebhooks'")
+                .arg(url));
     }
     void localizaNaLista(int id) {
         screen->Localiza();

@@ -1,13 +1,17 @@
+#include "EndpointProcess.h"
 #include "ReturnsFixture.h"
 #include "dataset/FieldControls.h"
+#include "session/DataModuleLibrary.h"
 #include "session/SharedRoutines.h"
 
 #include <QComboBox>
+#include <QJsonDocument>
 
 namespace {
 const QString kConfirma = QStringLiteral("Confirma encerramento ?");
 }
 
+using norva::test::EndpointProcess;
 using ReturnsListTest = ReturnsFixture;
 
 TEST_F(ReturnsListTest, OpensOnTheCompanyTheLastNinetyDaysAndOpenEntries) {
@@ -168,25 +172,62 @@ TEST_F(ReturnsListTest, UndoingReopensTheEntry) {
     EXPECT_EQ(noBanco(52, QStringLiteral("usuario_desfaz_encerramento")), QStringLiteral("norva"));
 }
 
-TEST_F(ReturnsListTest, AFailingWebhookLeavesTheEntryAsStoredAndSaysWhy) {
-    // An endpoint that refuses connections: the webhook cannot be told.
-    db->exec(QStringLiteral(
-        "update norva_mat.integracao_api set url = 'http://127.0.0.1:9/' where nome = 'BrivantaWebhooks'"));
+TEST_F(ReturnsListTest, ClosingAndUndoingTellTheEndpoint) {
+    EndpointProcess endpoint;
+    apontaWebhook(endpoint.baseUrl() + QStringLiteral("/"));
     entrada(30, 3);
     localizaNaLista(30);
     dialogs->answers.enqueue(norva::Dialogs::Yes);
     screen->B_Encerrar->click();
-    ASSERT_EQ(dialogs->shown.size(), 2);
-    const QString erro = dialogs->shown[1].text;
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r"))) << erro.toStdString();
-    EXPECT_GT(erro.indexOf(u'\r'), 0);
-    EXPECT_TRUE(erro.endsWith(QStringLiteral("O encerramento não foi concluído."))) << erro.toStdString();
+    EXPECT_EQ(dialogs->texts(), QStringList{kConfirma});
+    EXPECT_NE(noBanco(30, QStringLiteral("data_encerramento")), QString());
+    const QJsonObject inclusao =
+        QJsonDocument::fromJson(endpoint.nextRequest().value(QStringLiteral("body")).toString().toUtf8())
+            .object();
+    EXPECT_EQ(inclusao.value(QStringLiteral("operacao")).toString(), QStringLiteral("insert"));
+    EXPECT_EQ(inclusao.value(QStringLiteral("id_integracao")).toInt(), 30);
+
+    dialogs->clear();
+    screen->cbEncerrados->setChecked(true);
+    localizaNaLista(30);
+    dialogs->answers.enqueue(norva::Dialogs::Yes);
+    screen->B_Encerrar->click();
     EXPECT_EQ(noBanco(30, QStringLiteral("data_encerramento")), QString());
-    // The row shows what the database holds: still open, nothing pending.
-    ASSERT_TRUE(screen->MainTable->locate({QStringLiteral("ID_LOTE_DEVOLUCAO")}, {30.0}));
-    EXPECT_TRUE(screen->MainTable->isNull(QStringLiteral("DATA_ENCERRAMENTO")));
-    EXPECT_FALSE(screen->MainTable->updatesPending());
-    EXPECT_EQ(screen->B_Encerrar->text(), QStringLiteral("En&cerrar"));
+    const QJsonObject exclusao =
+        QJsonDocument::fromJson(endpoint.nextRequest().value(QStringLiteral("body")).toString().toUtf8())
+            .object();
+    EXPECT_EQ(exclusao.value(QStringLiteral("operacao")).toString(), QStringLiteral("delete"));
+    EXPECT_EQ(exclusao.value(QStringLiteral("id_integracao")).toInt(), 30);
+}
+
+TEST_F(ReturnsListTest, AFailingWebhookLeavesTheEntryAsStoredAndSaysWhy) {
+    // The endpoint refuses the document, or nothing listens where the webhook points.
+    EndpointProcess recusa({QStringLiteral("--mode"), QStringLiteral("erro")});
+    const struct {
+        QString url;
+        QString causa;
+    } casos[] = {
+        {recusa.baseUrl() + QStringLiteral("/"), QStringLiteral("Documento recusado pelo destino.")},
+        {QStringLiteral("http://127.0.0.1:9/"),
+         QStringLiteral("Socket Error # 10061\r\nConnection refused.")},
+    };
+    entrada(30, 3);
+    for (const auto& caso : casos) {
+        dialogs->clear();
+        apontaWebhook(caso.url);
+        localizaNaLista(30);
+        dialogs->answers.enqueue(norva::Dialogs::Yes);
+        screen->B_Encerrar->click();
+        ASSERT_EQ(dialogs->shown.size(), 2);
+        EXPECT_EQ(dialogs->shown[1].text, QStringLiteral("Erro ao comunicar com o WebHooks \r") + caso.causa +
+                                              QStringLiteral("\n\nO encerramento não foi concluído."));
+        EXPECT_EQ(noBanco(30, QStringLiteral("data_encerramento")), QString());
+        // The row shows what the database holds: still open, nothing pending.
+        ASSERT_TRUE(screen->MainTable->locate({QStringLiteral("ID_LOTE_DEVOLUCAO")}, {30.0}));
+        EXPECT_TRUE(screen->MainTable->isNull(QStringLiteral("DATA_ENCERRAMENTO")));
+        EXPECT_FALSE(screen->MainTable->updatesPending());
+        EXPECT_EQ(screen->B_Encerrar->text(), QStringLiteral("En&cerrar"));
+    }
 }
 
 TEST_F(ReturnsListTest, AClosedEntryCannotBeDeleted) {
@@ -201,4 +242,26 @@ TEST_F(ReturnsListTest, AClosedEntryCannotBeDeleted) {
         QStringLiteral("Não é permitido excluir uma Entrada Física de Devolução já encerrada!")))
         << dialogs->texts().join(u'|').toStdString();
     EXPECT_EQ(noBanco(53, QStringLiteral("count(*)")), QStringLiteral("1"));
+}
+
+TEST_F(ReturnsListTest, ALanguageSwitchRelabelsTheListAndTheClosingButton) {
+    norva::LanguageDispatcher* idioma = DataModule_Library->siLangDispatcher_Main;
+    const struct {
+        norva::LanguageDispatcher::Language lingua;
+        QString titulo;
+        QString encerrar;
+    } casos[] = {
+        {norva::LanguageDispatcher::Spanish, QStringLiteral("Entrada Física de Devoluciones"),
+         QStringLiteral("&Cerrar")},
+        {norva::LanguageDispatcher::English, QStringLiteral("Returns Physical Entry"),
+         QStringLiteral("&Close Entry")},
+        {norva::LanguageDispatcher::Portuguese, QStringLiteral("Entrada Física de Devoluções"),
+         QStringLiteral("En&cerrar")},
+    };
+    for (const auto& caso : casos) {
+        idioma->setActiveLanguage(caso.lingua);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen->windowTitle(), caso.titulo);
+        EXPECT_EQ(screen->B_Encerrar->text(), caso.encerrar);
+    }
 }

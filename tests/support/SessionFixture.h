@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImpressaoQt.h"
 #include "TestDatabase.h"
 #include "ui/Dialogs.h"
 

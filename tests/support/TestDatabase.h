@@ -32,7 +32,8 @@ private:
 };
 
 // Prepares a connection as the ERP host prepares its own before it lends it: the plant's role,
-// the session's formats and the current company.
+// the session's formats, the current company and the hand-over naming the same database, so that
+// modules opening a connection of their own reach it.
 void prepareHostSession(PGconn* conn, int company = 1);
 
 // Runs `sql` on `conn`, throwing std::runtime_error with the server's message on failure.
