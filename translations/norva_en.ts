@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation>&amp;Save</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation>&amp;Modify</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -281,31 +281,31 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation>Creates a new record</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation>Edits the current record</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation>Deletes the current record</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation>Finds a record</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation>Filters the data</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation>Prints the checking report</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation>Close the window</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Listagem </source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation>Finds a record</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Confirma a Porta de Impressão</source>
-        <translation>Confirms the Printer Port</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Porta</source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Selecionar Balança</source>
-        <translation>Select Scale</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Balança</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation>&amp;Graba</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation>&amp;Modifica</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -281,31 +281,31 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation>Crea un nuevo registro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation>Modifica el registro actual</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation>Elimina el registro actual</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation>Busca un registro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation>Filtra los datos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation>Imprime informe de verificación</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Listagem </source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation>Busca un registro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Confirma a Porta de Impressão</source>
-        <translation>Confirma el Puerto de Impresión</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Porta</source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Selecionar Balança</source>
-        <translation>Seleccionar Báscula</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Balança</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

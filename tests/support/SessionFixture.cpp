@@ -11,6 +11,7 @@ void SessionFixture::SetUp() {
     db = std::make_unique<TestDatabase>();
     hostConnection = db->connect(QStringLiteral("norva"));
     prepareHostSession(hostConnection);
+    handOverTestDatabase(hostConnection);
     Library::Startup();
     Library::DBSync(hostConnection);
 }

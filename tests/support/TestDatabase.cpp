@@ -51,6 +51,9 @@ void prepareHostSession(PGconn* conn, int company) {
            QStringLiteral(
                "set role norva_user; select norva.set_nls_parameters(); select pkg_norva.set_empresa(%1)")
                .arg(company));
+}
+
+void handOverTestDatabase(PGconn* conn, int company) {
     const QString server = QStringLiteral("host=%1 dbname=%2")
                                .arg(QString::fromUtf8(PQhost(conn)), QString::fromUtf8(PQdb(conn)));
     execOn(conn, QStringLiteral("insert into norva.norva_session (name, c_value, n_value) values "

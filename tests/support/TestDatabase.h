@@ -32,9 +32,12 @@ private:
 };
 
 // Prepares a connection as the ERP host prepares its own before it lends it: the plant's role,
-// the session's formats, the current company and the hand-over naming the same database, so that
-// modules opening a connection of their own reach it.
+// the session's formats and the current company.
 void prepareHostSession(PGconn* conn, int company = 1);
+
+// Leaves the hand-over rows the host leaves, naming the database of `conn`, so that modules opening
+// a connection of their own reach the same database.
+void handOverTestDatabase(PGconn* conn, int company = 1);
 
 // Runs `sql` on `conn`, throwing std::runtime_error with the server's message on failure.
 void execOn(PGconn* conn, const QString& sql);
