@@ -217,6 +217,9 @@ void TF_DevolucaoEntradaFisica::retranslateUi() {
         {QStringLiteral("DATA_FIM_PROCESSO"), QString(), -1, false},
     });
     Localiza1->setText(tr("Localiza"));
+    // The undo caption is the longest one: the button is made wide enough for it in every language.
+    B_Encerrar->setText(tr("Desfaz En&cerrar"));
+    AjustaLarguraBotao(B_Encerrar);
     if (MainTable->isOpen())
         aposRolar();
     else {

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +104,10 @@ QToolButton* TF_Global_Form5::AdicionaBotao(const QString& objectName, std::func
         connect(button, &QToolButton::clicked, this, [onClick] { norva::guarded(onClick); });
     m_toolBarLayout->insertWidget(m_toolBarLayout->count() - 1, button);
     return button;
+}
+
+void TF_Global_Form5::AjustaLarguraBotao(QToolButton* button) {
+    button->setFixedWidth(std::max(kButtonWidth, button->sizeHint().width()));
 }
 
 void TF_Global_Form5::AdicionaDivisor() {

@@ -32,6 +32,8 @@ protected:
     // A flat toolbar button with its caption under the glyph; `clicked` runs through the event guard.
     QToolButton* AdicionaBotao(const QString& objectName, std::function<void()> onClick);
     void AdicionaDivisor();
+    // Widens a toolbar button past the standard width when its current caption needs more room.
+    void AjustaLarguraBotao(QToolButton* button);
     // A context-menu item whose shortcut works while the menu is closed; it clicks `button`.
     QAction* AdicionaItemMenu(QMenu* menu, const QString& objectName, const QKeySequence& shortcut,
                               QToolButton* button);
