@@ -5,7 +5,6 @@
 #include "session/SharedRoutines.h"
 
 #include <QComboBox>
-#include <QJsonDocument>
 
 namespace {
 const QString kConfirma = QStringLiteral("Confirma encerramento ?");
@@ -181,9 +180,7 @@ TEST_F(ReturnsListTest, ClosingAndUndoingTellTheEndpoint) {
     screen->B_Encerrar->click();
     EXPECT_EQ(dialogs->texts(), QStringList{kConfirma});
     EXPECT_NE(noBanco(30, QStringLiteral("data_encerramento")), QString());
-    const QJsonObject inclusao =
-        QJsonDocument::fromJson(endpoint.nextRequest().value(QStringLiteral("body")).toString().toUtf8())
-            .object();
+    const QJsonObject inclusao = endpoint.nextDocument();
     EXPECT_EQ(inclusao.value(QStringLiteral("operacao")).toString(), QStringLiteral("insert"));
     EXPECT_EQ(inclusao.value(QStringLiteral("id_integracao")).toInt(), 30);
 
@@ -193,9 +190,7 @@ TEST_F(ReturnsListTest, ClosingAndUndoingTellTheEndpoint) {
     dialogs->answers.enqueue(norva::Dialogs::Yes);
     screen->B_Encerrar->click();
     EXPECT_EQ(noBanco(30, QStringLiteral("data_encerramento")), QString());
-    const QJsonObject exclusao =
-        QJsonDocument::fromJson(endpoint.nextRequest().value(QStringLiteral("body")).toString().toUtf8())
-            .object();
+    const QJsonObject exclusao = endpoint.nextDocument();
     EXPECT_EQ(exclusao.value(QStringLiteral("operacao")).toString(), QStringLiteral("delete"));
     EXPECT_EQ(exclusao.value(QStringLiteral("id_integracao")).toInt(), 30);
 }

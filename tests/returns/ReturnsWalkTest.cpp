@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -59,11 +58,6 @@ void buscaUnica(const QString& coluna, const QString& texto) {
     F_PesquisaGlobal5->RadioMaiuscula->setChecked(true);
     F_PesquisaGlobal5->Word_Search->setText(texto);
     F_PesquisaGlobal5->B_Localiza->click();
-}
-
-QJsonObject documento(norva::test::EndpointProcess& endpoint) {
-    return QJsonDocument::fromJson(endpoint.nextRequest().value(QStringLiteral("body")).toString().toUtf8())
-        .object();
 }
 
 } // namespace
@@ -121,13 +115,13 @@ TEST_F(ReturnsWalkTest, AnEntryIsCreatedThroughTheSearchesReceivedClosedAndReope
     dialogs->answers.enqueue(norva::Dialogs::Yes);
     screen->B_Encerrar->click();
     EXPECT_NE(noBanco(id.toInt(), QStringLiteral("data_encerramento")), QString());
-    EXPECT_EQ(documento(endpoint).value(QStringLiteral("operacao")).toString(), QStringLiteral("insert"));
+    EXPECT_EQ(endpoint.nextDocument().value(QStringLiteral("operacao")).toString(), QStringLiteral("insert"));
     EXPECT_EQ(screen->B_Encerrar->text(), QStringLiteral("Desfaz En&cerrar"));
 
     dialogs->answers.enqueue(norva::Dialogs::Yes);
     screen->B_Encerrar->click();
     EXPECT_EQ(noBanco(id.toInt(), QStringLiteral("data_encerramento")), QString());
-    EXPECT_EQ(documento(endpoint).value(QStringLiteral("operacao")).toString(), QStringLiteral("delete"));
+    EXPECT_EQ(endpoint.nextDocument().value(QStringLiteral("operacao")).toString(), QStringLiteral("delete"));
     EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("Confirma encerramento ?"),
                                              QStringLiteral("Confirma desfazer encerramento ?")}));
 }

@@ -47,6 +47,10 @@ QJsonObject EndpointProcess::nextRequest() {
     return QJsonDocument::fromJson(line).object();
 }
 
+QJsonObject EndpointProcess::nextDocument() {
+    return QJsonDocument::fromJson(nextRequest().value(QStringLiteral("body")).toString().toUtf8()).object();
+}
+
 bool EndpointProcess::receivedNothingElse() {
     QTcpSocket probe;
     const QStringList address = m_baseUrl.split(u':');

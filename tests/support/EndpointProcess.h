@@ -19,6 +19,8 @@ public:
     const QString& baseUrl() const { return m_baseUrl; }
     // The next request the simulator received, as it printed it; throws when none comes.
     QJsonObject nextRequest();
+    // The JSON document the next request carried in its body.
+    QJsonObject nextDocument();
     // Sends a probe of our own and tells whether it is the next request the simulator saw,
     // that is, whether nothing else reached it since the last request read (plain HTTP only).
     bool receivedNothingElse();
