@@ -1,8 +1,8 @@
 // The printer port choice and the operator message of the label stations.
 #include "ArquivoPortaImpressao.h"
-#include "ImpressaoQt.h"
 #include "ImpressoraSimulada.h"
 #include "PastaAtual.h"
+#include "QtPrinters.h"
 #include "TF_ImpressaoEtiquetasMensagem.h"
 #include "TF_PortaImpressao.h"
 #include "ui/Dialogs.h"

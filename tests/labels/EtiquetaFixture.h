@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ImpressaoQt.h"
 #include "SessionFixture.h"
 
 #include <QString>

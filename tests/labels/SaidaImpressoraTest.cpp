@@ -2,10 +2,10 @@
 #include "SaidaImpressora.h"
 
 #include "AgendadorCups.h"
-#include "ImpressaoQt.h"
 #include "ImpressoraSimulada.h"
 #include "PastaAtual.h"
 #include "PortaImpressora.h"
+#include "QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

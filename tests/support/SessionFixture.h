@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImpressaoQt.h"
+#include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "ui/Dialogs.h"
 
