@@ -1,8 +1,8 @@
 // Opening 20,000 rows in a Dataset and walking them end to end, reading every field as a grid
 // does, against fetching and reading the same rows with raw libpq on the same connection.
 #include "BenchSupport.h"
-#include "dataset/Dataset.h"
-#include "db/Database.h"
+#include "platform/database/Database.h"
+#include "platform/database/Dataset.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -2,8 +2,8 @@
 // bytes reach the label printer simulator over loopback, for the demo plant's box label (a template
 // layout with a one-row data query). Labels are printed one after another, as boxes arrive.
 #include "BenchSupport.h"
-#include "GeraEtiquetaTesteira.h"
-#include "Library.h"
+#include "labels/GeraEtiquetaTesteira.h"
+#include "plugin/Library.h"
 #include "session/DataModuleLibrary.h"
 
 #include <QApplication>

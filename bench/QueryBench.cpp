@@ -1,8 +1,8 @@
 // The same parameterised SELECT through Query and through raw libpq on one connection:
 // the wrapper's binding, parsing and conversion must cost little next to the round trip.
 #include "BenchSupport.h"
-#include "db/Database.h"
-#include "db/Query.h"
+#include "platform/database/Database.h"
+#include "platform/database/Query.h"
 
 #include <QCoreApplication>
 #include <chrono>

@@ -1,10 +1,10 @@
 // The scale path: frames per second through the stream framing and the frame parser on one core,
 // and the time from a frame written to a pseudo-terminal until its weight is parsed.
 #include "BenchSupport.h"
-#include "U_RotinaBalanca.h"
-#include "serial/ComDataPacket.h"
-#include "serial/ComPort.h"
-#include "serial/PseudoTerminal.h"
+#include "devices/U_RotinaBalanca.h"
+#include "platform/serial/ComDataPacket.h"
+#include "platform/serial/ComPort.h"
+#include "platform/serial/PseudoTerminal.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 #include "FuzzHarness.h"
 
-#include "U_RotinaBalanca.h"
-#include "serial/PacketFramer.h"
+#include "devices/U_RotinaBalanca.h"
+#include "platform/serial/PacketFramer.h"
 
 #include <QString>
 #include <cmath>

@@ -8,7 +8,7 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 OUT="$ROOT/build-fuzz"
 mkdir -p "$OUT"
 FLAGS=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -DQT_NO_CAST_FROM_ASCII
-       -I"$ROOT/fuzz" -I"$ROOT/src/devices" -I"$ROOT/src/platform")
+       -I"$ROOT/fuzz" -I"$ROOT/src")
 read -r -a QT <<<"$(pkg-config --cflags --libs Qt6Core)"
 COMMON=("$ROOT/fuzz/FuzzHarness.cpp" "$ROOT/src/devices/U_RotinaBalanca.cpp" "$ROOT/src/platform/serial/PacketFramer.cpp")
 for target in balanca packet; do

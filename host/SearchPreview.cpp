@@ -3,8 +3,8 @@
 // It prepares a session as the host does, starts the library on it, opens the word search over the
 // statement and prints the chosen row's column (nothing after Cancel).
 #include "HostSession.h"
-#include "Library.h"
-#include "search/TF_PesquisaGlobal5.h"
+#include "framework/search/TF_PesquisaGlobal5.h"
+#include "plugin/Library.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

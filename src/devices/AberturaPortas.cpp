@@ -1,8 +1,8 @@
 #include "ClientSocket.h"
 #include "Rotinas.h"
-#include "serial/ComDataPacket.h"
-#include "serial/ComPort.h"
-#include "ui/Dialogs.h"
+#include "platform/core/Dialogs.h"
+#include "platform/serial/ComDataPacket.h"
+#include "platform/serial/ComPort.h"
 
 #include <QCoreApplication>
 #include <QDir>

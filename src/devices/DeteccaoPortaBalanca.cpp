@@ -1,7 +1,7 @@
 #include "Rotinas.h"
-#include "db/Query.h"
-#include "serial/ComPort.h"
-#include "ui/Dialogs.h"
+#include "platform/core/Dialogs.h"
+#include "platform/database/Query.h"
+#include "platform/serial/ComPort.h"
 
 #include <QSerialPortInfo>
 

@@ -1,6 +1,6 @@
 #include "ParametrizacaoPeriferico.h"
 
-#include "db/Query.h"
+#include "platform/database/Query.h"
 
 TParidadePeriferico ParidadePeriferico(const QString& texto) {
     const QString valor = texto.toUpper();

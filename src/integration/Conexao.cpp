@@ -1,10 +1,10 @@
 #include "Conexao.h"
 
 #include "HttpClient.h"
-#include "db/Query.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/Query.h"
 #include "session/DataModuleLibrary.h"
 #include "session/InstallationSettings.h"
-#include "ui/EventGuard.h"
 
 #include <QStringDecoder>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Database.h"
+#include "platform/database/Database.h"
 
 #include <QString>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 // The request log of the integration module: one row per exchange, older pending rows of the same
 // document superseded by the new one, and the resource's last outcome.
 #include "Conexao.h"
-#include "db/Query.h"
+#include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "DatasetJson.h"
 
-#include "db/Query.h"
+#include "platform/database/Query.h"
 
 #include <cmath>
 

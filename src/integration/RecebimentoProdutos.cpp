@@ -2,7 +2,7 @@
 
 #include "Conexao.h"
 #include "DatasetJson.h"
-#include "ui/EventGuard.h"
+#include "platform/core/EventGuard.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Query.h"
+#include "platform/database/Query.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "ErroImpressao.h"
 #include "SaidaImpressora.h"
-#include "db/Query.h"
+#include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
 #include <QDateTime>

@@ -8,10 +8,10 @@
 #include "SaidaImpressora.h"
 #include "Spooler.h"
 #include "VocabularioEtiqueta.h"
-#include "db/NamedParameters.h"
-#include "db/Query.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/NamedParameters.h"
+#include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
-#include "ui/EventGuard.h"
 
 #include <QDateTime>
 #include <QDir>

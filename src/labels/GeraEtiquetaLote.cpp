@@ -1,6 +1,6 @@
 // Box numbering and the lot and traceability steps of the label generator.
 #include "GeraEtiquetaTesteira.h"
-#include "db/Query.h"
+#include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
 #include <QRegularExpression>

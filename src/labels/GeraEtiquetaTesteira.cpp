@@ -1,8 +1,8 @@
 #include "GeraEtiquetaTesteira.h"
 
-#include "db/Query.h"
-#include "dialogs/TF_MensagemPadrao.h"
-#include "ui/EventGuard.h"
+#include "framework/dialogs/TF_MensagemPadrao.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/Query.h"
 
 #include <QCoreApplication>
 #include <QSet>

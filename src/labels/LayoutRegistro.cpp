@@ -1,7 +1,7 @@
 #include "LayoutRegistro.h"
 
-#include "db/DatabaseError.h"
-#include "db/Query.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
 namespace {

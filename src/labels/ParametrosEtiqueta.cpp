@@ -1,7 +1,7 @@
 #include "ParametrosEtiqueta.h"
 
 #include "ErroImpressao.h"
-#include "db/Query.h"
+#include "platform/database/Query.h"
 
 #include <QDateTime>
 

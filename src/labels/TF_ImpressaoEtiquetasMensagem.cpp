@@ -1,7 +1,7 @@
 #include "TF_ImpressaoEtiquetasMensagem.h"
 
+#include "platform/widgets/Sound.h"
 #include "session/InstallationSettings.h"
-#include "ui/Sound.h"
 
 #include <QAction>
 #include <QDir>

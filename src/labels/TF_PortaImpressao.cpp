@@ -1,7 +1,7 @@
 #include "TF_PortaImpressao.h"
 
 #include "ArquivoPortaImpressao.h"
-#include "ui/Dialogs.h"
+#include "platform/core/Dialogs.h"
 
 #include <QComboBox>
 #include <QGroupBox>

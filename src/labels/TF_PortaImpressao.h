@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/TF_Single_Form5.h"
+#include "framework/forms/TF_Single_Form5.h"
 
 class QComboBox;
 class QGroupBox;

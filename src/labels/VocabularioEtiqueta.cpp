@@ -1,6 +1,6 @@
 #include "VocabularioEtiqueta.h"
 
-#include "db/Query.h"
+#include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "DevolucaoSql.h"
 #include "VeiculoEntrada.h"
-#include "dataset/Dataset.h"
-#include "db/Query.h"
-#include "ui/Dialogs.h"
-#include "ui/EventGuard.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/Dataset.h"
+#include "platform/database/Query.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "EncerramentoEntrada.h"
 
 #include "DevolucaoSql.h"
-#include "RecebimentoProdutos.h"
-#include "dataset/Dataset.h"
-#include "db/Database.h"
-#include "db/Query.h"
+#include "integration/RecebimentoProdutos.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/Database.h"
+#include "platform/database/Dataset.h"
+#include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
-#include "ui/Dialogs.h"
-#include "ui/EventGuard.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #include "VeiculoEntrada.h"
 
 #include "DevolucaoSql.h"
-#include "db/Query.h"
-#include "ui/Dialogs.h"
-#include "ui/EventGuard.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/Query.h"
 
 VeiculoEntrada ChecaVeiculo(const QVariant& codigoVeiculo) {
     norva::Query q;

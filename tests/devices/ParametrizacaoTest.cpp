@@ -1,10 +1,10 @@
 // Reading a workstation's device parameters, and the search for the scale's serial port, on a fresh
 // database of the demo plant.
 #include "DeviceTestSupport.h"
-#include "Rotinas.h"
 #include "SessionFixture.h"
-#include "serial/ComPort.h"
-#include "serial/PseudoTerminal.h"
+#include "devices/Rotinas.h"
+#include "platform/serial/ComPort.h"
+#include "platform/serial/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
 

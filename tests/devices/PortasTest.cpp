@@ -1,12 +1,12 @@
 // Opening, reading and closing scales and readers over real pseudo-terminals and loopback sockets,
 // and the settings files of the serial components.
-#include "ClientSocket.h"
 #include "DeviceTestSupport.h"
-#include "Rotinas.h"
-#include "serial/ComDataPacket.h"
-#include "serial/ComPort.h"
-#include "serial/PseudoTerminal.h"
-#include "ui/Dialogs.h"
+#include "devices/ClientSocket.h"
+#include "devices/Rotinas.h"
+#include "platform/core/Dialogs.h"
+#include "platform/serial/ComDataPacket.h"
+#include "platform/serial/ComPort.h"
+#include "platform/serial/PseudoTerminal.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // Parity and flow rules, the text routines and the packet framing.
 #include "DeviceTestSupport.h"
-#include "ParametrizacaoPeriferico.h"
-#include "RotinasTexto.h"
-#include "serial/PacketFramer.h"
+#include "devices/ParametrizacaoPeriferico.h"
+#include "devices/RotinasTexto.h"
+#include "platform/serial/PacketFramer.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The scale choice: numbering of the workstation's connections, the scale shown first, OK, Cancel
 // and the close box.
-#include "SessionFixture.h"
-#include "U_SelecionarBalanca.h"
+#include "ScreenFixture.h"
+#include "devices/screens/U_SelecionarBalanca.h"
 
 #include <QComboBox>
 #include <QToolButton>
@@ -9,12 +9,12 @@
 
 namespace {
 
-class SelecionarBalanca : public norva::test::SessionFixture {
+class SelecionarBalanca : public norva::test::ScreenFixture {
 protected:
     // Workstation ESCOLHA: a network scale (default), two scales on COM2, one on COM1, and one whose
     // model row is missing.
     void SetUp() override {
-        SessionFixture::SetUp();
+        ScreenFixture::SetUp();
         db->exec(QStringLiteral(
             "insert into norva_pcp.balanca (id_balanca, nome_modelo_balanca, rotina) values (950, "
             "'GENERICA', 'G');"
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         dialogo.reset();
-        SessionFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     QStringList lista() const {

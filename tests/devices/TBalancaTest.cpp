@@ -1,5 +1,5 @@
 // The scale frame parser, frame by frame: weight, stability and whether the frame was accepted.
-#include "U_RotinaBalanca.h"
+#include "devices/U_RotinaBalanca.h"
 
 #include <QLocale>
 #include <functional>

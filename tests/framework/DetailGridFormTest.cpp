@@ -1,9 +1,9 @@
-#include "SessionFixture.h"
-#include "dataset/DBGrid.h"
-#include "dataset/Dataset.h"
-#include "dataset/FieldControls.h"
-#include "db/DatabaseError.h"
-#include "forms/TF_DetailGrid5.h"
+#include "ScreenFixture.h"
+#include "framework/forms/TF_DetailGrid5.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Dataset.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/FieldControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,10 +36,10 @@ public:
     using TF_DetailGrid5::ExecutaOnExit;
 };
 
-class DetailGridFormTest : public test::SessionFixture {
+class DetailGridFormTest : public test::ScreenFixture {
 protected:
     void SetUp() override {
-        SessionFixture::SetUp();
+        ScreenFixture::SetUp();
         db->exec(QStringLiteral("create table public.corte (id bigint primary key, nome varchar(40), peso "
                                 "numeric(12,3) check (peso >= 0));"
                                 "grant all on public.corte to public;"
@@ -61,7 +61,7 @@ protected:
     void TearDown() override {
         tela.reset();
         lista.reset();
-        SessionFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     // Runs `acao` once the modal screen is up; the screen must be closed by then.

@@ -1,7 +1,7 @@
-#include "SessionFixture.h"
-#include "forms/FiltroGlobal.h"
-#include "forms/TF_EntryGrid5.h"
-#include "forms/TF_Listagem5.h"
+#include "ScreenFixture.h"
+#include "framework/forms/FiltroGlobal.h"
+#include "framework/forms/TF_EntryGrid5.h"
+#include "framework/forms/TF_Listagem5.h"
 #include "session/DataModuleLibrary.h"
 
 #include <QAction>
@@ -37,10 +37,10 @@ public:
     using TF_EntryGrid5::FormClose;
 };
 
-class EntryGridFormTest : public test::SessionFixture {
+class EntryGridFormTest : public test::ScreenFixture {
 protected:
     void SetUp() override {
-        SessionFixture::SetUp();
+        ScreenFixture::SetUp();
         db->exec(QStringLiteral(
             "create table public.corte (id bigint primary key, nome varchar(40), peso numeric(12,3));"
             "grant all on public.corte to public;"

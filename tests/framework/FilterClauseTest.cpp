@@ -1,4 +1,4 @@
-#include "filter/FilterClause.h"
+#include "framework/filter/FilterClause.h"
 
 #include <gtest/gtest.h>
 

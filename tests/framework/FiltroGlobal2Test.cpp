@@ -1,7 +1,7 @@
-#include "SessionFixture.h"
-#include "dataset/Dataset.h"
-#include "filter/TF_FiltroGlobal2.h"
-#include "forms/FiltroGlobal.h"
+#include "ScreenFixture.h"
+#include "framework/filter/TF_FiltroGlobal2.h"
+#include "framework/forms/FiltroGlobal.h"
+#include "platform/database/Dataset.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,10 +22,10 @@ const QStringList kCorpo{
     QStringLiteral(") LISTA")};
 const QStringList kCauda{QStringLiteral("/* Clausula ORDER BY */"), QStringLiteral("ORDER BY \"codigo\"")};
 
-class FiltroGlobal2Test : public norva::test::SessionFixture {
+class FiltroGlobal2Test : public norva::test::ScreenFixture {
 protected:
     void SetUp() override {
-        SessionFixture::SetUp();
+        ScreenFixture::SetUp();
         db->exec(QStringLiteral(
             "create table public.cliente_filtro (codigo numeric primary key, nome varchar(60), cadastro "
             "date);"
@@ -42,7 +42,7 @@ protected:
     void TearDown() override {
         filtro.reset();
         lista.reset();
-        SessionFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     void criterio(const QString& conector, const QString& campo, const QString& operador, const QString& v1,

@@ -1,4 +1,4 @@
-#include "forms/TF_Single_Form5.h"
+#include "framework/forms/TF_Single_Form5.h"
 
 #include <QAction>
 #include <QApplication>

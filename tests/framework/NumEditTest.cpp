@@ -1,4 +1,4 @@
-#include "numedit/TNumEdit.h"
+#include "framework/numedit/TNumEdit.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "SessionFixture.h"
-#include "db/DatabaseError.h"
-#include "search/TF_PesquisaGlobal.h"
-#include "search/TF_PesquisaGlobal5.h"
-#include "search/TF_PesquisaGlobal5Report.h"
-#include "search/WordSearch.h"
-#include "ui/EventGuard.h"
+#include "ScreenFixture.h"
+#include "framework/search/TF_PesquisaGlobal.h"
+#include "framework/search/TF_PesquisaGlobal5.h"
+#include "framework/search/TF_PesquisaGlobal5Report.h"
+#include "framework/search/WordSearch.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/DatabaseError.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,10 +26,10 @@ void quandoAberto(std::function<void()> driver) {
     QTimer::singleShot(0, qApp, [driver = std::move(driver)] { driver(); });
 }
 
-class PesquisaGlobal5Test : public norva::test::SessionFixture {
+class PesquisaGlobal5Test : public norva::test::ScreenFixture {
 protected:
     void SetUp() override {
-        SessionFixture::SetUp();
+        ScreenFixture::SetUp();
         db->exec(QStringLiteral(
             "create table public.cliente_pesquisa (codigo numeric primary key, nome varchar(60), cidade "
             "varchar(40));"

@@ -1,6 +1,6 @@
-#include "search/SqlText.h"
+#include "platform/database/SqlText.h"
 
-#include "search/SqlMarkers.h"
+#include "framework/search/SqlMarkers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "search/WordSearch.h"
+#include "framework/search/WordSearch.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,8 +1,8 @@
-#include "Conexao.h"
+#include "integration/Conexao.h"
 
 #include "IntegracaoFixture.h"
+#include "platform/core/EventGuard.h"
 #include "session/DataModuleLibrary.h"
-#include "ui/EventGuard.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

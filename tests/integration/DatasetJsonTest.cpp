@@ -1,7 +1,7 @@
-#include "DatasetJson.h"
+#include "integration/DatasetJson.h"
 
 #include "SessionFixture.h"
-#include "db/Query.h"
+#include "platform/database/Query.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RecebimentoProdutos.h"
+#include "integration/RecebimentoProdutos.h"
 
 #include "IntegracaoFixture.h"
 #include "session/DataModuleLibrary.h"

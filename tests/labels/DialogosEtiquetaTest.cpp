@@ -1,11 +1,11 @@
 // The printer port choice and the operator message of the label stations.
-#include "ArquivoPortaImpressao.h"
 #include "ImpressoraSimulada.h"
 #include "PastaAtual.h"
 #include "QtPrinters.h"
-#include "TF_ImpressaoEtiquetasMensagem.h"
-#include "TF_PortaImpressao.h"
-#include "ui/Dialogs.h"
+#include "labels/ArquivoPortaImpressao.h"
+#include "labels/TF_ImpressaoEtiquetasMensagem.h"
+#include "labels/TF_PortaImpressao.h"
+#include "platform/core/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>

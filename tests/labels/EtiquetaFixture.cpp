@@ -1,18 +1,18 @@
 #include "EtiquetaFixture.h"
 
-#include "db/Query.h"
+#include "platform/database/Query.h"
 #include "session/DataModuleLibrary.h"
 
 namespace norva::test {
 
 void EtiquetaFixture::SetUp() {
     qputenv("ClientName", "ESTACAOTESTE");
-    SessionFixture::SetUp();
+    ScreenFixture::SetUp();
     DataModule_Library->SetEmpresa(1);
 }
 
 void EtiquetaFixture::TearDown() {
-    SessionFixture::TearDown();
+    ScreenFixture::TearDown();
     qunsetenv("ClientName");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SessionFixture.h"
+#include "ScreenFixture.h"
 
 #include <QString>
 #include <QVariant>
@@ -9,7 +9,7 @@ namespace norva::test {
 
 // A session on a fresh database, company 1, on the workstation "ESTACAOTESTE", with helpers that
 // store label layouts.
-class EtiquetaFixture : public SessionFixture {
+class EtiquetaFixture : public ScreenFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

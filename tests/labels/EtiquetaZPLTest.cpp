@@ -1,5 +1,5 @@
 // Template layouts: the template of the printer's resolution filled with each row of the data query.
-#include "EtiquetaZPL.h"
+#include "labels/EtiquetaZPL.h"
 
 #include "EtiquetaFixture.h"
 #include "ImpressoraSimulada.h"

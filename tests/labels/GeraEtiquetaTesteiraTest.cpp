@@ -1,13 +1,14 @@
 // The label generator: one run per request on its own thread, its labels, box numbers, second
 // copies, messages and the printer lock.
-#include "GeraEtiquetaTesteira.h"
+#include "labels/GeraEtiquetaTesteira.h"
 
 #include "AgendadorCups.h"
 #include "EtiquetaFixture.h"
 #include "ImpressoraSimulada.h"
 #include "MensagensExibidas.h"
-#include "db/Query.h"
-#include "ui/Dialogs.h"
+#include "platform/core/Dialogs.h"
+#include "platform/database/Query.h"
+#include "platform/widgets/QtDialogs.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,10 +31,12 @@ const QString kSqlCaixa = QStringLiteral("select :NUMERO_CAIXA::text as caixa");
 
 class GeraEtiquetaTesteiraTest : public EtiquetaFixture {
 protected:
+    norva::QtDialogs telaDoOperador;
+
     void SetUp() override {
         EtiquetaFixture::SetUp();
         // The generator's messages wait for an operator at the real dialog, who answers it.
-        norva::Dialogs::setInstance(nullptr);
+        norva::Dialogs::setInstance(&telaDoOperador);
         insereLayoutModelo(kLayoutCaixa, kSqlCaixa, {QStringLiteral("C=<<CAIXA>>"), {}, {}});
     }
 

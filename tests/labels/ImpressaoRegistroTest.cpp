@@ -2,10 +2,11 @@
 // operator's messages when a layout gives nothing or fails.
 #include "AgendadorCups.h"
 #include "EtiquetaFixture.h"
-#include "GeraEtiquetaTesteira.h"
 #include "ImpressoraSimulada.h"
 #include "MensagensExibidas.h"
-#include "ui/Dialogs.h"
+#include "labels/GeraEtiquetaTesteira.h"
+#include "platform/core/Dialogs.h"
+#include "platform/widgets/QtDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,8 @@ namespace {
 
 class ImpressaoRegistroTest : public EtiquetaFixture {
 protected:
+    norva::QtDialogs telaDoOperador;
+
     static Campo coluna(const QString& nome, const QString& tipo = QStringLiteral("V")) {
         return {tipo, nome, {}, {}, 0};
     }
@@ -31,7 +34,7 @@ protected:
     void SetUp() override {
         EtiquetaFixture::SetUp();
         // The generator's messages wait for an operator at the real dialog, who answers it.
-        norva::Dialogs::setInstance(nullptr);
+        norva::Dialogs::setInstance(&telaDoOperador);
         insereLayoutRegistro(80, QStringLiteral("select 'A' as a, 'B' as b, 'C' as c"),
                              {{1, 0, {coluna(QStringLiteral("A")), coluna(QStringLiteral("b"))}},
                               {2, 0, {coluna(QStringLiteral("C"))}}});

@@ -1,8 +1,8 @@
 // Record layouts: the select list generated from the fields and the lines it gives.
-#include "LayoutRegistro.h"
+#include "labels/LayoutRegistro.h"
 
 #include "EtiquetaFixture.h"
-#include "db/Query.h"
+#include "platform/database/Query.h"
 
 #include <optional>
 

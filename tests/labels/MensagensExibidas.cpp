@@ -1,6 +1,6 @@
 #include "MensagensExibidas.h"
 
-#include "dialogs/TF_MensagemPadrao.h"
+#include "framework/dialogs/TF_MensagemPadrao.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // Printer output: the bytes that reach a port, a network printer and the spooler's queues.
-#include "SaidaImpressora.h"
+#include "labels/SaidaImpressora.h"
 
 #include "AgendadorCups.h"
 #include "ImpressoraSimulada.h"
 #include "PastaAtual.h"
-#include "PortaImpressora.h"
 #include "QtPrinters.h"
+#include "labels/PortaImpressora.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "dataset/Dataset.h"
+#include "platform/database/Dataset.h"
 
 #include "TestDatabase.h"
-#include "dataset/DisplayFormat.h"
-#include "db/DatabaseError.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/database/DisplayFormat.h"
 
 #include <QDate>
 #include <QLocale>

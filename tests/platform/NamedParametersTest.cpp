@@ -1,4 +1,4 @@
-#include "db/NamedParameters.h"
+#include "platform/database/NamedParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "db/Query.h"
+#include "platform/database/Query.h"
 
 #include "TestDatabase.h"
-#include "db/Database.h"
-#include "db/DatabaseError.h"
+#include "platform/database/Database.h"
+#include "platform/database/DatabaseError.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,9 +1,13 @@
-#include "Library.h"
-#include "TF_DevolucaoEntradaFisica.h"
 #include "TestDatabase.h"
+#include "framework/dialogs/TF_Erro.h"
+#include "framework/search/TF_PesquisaGlobal.h"
+#include "framework/search/TF_PesquisaGlobal5.h"
+#include "framework/search/TF_PesquisaGlobal5Report.h"
+#include "platform/core/Dialogs.h"
+#include "plugin/Library.h"
+#include "returns/screens/TF_DevolucaoEntradaFisica.h"
 #include "session/DataModuleLibrary.h"
 #include "session/SharedRoutines.h"
-#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -180,4 +184,19 @@ TEST(PluginLibraryTest, ExportsRunAgainstTheHostsConnection) {
     EXPECT_TRUE(plugin.unload());
     EXPECT_EQ(PQstatus(host), CONNECTION_OK);
     PQfinish(host);
+}
+
+TEST_F(EntryPointsTest, SharedDialogsLiveFromStartUpToLibExit) {
+    Library::DBSync(host);
+    EXPECT_NE(F_PesquisaGlobal, nullptr);
+    EXPECT_NE(F_PesquisaGlobal2, nullptr);
+    EXPECT_NE(F_PesquisaGlobal5, nullptr);
+    EXPECT_NE(F_PesquisaGlobal5Report, nullptr);
+    EXPECT_NE(F_Erro, nullptr);
+    EXPECT_FALSE(F_Erro->isVisible());
+    Library::LibExit();
+    EXPECT_EQ(F_PesquisaGlobal, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5, nullptr);
+    EXPECT_EQ(F_Erro, nullptr);
+    EXPECT_EQ(DataModule_Library, nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SessionFixture.h"
-#include "TF_DevolucaoEntradaFisica.h"
+#include "ScreenFixture.h"
+#include "returns/screens/TF_DevolucaoEntradaFisica.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,10 +10,10 @@
 
 // The list screen shown on the demo plant, as the host opens it; the webhook is off unless a test
 // points it somewhere.
-class ReturnsFixture : public norva::test::SessionFixture {
+class ReturnsFixture : public norva::test::ScreenFixture {
 protected:
     void SetUp() override {
-        SessionFixture::SetUp();
+        ScreenFixture::SetUp();
         db->exec(
             QStringLiteral("update norva_mat.integracao_api set url = null where nome = 'BrivantaWebhooks'"));
         screen = std::make_unique<TF_DevolucaoEntradaFisica>();
@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override {
         screen.reset();
-        SessionFixture::TearDown();
+        ScreenFixture::TearDown();
     }
     // An entry for a report, straight in the database, with the report's customer and note as the
     // header screen saves them.

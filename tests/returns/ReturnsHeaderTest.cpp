@@ -1,7 +1,7 @@
 #include "ReturnsFixture.h"
-#include "TF_DevolucaoEntradaFisicaDetalhe.h"
-#include "dataset/FieldControls.h"
-#include "ui/EventGuard.h"
+#include "platform/core/EventGuard.h"
+#include "platform/widgets/FieldControls.h"
+#include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #include "EndpointProcess.h"
 #include "ReturnsFixture.h"
-#include "dataset/FieldControls.h"
+#include "platform/widgets/FieldControls.h"
 #include "session/DataModuleLibrary.h"
 #include "session/SharedRoutines.h"
 

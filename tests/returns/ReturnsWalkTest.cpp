@@ -2,9 +2,9 @@
 // received, closed with the endpoint told, and reopened.
 #include "EndpointProcess.h"
 #include "ReturnsFixture.h"
-#include "TF_DevolucaoEntradaFisicaDetalhe.h"
-#include "dataset/FieldControls.h"
-#include "search/TF_PesquisaGlobal5.h"
+#include "framework/search/TF_PesquisaGlobal5.h"
+#include "platform/widgets/FieldControls.h"
+#include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -1,6 +1,5 @@
 #include "SessionFixture.h"
 
-#include "Library.h"
 #include "session/DataModuleLibrary.h"
 
 namespace norva::test {
@@ -11,13 +10,17 @@ void SessionFixture::SetUp() {
     db = std::make_unique<TestDatabase>();
     hostConnection = db->connect(QStringLiteral("norva"));
     prepareHostSession(hostConnection);
-    handOverTestDatabase(hostConnection);
-    Library::Startup();
-    Library::DBSync(hostConnection);
+    // The plant's number and date formats, as the library's start-up sets them.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    DataModule_Library = new TDataModule_Library();
+    DataModule_Library->Database1.setParams(handOverParameters(hostConnection));
+    DataModule_Library->Database1.adoptHandle(hostConnection);
 }
 
 void SessionFixture::TearDown() {
-    Library::Unload();
+    delete DataModule_Library;
+    DataModule_Library = nullptr;
+    QLocale::setDefault(m_hostLocale);
     if (hostConnection)
         PQfinish(hostConnection);
     hostConnection = nullptr;

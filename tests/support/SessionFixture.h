@@ -2,16 +2,17 @@
 
 #include "QtPrinters.h"
 #include "TestDatabase.h"
-#include "ui/Dialogs.h"
+#include "platform/core/Dialogs.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <memory>
 
 namespace norva::test {
 
-// A fresh database, the library started, and the shared session adopting a connection that the
-// fixture owns, as the host lends its own; message boxes are scripted.
+// A fresh database and the shared session module adopting a connection that the fixture owns, as
+// the host lends its own, with the host's connection parameters; message boxes are scripted.
 class SessionFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -23,6 +24,7 @@ protected:
 
 private:
     std::unique_ptr<ScopedScriptedDialogs> m_dialogs;
+    QLocale m_hostLocale;
 };
 
 } // namespace norva::test

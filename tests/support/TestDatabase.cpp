@@ -53,14 +53,24 @@ void prepareHostSession(PGconn* conn, int company) {
                .arg(company));
 }
 
-void handOverTestDatabase(PGconn* conn, int company) {
+QStringList handOverParameters(PGconn* conn, int company) {
     const QString server = QStringLiteral("host=%1 dbname=%2")
                                .arg(QString::fromUtf8(PQhost(conn)), QString::fromUtf8(PQdb(conn)));
-    execOn(conn, QStringLiteral("insert into norva.norva_session (name, c_value, n_value) values "
-                                "('*BDE*USER NAME', '%1', 1), ('*BDE*SERVER NAME', '%2', 2), "
-                                "('*BDE*DEFAULT COMPANY', '%3', 3)")
-                     .arg(QString::fromUtf8(PQuser(conn)), server)
-                     .arg(company));
+    return {QStringLiteral("USER NAME=") + QString::fromUtf8(PQuser(conn)),
+            QStringLiteral("SERVER NAME=") + server, QStringLiteral("DEFAULT COMPANY=%1").arg(company)};
+}
+
+void handOverTestDatabase(PGconn* conn, int company) {
+    QStringList rows;
+    const QStringList parameters = handOverParameters(conn, company);
+    for (int i = 0; i < parameters.size(); ++i) {
+        const qsizetype equals = parameters[i].indexOf(u'=');
+        rows.append(QStringLiteral("('*BDE*%1', '%2', %3)")
+                        .arg(parameters[i].left(equals), parameters[i].mid(equals + 1))
+                        .arg(i + 1));
+    }
+    execOn(conn, QStringLiteral("insert into norva.norva_session (name, c_value, n_value) values ") +
+                     rows.join(QStringLiteral(", ")));
 }
 
 QString TestDatabase::host() {

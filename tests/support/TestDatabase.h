@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <libpq-fe.h>
 
 namespace norva::test {
@@ -35,8 +36,10 @@ private:
 // the session's formats and the current company.
 void prepareHostSession(PGconn* conn, int company = 1);
 
-// Leaves the hand-over rows the host leaves, naming the database of `conn`, so that modules opening
-// a connection of their own reach the same database.
+// The connection parameters the host hands over ("NAME=value"), naming the database of `conn`, so
+// that modules opening a connection of their own reach the same database.
+QStringList handOverParameters(PGconn* conn, int company = 1);
+// Leaves those parameters as the host leaves them, in the hand-over table.
 void handOverTestDatabase(PGconn* conn, int company = 1);
 
 // Runs `sql` on `conn`, throwing std::runtime_error with the server's message on failure.

@@ -1,15 +1,14 @@
 // For technicians: reads a workstation's scale parameters from the database, opens its scale
 // (serial port or network) and prints every frame with the weight parsed from it, until stopped.
-#include "ClientSocket.h"
-#include "ConfiguraObjetoBalanca.h"
-#include "Rotinas.h"
-#include "U_RotinaBalanca.h"
-#include "db/Database.h"
-#include "db/Query.h"
-#include "serial/ComDataPacket.h"
-#include "serial/ComPort.h"
-#include "serial/PacketFramer.h"
-#include "ui/Dialogs.h"
+#include "devices/ClientSocket.h"
+#include "devices/ConfiguraObjetoBalanca.h"
+#include "devices/Rotinas.h"
+#include "devices/U_RotinaBalanca.h"
+#include "platform/database/Database.h"
+#include "platform/database/Query.h"
+#include "platform/serial/ComDataPacket.h"
+#include "platform/serial/ComPort.h"
+#include "platform/serial/PacketFramer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,19 +18,6 @@
 #include <libpq-fe.h>
 
 namespace {
-
-// Messages of the routines go to the terminal.
-class ConsoleDialogs : public norva::Dialogs {
-public:
-    Button messageBox(const QString& text, const QString& caption, Icon, Buttons, Button) override {
-        QString shown = text;
-        shown.replace(u'\r', u'\n');
-        std::fprintf(stderr, "%s%s\n", qPrintable(caption.isEmpty() ? QString() : caption + u' '),
-                     qPrintable(shown));
-        return Ok;
-    }
-    bool inputBox(const QString&, const QString&, QString&) override { return false; }
-};
 
 QString visible(QString frame) {
     frame.replace(u'\x02', QStringLiteral("<STX>")).replace(u'\x03', QStringLiteral("<ETX>"));
@@ -64,8 +50,6 @@ int main(int argc, char** argv) {
     if (parser.positionalArguments().size() != 2)
         parser.showHelp(2);
 
-    ConsoleDialogs dialogs;
-    norva::Dialogs::setInstance(&dialogs);
     PGconn* conn = PQconnectdb(parser.value(conninfo).toUtf8().constData());
     if (PQstatus(conn) != CONNECTION_OK) {
         std::fprintf(stderr, "norva-scale-monitor: %s", PQerrorMessage(conn));

@@ -1,6 +1,6 @@
 #include "ScaleSimulator.h"
 
-#include "serial/PseudoTerminal.h"
+#include "platform/serial/PseudoTerminal.h"
 
 #include <QSocketNotifier>
 #include <QTcpServer>

@@ -1,6 +1,6 @@
 // A serial bar-code scanner for the bench: prints the device path of a pseudo-terminal, then writes
 // each code given on the command line, and each line typed on standard input, ended by CR LF.
-#include "serial/PseudoTerminal.h"
+#include "platform/serial/PseudoTerminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

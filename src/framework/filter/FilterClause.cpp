@@ -1,7 +1,7 @@
 #include "FilterClause.h"
 
-#include "search/SqlMarkers.h"
-#include "search/SqlText.h"
+#include "framework/search/SqlMarkers.h"
+#include "platform/database/SqlText.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 #include "TF_FiltroGlobal2.h"
 
-#include "search/SqlMarkers.h"
-#include "search/SqlText.h"
-#include "ui/Dialogs.h"
-#include "ui/ModalLoop.h"
+#include "framework/search/SqlMarkers.h"
+#include "platform/core/Dialogs.h"
+#include "platform/database/SqlText.h"
+#include "platform/widgets/ModalLoop.h"
 
 #include <QApplication>
 #include <QComboBox>

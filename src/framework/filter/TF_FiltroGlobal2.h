@@ -1,9 +1,9 @@
 #pragma once
 
 #include "FilterClause.h"
-#include "dataset/Dataset.h"
-#include "forms/FiltroGlobal.h"
-#include "forms/TF_Global_Form5.h"
+#include "framework/forms/FiltroGlobal.h"
+#include "framework/forms/TF_Global_Form5.h"
+#include "platform/database/Dataset.h"
 
 #include <QList>
 #include <QVariantList>

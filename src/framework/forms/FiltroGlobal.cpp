@@ -1,6 +1,6 @@
 #include "FiltroGlobal.h"
 
-#include "dataset/Dataset.h"
+#include "platform/database/Dataset.h"
 
 #include <stdexcept>
 

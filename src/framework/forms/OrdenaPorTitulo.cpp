@@ -1,8 +1,8 @@
 #include "OrdenaPorTitulo.h"
 
-#include "dataset/Dataset.h"
-#include "search/SqlMarkers.h"
-#include "search/SqlText.h"
+#include "framework/search/SqlMarkers.h"
+#include "platform/database/Dataset.h"
+#include "platform/database/SqlText.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "Permissoes.h"
 
-#include "db/Query.h"
+#include "platform/database/Query.h"
 
 TPermissoes LePermissoes() {
     norva::Query q;

@@ -3,13 +3,13 @@
 #include "EnterKey.h"
 #include "OrdenaPorTitulo.h"
 #include "Permissoes.h"
-#include "dataset/DBGrid.h"
-#include "dataset/Dataset.h"
-#include "dataset/FieldControls.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/Dataset.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/FieldControls.h"
+#include "platform/widgets/ModalLoop.h"
 #include "session/SharedRoutines.h"
-#include "ui/Dialogs.h"
-#include "ui/EventGuard.h"
-#include "ui/ModalLoop.h"
 
 #include <QAction>
 #include <QApplication>

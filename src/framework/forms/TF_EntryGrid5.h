@@ -1,9 +1,9 @@
 #pragma once
 
 #include "TF_Global_Form5.h"
-#include "dataset/DBGrid.h"
-#include "dataset/Dataset.h"
-#include "dataset/DatasetModel.h"
+#include "platform/database/Dataset.h"
+#include "platform/database/DatasetModel.h"
+#include "platform/widgets/DBGrid.h"
 
 class QAction;
 class QMenu;

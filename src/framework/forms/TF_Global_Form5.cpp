@@ -1,6 +1,6 @@
 #include "TF_Global_Form5.h"
 
-#include "ui/EventGuard.h"
+#include "platform/core/EventGuard.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "TF_Listagem5.h"
 
-#include "dataset/DBGrid.h"
-#include "dataset/Dataset.h"
+#include "platform/database/Dataset.h"
+#include "platform/widgets/DBGrid.h"
 #include "session/SharedRoutines.h"
 
 #include <QPageLayout>

@@ -1,6 +1,6 @@
 #include "ResultTableModel.h"
 
-#include "SqlText.h"
+#include "platform/database/SqlText.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Result.h"
+#include "platform/database/Result.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

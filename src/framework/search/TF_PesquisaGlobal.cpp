@@ -1,9 +1,9 @@
 #include "TF_PesquisaGlobal.h"
 
-#include "SqlText.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/SqlText.h"
+#include "platform/widgets/ModalLoop.h"
 #include "session/SharedRoutines.h"
-#include "ui/EventGuard.h"
-#include "ui/ModalLoop.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ResultTableModel.h"
-#include "db/Query.h"
-#include "forms/TF_Global_Form5.h"
+#include "framework/forms/TF_Global_Form5.h"
+#include "platform/database/Query.h"
 
 #include <QVariant>
 #include <memory>

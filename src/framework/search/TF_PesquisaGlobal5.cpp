@@ -1,9 +1,9 @@
 #include "TF_PesquisaGlobal5.h"
 
 #include "SqlMarkers.h"
-#include "SqlText.h"
-#include "ui/EventGuard.h"
-#include "ui/ModalLoop.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/SqlText.h"
+#include "platform/widgets/ModalLoop.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "ResultTableModel.h"
 #include "WordSearch.h"
-#include "db/Query.h"
-#include "forms/TF_Global_Form5.h"
+#include "framework/forms/TF_Global_Form5.h"
+#include "platform/database/Query.h"
 
 #include <QVariant>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "WordSearch.h"
 
-#include "SqlText.h"
+#include "platform/database/SqlText.h"
 #include "session/SharedRoutines.h"
 
 #include <stdexcept>

@@ -1,0 +1,15 @@
+# norva_publish_headers(TARGET FOLDER...): the headers directly in each FOLDER (a path below src/)
+# become includable as "FOLDER/Name.h" by TARGET and by whoever links it, and no other header of
+# src/ does. A library thus shows its users its own headers only.
+function(norva_publish_headers target)
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    foreach(folder IN LISTS ARGN)
+        file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+        file(MAKE_DIRECTORY ${root}/${folder})
+        foreach(header IN LISTS headers)
+            get_filename_component(name ${header} NAME)
+            file(CREATE_LINK ${header} ${root}/${folder}/${name} SYMBOLIC)
+        endforeach()
+    endforeach()
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
