@@ -5,6 +5,8 @@
 #include "platform/database/Query.h"
 #include "session/DataModuleLibrary.h"
 #include "session/InstallationSettings.h"
+#include "session/RecursoIntegracao.h"
+#include "session/SharedRoutines.h"
 
 #include <QStringDecoder>
 #include <stdexcept>
@@ -86,50 +88,19 @@ QString TConexao::RetornaJsonErro(const QString& AMensagem) {
 }
 
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso) {
-    norva::Query q;
-    q.addLine(QStringLiteral("select 1"));
-    q.addLine(QStringLiteral("  from norva_mat.integracao_recurso ir"));
-    q.addLine(
-        QStringLiteral("  join norva_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"));
-    q.addLine(QStringLiteral(" where upper(ir.nome_recurso) = upper(:nome_recurso)"));
-    q.addLine(QStringLiteral("   and strpos(upper(ia.nome), upper(:nome_api)) > 0"));
-    q.addLine(QStringLiteral("   and ia.url is not null"));
-    q.setParam(QStringLiteral("nome_recurso"), ANomeRecurso);
-    q.setParam(QStringLiteral("nome_api"), ANomeApi);
-    q.open();
-    return !q.isEmpty();
+    return RecursoIntegracaoHabilitado(ANomeApi, ANomeRecurso);
 }
 
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso) {
-    norva::Query q;
-    q.addLine(QStringLiteral("select ir.stored_procedure Servico"));
-    q.addLine(QStringLiteral("  from norva_mat.integracao_recurso ir"));
-    q.addLine(
-        QStringLiteral("  join norva_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"));
-    q.addLine(QStringLiteral(" where upper(ir.nome_recurso) = upper(:nome_recurso)"));
-    q.addLine(QStringLiteral("   and strpos(upper(ia.nome), upper(:nome_api)) > 0"));
-    q.addLine(QStringLiteral("   and ia.url is not null"));
-    q.addLine(QStringLiteral(" order by ir.id_integracao_recurso"));
-    q.setParam(QStringLiteral("nome_recurso"), ANomeRecurso);
-    q.setParam(QStringLiteral("nome_api"), ANomeApi);
-    q.open();
-    return q.isEmpty() ? ANomeRecurso : q.asString(QStringLiteral("Servico"));
+    const auto recurso =
+        BuscaRecursoIntegracaoHabilitado(ANomeApi, ChaveRecursoIntegracao::Nome, ANomeRecurso);
+    return recurso ? recurso->procedimento : ANomeRecurso;
 }
 
 QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico) {
-    norva::Query q;
-    q.addLine(QStringLiteral("select ir.nome_recurso"));
-    q.addLine(QStringLiteral("  from norva_mat.integracao_recurso ir"));
-    q.addLine(
-        QStringLiteral("  join norva_mat.integracao_api ia on ia.id_integracao_api = ir.id_integracao_api"));
-    q.addLine(QStringLiteral(" where upper(ir.stored_procedure) = upper(:servico)"));
-    q.addLine(QStringLiteral("   and strpos(upper(ia.nome), upper(:nome_api)) > 0"));
-    q.addLine(QStringLiteral("   and ia.url is not null"));
-    q.addLine(QStringLiteral(" order by ir.id_integracao_recurso"));
-    q.setParam(QStringLiteral("servico"), AServico);
-    q.setParam(QStringLiteral("nome_api"), ANomeApi);
-    q.open();
-    return q.isEmpty() ? AServico : q.asString(QStringLiteral("nome_recurso"));
+    const auto recurso =
+        BuscaRecursoIntegracaoHabilitado(ANomeApi, ChaveRecursoIntegracao::Procedimento, AServico);
+    return recurso ? recurso->nome : AServico;
 }
 
 QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,

@@ -1,5 +1,6 @@
 #include "SharedRoutines.h"
 
+#include "RecursoIntegracao.h"
 #include "platform/core/Dialogs.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Dataset.h"
@@ -240,23 +241,15 @@ bool IntegracaoProtheusAtiva() {
 bool ExecutaRecursoIntegracao(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
                               const QString& complemento) {
     const QString nome = NomeRecursoIntegracao(recurso);
-    Query busca;
-    busca.addLine(QStringLiteral("SELECT IR.STORED_PROCEDURE"));
-    busca.addLine(QStringLiteral("  FROM NORVA_MAT.INTEGRACAO_RECURSO IR"));
-    busca.addLine(
-        QStringLiteral("  JOIN NORVA_MAT.INTEGRACAO_API IA ON IA.ID_INTEGRACAO_API = IR.ID_INTEGRACAO_API"));
-    busca.addLine(QStringLiteral(" WHERE IR.NOME_RECURSO = :recurso"));
-    busca.addLine(QStringLiteral("   AND UPPER(IA.NOME) LIKE '%PROTHEUS%'"));
-    busca.addLine(QStringLiteral("   AND IA.URL IS NOT NULL"));
-    busca.setParam(QStringLiteral("recurso"), nome);
-    busca.open();
-    if (busca.isEmpty()) {
+    const auto encontrado =
+        BuscaRecursoIntegracaoHabilitado(QStringLiteral("PROTHEUS"), ChaveRecursoIntegracao::Nome, nome);
+    if (!encontrado) {
         norva::Dialogs::instance().information(
             QStringLiteral("Recurso (%1) não lozalizado no Console de Integração. Por favor verifique.")
                 .arg(nome));
         return false;
     }
-    const QString procedimento = busca.asString(QStringLiteral("STORED_PROCEDURE")).trimmed();
+    const QString procedimento = encontrado->procedimento.trimmed();
     const QString letra = operacao == 0   ? QStringLiteral("I")
                           : operacao == 1 ? QStringLiteral("U")
                                           : QStringLiteral("D");
@@ -285,18 +278,7 @@ QVariant Iif(const QVariant& condicao, const QVariant& seVerdadeiro, const QVari
 }
 
 bool RecursoIntegracaoHabilitado(const QString& nomeApi, const QString& nomeRecurso) {
-    Query q;
-    q.addLine(QStringLiteral("select 1"));
-    q.addLine(QStringLiteral("  from NORVA_MAT.INTEGRACAO_API ia"));
-    q.addLine(QStringLiteral(
-        "  join NORVA_MAT.INTEGRACAO_RECURSO ir on ir.id_integracao_api = ia.id_integracao_api"));
-    q.addLine(QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"));
-    q.addLine(QStringLiteral("   and upper(ia.nome)         like ('%'||upper(:nomeApi)||'%')"));
-    q.addLine(QStringLiteral("   and ia.url is not null"));
-    q.setParam(QStringLiteral("NomeRecurso"), nomeRecurso);
-    q.setParam(QStringLiteral("nomeApi"), nomeApi);
-    q.open();
-    return !q.isEmpty();
+    return BuscaRecursoIntegracaoHabilitado(nomeApi, ChaveRecursoIntegracao::Nome, nomeRecurso).has_value();
 }
 
 void GravaLogLeituraEtiqueta(const QString& chave, const QString& codigoBarras, const QString& terminal,

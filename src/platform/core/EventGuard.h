@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <exception>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace norva {
 
@@ -18,6 +21,22 @@ public:
 // Runs an event handler so that no exception crosses the Qt event loop: `Abort` ends it
 // silently, any other error goes to the unhandled-error handler.
 void guarded(const std::function<void()>& handler);
+
+// Connects `signal` of `sender` to `handler`, run through guarded(): the one way a screen connects a
+// handler to a widget, timer, socket or port, so that none can forget the guard. The handler takes
+// the signal's arguments or none.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const QObject* context,
+                                       Handler handler) {
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... args) {
+        guarded([&] {
+            if constexpr (std::is_invocable_v<Handler&, decltype(args)...>)
+                handler(std::forward<decltype(args)>(args)...);
+            else
+                handler();
+        });
+    });
+}
 
 // Handler of errors that no step handled; before one is installed they are shown in an error box.
 using UnhandledErrorHandler = std::function<void(const QString& message)>;
