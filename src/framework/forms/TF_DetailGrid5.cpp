@@ -124,18 +124,13 @@ void TF_DetailGrid5::ExcluiRegistro(norva::Dataset* MTable, bool Pergunta, int R
     if (Retorno != 6)
         return;
     MainTable = MTable;
-    norva::Database& db = MainTable->database();
-    if (!db.inTransaction())
-        db.startTransaction();
+    norva::TransactionGuard transaction(MainTable->database());
     try {
         MainTable->deleteRecord();
         MainTable->applyUpdates();
         OnCommit(true);
-        if (db.inTransaction())
-            db.commit();
+        transaction.commit();
     } catch (...) {
-        if (db.inTransaction())
-            db.rollback();
         MainTable->cancelUpdates();
         throw;
     }
@@ -229,19 +224,15 @@ void TF_DetailGrid5::Altera() {
 }
 
 void TF_DetailGrid5::Grava() {
-    norva::Database& db = MainTable->database();
-    if (!db.inTransaction())
-        db.startTransaction();
+    norva::TransactionGuard transaction(MainTable->database());
     try {
         MainTable->post();
         MainTable->applyUpdates();
         OnCommit(false);
-        if (db.inTransaction())
-            db.commit();
+        transaction.commit();
     } catch (...) {
-        if (db.inTransaction())
-            db.rollback();
-        // The user's values stay on screen; the posted change stays in the cache.
+        // Rolled back as the guard goes; the user's values stay on screen and the posted change in
+        // the cache.
         MainTable->edit();
         throw;
     }

@@ -225,7 +225,7 @@ TransactionGuard::TransactionGuard(Database& db) : m_db(db) {
 }
 
 TransactionGuard::~TransactionGuard() {
-    if (m_started && !m_done) {
+    if (m_started && !m_done && m_db.inTransaction()) {
         try {
             m_db.rollback();
         } catch (...) {
@@ -235,7 +235,8 @@ TransactionGuard::~TransactionGuard() {
 }
 
 void TransactionGuard::commit() {
-    if (m_started && !m_done)
+    // A step inside may have ended the transaction itself (a server block with its own commit).
+    if (m_started && !m_done && m_db.inTransaction())
         m_db.commit();
     m_done = true;
 }
