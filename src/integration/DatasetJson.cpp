@@ -7,49 +7,26 @@
 namespace norva {
 namespace {
 
-// Type identifiers of the server's catalogue (pg_type.oid).
-enum : unsigned {
-    kInt8 = 20,
-    kInt2 = 21,
-    kInt4 = 23,
-    kFloat4 = 700,
-    kFloat8 = 701,
-    kDate = 1082,
-    kTime = 1083,
-    kTimestamp = 1114,
-    kTimestampTz = 1184,
-    kNumeric = 1700,
-};
-
 nlohmann::ordered_json Valor(const Query& query, int coluna) {
     const Result& resultado = query.result();
-    const unsigned tipo = resultado.columnType(coluna);
+    const ColumnKind tipo = resultado.columnKind(coluna);
     const bool nulo = resultado.isNull(query.row(), coluna);
     const QVariant valor = query.value(coluna);
-    switch (tipo) {
-    case kInt2:
-    case kInt4:
-    case kInt8:
-    case kFloat4:
-    case kFloat8:
+    if (tipo == ColumnKind::Integer || tipo == ColumnKind::Float)
         return NumeroJson(nulo ? 0.0 : valor.toDouble());
-    default:
-        break;
-    }
     if (nulo)
-        return tipo == kNumeric || tipo == kTimestamp || tipo == kTimestampTz || tipo == kDate ||
-                       tipo == kTime
+        return tipo == ColumnKind::Numeric || tipo == ColumnKind::Timestamp || tipo == ColumnKind::Date ||
+                       tipo == ColumnKind::Time
                    ? nlohmann::ordered_json()
                    : nlohmann::ordered_json("");
     switch (tipo) {
-    case kNumeric:
+    case ColumnKind::Numeric:
         return NumeroJson(valor.toDouble());
-    case kTimestamp:
-    case kTimestampTz:
+    case ColumnKind::Timestamp:
         return valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-    case kDate:
+    case ColumnKind::Date:
         return valor.toDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    case kTime:
+    case ColumnKind::Time:
         return valor.toTime().toString(QStringLiteral("HH:mm:ss")).toStdString();
     default:
         return valor.toString().toStdString();

@@ -7,23 +7,6 @@
 namespace norva {
 namespace {
 
-// Type OIDs of the server's built-in types (pg_type.h is a server header).
-enum : unsigned {
-    BoolOid = 16,
-    ByteaOid = 17,
-    Int8Oid = 20,
-    Int2Oid = 21,
-    Int4Oid = 23,
-    OidOid = 26,
-    Float4Oid = 700,
-    Float8Oid = 701,
-    DateOid = 1082,
-    TimeOid = 1083,
-    TimestampOid = 1114,
-    TimestampTzOid = 1184,
-    NumericOid = 1700,
-};
-
 QDateTime parseTimestamp(QLatin1StringView s) {
     // "2026-12-15 10:20:30[.ffffff][+tz]": the zone, when present, is the session's, so it is dropped.
     const QDate date = QDate::fromString(QString(s.first(qMin<qsizetype>(10, s.size()))), Qt::ISODate);
@@ -42,62 +25,91 @@ QDateTime parseTimestamp(QLatin1StringView s) {
 
 } // namespace
 
-QMetaType metaTypeOf(unsigned typeOid) {
+ColumnKind columnKind(unsigned typeOid) {
+    // Built-in type OIDs (pg_type.h is a server header).
     switch (typeOid) {
-    case BoolOid:
-        return QMetaType(QMetaType::Bool);
-    case ByteaOid:
-        return QMetaType(QMetaType::QByteArray);
-    case Int8Oid:
-    case Int2Oid:
-    case Int4Oid:
-    case OidOid:
-    case Float4Oid:
-    case Float8Oid:
-    case NumericOid:
-        return QMetaType(QMetaType::Double);
-    case DateOid:
-        return QMetaType(QMetaType::QDate);
-    case TimeOid:
-        return QMetaType(QMetaType::QTime);
-    case TimestampOid:
-    case TimestampTzOid:
-        return QMetaType(QMetaType::QDateTime);
+    case 16: // bool
+        return ColumnKind::Bool;
+    case 17: // bytea
+        return ColumnKind::Bytes;
+    case 20: // int8
+    case 21: // int2
+    case 23: // int4
+    case 26: // oid
+        return ColumnKind::Integer;
+    case 700: // float4
+    case 701: // float8
+        return ColumnKind::Float;
+    case 1700: // numeric
+        return ColumnKind::Numeric;
+    case 1082: // date
+        return ColumnKind::Date;
+    case 1083: // time
+        return ColumnKind::Time;
+    case 1114: // timestamp
+    case 1184: // timestamptz
+        return ColumnKind::Timestamp;
+    case 18:   // char
+    case 19:   // name
+    case 25:   // text
+    case 1042: // bpchar
+    case 1043: // varchar
+        return ColumnKind::Text;
     default:
-        return QMetaType(QMetaType::QString);
+        return ColumnKind::Other;
     }
+}
+
+QMetaType metaTypeOf(unsigned typeOid) {
+    switch (columnKind(typeOid)) {
+    case ColumnKind::Bool:
+        return QMetaType(QMetaType::Bool);
+    case ColumnKind::Bytes:
+        return QMetaType(QMetaType::QByteArray);
+    case ColumnKind::Integer:
+    case ColumnKind::Float:
+    case ColumnKind::Numeric:
+        return QMetaType(QMetaType::Double);
+    case ColumnKind::Date:
+        return QMetaType(QMetaType::QDate);
+    case ColumnKind::Time:
+        return QMetaType(QMetaType::QTime);
+    case ColumnKind::Timestamp:
+        return QMetaType(QMetaType::QDateTime);
+    case ColumnKind::Text:
+    case ColumnKind::Other:
+        break;
+    }
+    return QMetaType(QMetaType::QString);
 }
 
 QVariant convertFromText(unsigned typeOid, const char* text, int length) {
     const QLatin1StringView latin(text, length);
-    switch (typeOid) {
-    case BoolOid:
+    switch (columnKind(typeOid)) {
+    case ColumnKind::Bool:
         return QVariant(length > 0 && text[0] == 't');
-    case ByteaOid: {
+    case ColumnKind::Bytes: {
         size_t size = 0;
         unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
         QByteArray bytes(reinterpret_cast<const char*>(raw), qsizetype(size));
         PQfreemem(raw);
         return bytes;
     }
-    case Int8Oid:
-    case Int2Oid:
-    case Int4Oid:
-    case OidOid:
-    case Float4Oid:
-    case Float8Oid:
-    case NumericOid:
+    case ColumnKind::Integer:
+    case ColumnKind::Float:
+    case ColumnKind::Numeric:
         return QVariant(QByteArray::fromRawData(text, length).toDouble());
-    case DateOid:
+    case ColumnKind::Date:
         return QDate::fromString(QString(latin), Qt::ISODate);
-    case TimeOid:
+    case ColumnKind::Time:
         return QTime::fromString(QString(latin).left(12), length > 8 ? Qt::ISODateWithMs : Qt::ISODate);
-    case TimestampOid:
-    case TimestampTzOid:
+    case ColumnKind::Timestamp:
         return parseTimestamp(latin);
-    default:
-        return QString::fromUtf8(text, length);
+    case ColumnKind::Text:
+    case ColumnKind::Other:
+        break;
     }
+    return QString::fromUtf8(text, length);
 }
 
 Result::Result(PGresultPtr result) : m_result(result.release(), PQclear) {

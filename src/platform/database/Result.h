@@ -9,6 +9,11 @@
 
 namespace norva {
 
+// What a column of a built-in server type holds; types outside this list are read as text.
+enum class ColumnKind { Bool, Bytes, Integer, Float, Numeric, Date, Time, Timestamp, Text, Other };
+// The kind of the server type `typeOid` (its pg_type.oid).
+ColumnKind columnKind(unsigned typeOid);
+
 struct PGresultDeleter {
     void operator()(PGresult* r) const { PQclear(r); }
 };
@@ -30,6 +35,7 @@ public:
     // The name exactly as the server gave it, for writing the column back into a statement.
     QString serverColumnName(int column) const;
     unsigned columnType(int column) const { return PQftype(m_result.get(), column); }
+    ColumnKind columnKind(int column) const { return norva::columnKind(columnType(column)); }
     QMetaType columnMetaType(int column) const;
     int columnIndex(const QString& name) const; // case-insensitive; -1 when absent
 
