@@ -1,7 +1,7 @@
 #include "GeraEtiquetaTesteira.h"
 
+#include "MensagemOperador.h"
 #include "db/Query.h"
-#include "dialogs/TF_MensagemPadrao.h"
 #include "ui/EventGuard.h"
 
 #include <QCoreApplication>
@@ -75,10 +75,13 @@ void TGeraEtiquetaTesteira::Execute() {
     try {
         FprocessoTerminado = false;
         etiqueta.iteracaoEtiquetas = 0;
-        Sincroniza(&TGeraEtiquetaTesteira::IniciaStatus);
+        const QString total = QString::number(etiqueta.qtdEtiquetas);
+        NaTela([&total](TTelaEtiqueta& tela) {
+            tela.MostraStatus(QStringLiteral("Etiquetas : 1 de ") + total);
+        });
         if (etiqueta.qtdEtiquetas <= 0)
             etiqueta.qtdEtiquetas = 1;
-        Sincroniza(&TGeraEtiquetaTesteira::IniciaProgresso);
+        NaTela([this](TTelaEtiqueta& tela) { tela.IniciaProgresso(etiqueta.qtdEtiquetas); });
         for (int i = 0; i < etiqueta.qtdEtiquetas && !isInterruptionRequested(); ++i) {
             etiqueta.iteracaoEtiquetas += 1;
             if (etiqueta.numeroCaixa.toUpper() != QStringLiteral("ISENTO") &&
@@ -113,20 +116,22 @@ void TGeraEtiquetaTesteira::Execute() {
             }
 
             etiqueta.retornoValidacaoTesteira = validouEtq;
-            Sincroniza(&TGeraEtiquetaTesteira::AvancaProgresso);
-            Sincroniza(&TGeraEtiquetaTesteira::AtualizaStatus);
-            Sincroniza(&TGeraEtiquetaTesteira::AtualizaRastreabilidade);
-            Sincroniza(&TGeraEtiquetaTesteira::AtualizaResumo);
-            Sincroniza(&TGeraEtiquetaTesteira::AtualizaBuscaPallet);
-            Sincroniza(&TGeraEtiquetaTesteira::AtualizaSaldoProducao);
+            NaTela([this](TTelaEtiqueta& tela) {
+                tela.AvancaProgresso();
+                tela.MostraStatus(QStringLiteral("Etiquetas Impressas: ") +
+                                  QString::number(etiqueta.iteracaoEtiquetas) + QStringLiteral(" de ") +
+                                  QString::number(etiqueta.qtdEtiquetas));
+                tela.AtualizaConsultas();
+            });
 
             if (validouEtq && (etiquetaImpressa || !etiqueta.imprimeTesteira)) {
-                // The confirmation stays up for 800 ms; without a panel there is nothing to keep up,
+                // The confirmation stays up for 800 ms; a screen without one has nothing to keep up,
                 // and the printer lock goes on to the next request at once.
-                if (etiqueta.pnlConfirmaPesagem) {
-                    Sincroniza(&TGeraEtiquetaTesteira::MostraConfirmacao);
+                bool mostrada = false;
+                NaTela([&mostrada](TTelaEtiqueta& tela) { mostrada = tela.MostraConfirmacao(); });
+                if (mostrada) {
                     msleep(800);
-                    Sincroniza(&TGeraEtiquetaTesteira::OcultaConfirmacao);
+                    NaTela([](TTelaEtiqueta& tela) { tela.OcultaConfirmacao(); });
                 }
             } else {
                 etiqueta.retornoValidacaoTesteira = etiquetaImpressa;
@@ -167,18 +172,18 @@ bool TGeraEtiquetaTesteira::EncerraGeradores(std::chrono::milliseconds limite) {
     return AguardaGeradores(limite);
 }
 
-void TGeraEtiquetaTesteira::Sincroniza(void (TGeraEtiquetaTesteira::*passo)()) {
+void TGeraEtiquetaTesteira::Sincroniza(const std::function<void()>& passo) {
     QCoreApplication* aplicacao = QCoreApplication::instance();
     if (!aplicacao || isInterruptionRequested())
         return;
     QMetaObject::invokeMethod(
         aplicacao,
-        [this, passo] {
+        [this, &passo] {
             // A generator told to stop (the library is going away) no longer touches the screens.
             if (isInterruptionRequested())
                 return;
             try {
-                (this->*passo)();
+                passo();
             } catch (const std::exception&) {
                 // Screen refreshes are best effort: a label that printed stays printed.
             }
@@ -186,99 +191,18 @@ void TGeraEtiquetaTesteira::Sincroniza(void (TGeraEtiquetaTesteira::*passo)()) {
         Qt::BlockingQueuedConnection);
 }
 
+void TGeraEtiquetaTesteira::NaTela(const std::function<void(TTelaEtiqueta&)>& passo) {
+    Sincroniza([this, &passo] {
+        if (etiqueta.Tela)
+            passo(*etiqueta.Tela);
+    });
+}
+
 void TGeraEtiquetaTesteira::Mensagem(const QString& texto, int tamanhoFonte, bool somErro) {
-    mensagemSincronizada = texto;
-    tamanhoFonteMsg = tamanhoFonte;
-    disparaSomErro = somErro;
-    Sincroniza(&TGeraEtiquetaTesteira::ExibeMensagem);
-}
-
-void TGeraEtiquetaTesteira::IniciaStatus() {
-    if (etiqueta.BarraStatus)
-        etiqueta.BarraStatus->showMessage(QStringLiteral("Etiquetas : 1 de ") +
-                                          QString::number(etiqueta.qtdEtiquetas));
-}
-
-void TGeraEtiquetaTesteira::IniciaProgresso() {
-    if (etiqueta.BarraProgressao) {
-        etiqueta.BarraProgressao->setMaximum(etiqueta.qtdEtiquetas);
-        etiqueta.BarraProgressao->setValue(0);
-    }
-}
-
-void TGeraEtiquetaTesteira::AvancaProgresso() {
-    if (etiqueta.BarraProgressao)
-        etiqueta.BarraProgressao->setValue(etiqueta.BarraProgressao->value() + 1);
-}
-
-void TGeraEtiquetaTesteira::AtualizaStatus() {
-    if (etiqueta.BarraStatus)
-        etiqueta.BarraStatus->showMessage(QStringLiteral("Etiquetas Impressas: ") +
-                                          QString::number(etiqueta.iteracaoEtiquetas) +
-                                          QStringLiteral(" de ") + QString::number(etiqueta.qtdEtiquetas));
-}
-
-namespace {
-
-void Reabre(norva::Query* query) {
-    if (!query)
-        return;
-    query->close();
-    query->open();
-}
-
-} // namespace
-
-void TGeraEtiquetaTesteira::AtualizaRastreabilidade() {
-    Reabre(etiqueta.Q_Rastreabilidade);
-}
-
-void TGeraEtiquetaTesteira::AtualizaResumo() {
-    Reabre(etiqueta.Q_Resumo);
-}
-
-void TGeraEtiquetaTesteira::AtualizaBuscaPallet() {
-    try {
-        Reabre(etiqueta.Q_BuscaPallet);
-    } catch (const std::exception&) {
-        mensagemSincronizada = QStringLiteral("Problemas com a impressão da Etiqueta Pallet!");
-        tamanhoFonteMsg = 20;
-        disparaSomErro = true;
-        ExibeMensagem();
-    }
-}
-
-void TGeraEtiquetaTesteira::AtualizaSaldoProducao() {
-    norva::Query* saldo = etiqueta.Q_SaldoProducao;
-    if (!saldo)
-        return;
-    const QString campo = QStringLiteral("CODIGO_PRODUTO");
-    const QString produto = saldo->isOpen() && !saldo->eof() ? saldo->asString(campo) : QString();
-    Reabre(saldo);
-    if (saldo->isEmpty()) {
-        saldo->close();
-        return;
-    }
-    if (produto.isEmpty())
-        return;
-    for (saldo->first(); !saldo->eof(); saldo->next())
-        if (saldo->asString(campo) == produto)
-            return;
-    saldo->first(); // not found: the cursor stays where the reopening left it
-}
-
-void TGeraEtiquetaTesteira::MostraConfirmacao() {
-    if (etiqueta.pnlConfirmaPesagem) {
-        etiqueta.pnlConfirmaPesagem->show();
-        etiqueta.pnlConfirmaPesagem->repaint();
-    }
-}
-
-void TGeraEtiquetaTesteira::OcultaConfirmacao() {
-    if (etiqueta.pnlConfirmaPesagem)
-        etiqueta.pnlConfirmaPesagem->hide();
-}
-
-void TGeraEtiquetaTesteira::ExibeMensagem() {
-    MostraMensagemPadrao(mensagemSincronizada, tamanhoFonteMsg, disparaSomErro);
+    Sincroniza([this, &texto, tamanhoFonte, somErro] {
+        if (etiqueta.Tela)
+            etiqueta.Tela->Mensagem(texto, tamanhoFonte, somErro);
+        else
+            ApresentaMensagem(texto, tamanhoFonte, somErro);
+    });
 }

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <functional>
 
 class TParametrosEtiquetaList;
 
@@ -61,26 +62,15 @@ private:
     void DesfazLoteEtiqueta(const QString& motivo);
     void MarcaSegundaViaAbate(const TEtiqueta& etq);
 
-    // Screen hand-overs.
-    void Sincroniza(void (TGeraEtiquetaTesteira::*passo)());
+    // Screen hand-overs: `passo` runs on the user-interface thread while the generator waits.
+    void Sincroniza(const std::function<void()>& passo);
+    // Runs `passo` with the request's screen, when it still exists.
+    void NaTela(const std::function<void(TTelaEtiqueta&)>& passo);
     void Mensagem(const QString& texto, int tamanhoFonte, bool somErro);
-    void IniciaStatus();
-    void IniciaProgresso();
-    void AvancaProgresso();
-    void AtualizaStatus();
-    void AtualizaRastreabilidade();
-    void AtualizaResumo();
-    void AtualizaBuscaPallet();
-    void AtualizaSaldoProducao();
-    void MostraConfirmacao();
-    void OcultaConfirmacao();
-    void ExibeMensagem();
 
     bool validouEtq = false;
     bool etiquetaImpressa = false;
     bool Impressaodll = false;
-    QString mensagemSincronizada;
-    qint32 tamanhoFonteMsg = 0;
-    bool disparaSomErro = false;
+    bool disparaSomErro = false; // the failure flag of a port print
     qint32 quantidadeEtiquetasInternas = 0;
 };

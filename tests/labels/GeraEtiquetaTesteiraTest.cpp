@@ -7,12 +7,9 @@
 #include "ImpressoraSimulada.h"
 #include "MensagensExibidas.h"
 #include "db/Query.h"
-#include "ui/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProgressBar>
-#include <QStatusBar>
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
@@ -32,8 +29,7 @@ class GeraEtiquetaTesteiraTest : public EtiquetaFixture {
 protected:
     void SetUp() override {
         EtiquetaFixture::SetUp();
-        // The generator's messages wait for an operator at the real dialog, who answers it.
-        norva::Dialogs::setInstance(nullptr);
+        operador.instala();
         insereLayoutModelo(kLayoutCaixa, kSqlCaixa, {QStringLiteral("C=<<CAIXA>>"), {}, {}});
     }
 
@@ -68,23 +64,70 @@ protected:
     QTemporaryDir pasta;
 };
 
+// A screen that writes down what the generator tells it, in order.
+class TelaGravada : public TTelaEtiqueta {
+public:
+    QStringList passos;
+    bool temConfirmacao = false;
+
+    void MostraStatus(const QString& texto) override { passos.append(QStringLiteral("status ") + texto); }
+    void IniciaProgresso(int total) override { passos.append(QStringLiteral("progresso 0/%1").arg(total)); }
+    void AvancaProgresso() override { passos.append(QStringLiteral("avanca")); }
+    void AtualizaConsultas() override { passos.append(QStringLiteral("consultas")); }
+    bool MostraConfirmacao() override {
+        passos.append(QStringLiteral("confirma"));
+        return temConfirmacao;
+    }
+    void OcultaConfirmacao() override { passos.append(QStringLiteral("oculta")); }
+};
+
 TEST_F(GeraEtiquetaTesteiraTest, AQuantityOfZeroPrintsOneLabelAndReportsProgress) {
-    QStatusBar barra;
-    QProgressBar progresso;
-    QStringList status;
-    QObject::connect(&barra, &QStatusBar::messageChanged,
-                     [&status](const QString& texto) { status.append(texto); });
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
-    etq.qtdEtiquetas = 0;
-    etq.BarraStatus = &barra;
-    etq.BarraProgressao = &progresso;
-    imprime(etq);
-    EXPECT_EQ(status, (QStringList{QStringLiteral("Etiquetas : 1 de 0"),
-                                   QStringLiteral("Etiquetas Impressas: 1 de 1")}));
-    EXPECT_EQ(progresso.maximum(), 1);
-    EXPECT_EQ(progresso.value(), 1);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"C=ISENTO\r\n"});
+    const struct {
+        bool temConfirmacao;
+        QStringList fim;
+    } casos[] = {
+        {false, {QStringLiteral("confirma")}},
+        {true, {QStringLiteral("confirma"), QStringLiteral("oculta")}},
+    };
+    for (const auto& caso : casos) {
+        TelaGravada tela;
+        tela.temConfirmacao = caso.temConfirmacao;
+        TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+        etq.qtdEtiquetas = 0;
+        etq.Tela = &tela;
+        imprime(etq);
+        EXPECT_EQ(tela.passos,
+                  QStringList({QStringLiteral("status Etiquetas : 1 de 0"), QStringLiteral("progresso 0/1"),
+                               QStringLiteral("avanca"), QStringLiteral("status Etiquetas Impressas: 1 de 1"),
+                               QStringLiteral("consultas")}) +
+                      caso.fim);
+        EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"C=ISENTO\r\n"});
+    }
     EXPECT_TRUE(operador.mensagens.isEmpty());
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, MessagesGoToTheRequestsScreenAndStopWhenItIsGone) {
+    // A screen with messages of its own shows them itself.
+    struct TelaComMensagens : TTelaEtiqueta {
+        QStringList mensagens;
+        void Mensagem(const QString& texto, int, bool) override { mensagens.append(texto); }
+    };
+    TelaComMensagens tela;
+    TEtiqueta etq = pedido(404, impressora.endereco());
+    etq.Tela = &tela;
+    imprime(etq);
+    EXPECT_EQ(tela.mensagens,
+              QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
+    EXPECT_TRUE(operador.mensagens.isEmpty());
+
+    // A screen closed before the generator reached it is left alone; its messages still reach the
+    // operator.
+    auto* fechada = new TelaGravada;
+    etq.Tela = fechada;
+    delete fechada;
+    imprime(etq);
+    EXPECT_EQ(operador.textos(),
+              QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, IsentoInAnyCaseKeepsEveryLabelWithoutABoxNumber) {

@@ -5,7 +5,6 @@
 #include "GeraEtiquetaTesteira.h"
 #include "ImpressoraSimulada.h"
 #include "MensagensExibidas.h"
-#include "ui/Dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,8 +29,7 @@ protected:
     // Layout 80: records X1 ("A", "B") and X2 ("C").
     void SetUp() override {
         EtiquetaFixture::SetUp();
-        // The generator's messages wait for an operator at the real dialog, who answers it.
-        norva::Dialogs::setInstance(nullptr);
+        operador.instala();
         insereLayoutRegistro(80, QStringLiteral("select 'A' as a, 'B' as b, 'C' as c"),
                              {{1, 0, {coluna(QStringLiteral("A")), coluna(QStringLiteral("b"))}},
                               {2, 0, {coluna(QStringLiteral("C"))}}});

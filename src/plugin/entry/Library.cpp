@@ -1,10 +1,12 @@
 #include "Library.h"
 
 #include "GeraEtiquetaTesteira.h"
+#include "MensagemOperador.h"
 #include "TF_DevolucaoEntradaFisica.h"
 #include "db/Query.h"
 #include "dialogs/SharedDialogs.h"
 #include "dialogs/TF_Erro.h"
+#include "dialogs/TF_MensagemPadrao.h"
 #include "session/DataModuleLibrary.h"
 #include "session/SharedRoutines.h"
 #include "ui/Dialogs.h"
@@ -58,6 +60,8 @@ void Startup() {
     applicationObject->setObjectName(QStringLiteral("LibraryApplication"));
     CriaDialogosCompartilhados(applicationObject);
     DataModule_Library = new TDataModule_Library(applicationObject);
+    // The label steps' messages in the standard message box.
+    DefineApresentadorMensagem(MostraMensagemPadrao);
     // Dates as the plant reads them wherever the library turns a date into text.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
