@@ -106,6 +106,7 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaModelo(double idLayout, const norva::
             norva::parseNamedParameters(layout.asString(QStringLiteral("SQL"))).names;
         MontaParametrosEtiqueta(parametros, etiqueta, TTipoLayout::Modelo, declarados,
                                 quantidadeEtiquetasInternas);
+        TomaTravaImpressora(); // template labels always go to a port
         return ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(),
                                   idLayout);
     } catch (const std::exception& e) {
@@ -169,6 +170,7 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva
             Mensagem(mensagem, kFonteLayout, true);
             DesfazLoteEtiqueta(QStringLiteral("02-") + mensagem);
         } else if (Impressaodll) {
+            TomaTravaImpressora();
             EnviaImpressora(TextoImpressaoUnicode(gerada), etiqueta.portaImpressora);
             impressa = true;
         } else {
@@ -215,20 +217,24 @@ bool TGeraEtiquetaTesteira::ImprimeArquivoPorta(const QString& arquivo, const QS
               QStringLiteral("\"!"));
     } else {
         texto = entrada.readAll();
-        if (entrada.error() != QFileDevice::NoError)
+        if (entrada.error() != QFileDevice::NoError) {
+            // A partial label is not a label.
             falha(QStringLiteral("Problemas ao ler o arquivo de impressão \"") + arquivo +
                   QStringLiteral("\"!"));
+            return disparaSomErro;
+        }
         texto.replace('\r', QByteArray()).replace('\n', QByteArray());
     }
     if (texto.isEmpty())
         return disparaSomErro;
 
+    TomaTravaImpressora();
     try {
         if (porta.toUpper() == QStringLiteral("GENERIC")) {
             ImprimeSpoolerRaw(porta, TextoDeAnsi(texto));
             return disparaSomErro;
         }
-        TPortaImpressora saida(porta, porta == QStringLiteral("TSPRN") || porta == QStringLiteral("PRN"));
+        TPortaImpressora saida(porta);
         if (!saida.abre()) {
             falha(QStringLiteral("Problemas ao abrir a porta ") + porta + QStringLiteral(" da impressora !"));
             return disparaSomErro;
@@ -237,6 +243,8 @@ bool TGeraEtiquetaTesteira::ImprimeArquivoPorta(const QString& arquivo, const QS
             falha(QStringLiteral("Problemas ao enviar dados para a impressora !"));
         if (!saida.fecha())
             falha(QStringLiteral("Problemas ao fechar a conexão com a impressora !"));
+    } catch (const PortaNaoConfigurada& e) {
+        falha(QString::fromStdString(e.what()));
     } catch (const std::exception&) {
         falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
               QStringLiteral(" da impressora !"));

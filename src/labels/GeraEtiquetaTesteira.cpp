@@ -16,7 +16,7 @@ namespace {
 struct alignas(128) TFixCriticalSection {
     std::mutex trava;
 };
-TFixCriticalSection travaImpressora;
+TFixCriticalSection travaGlobalImpressora;
 
 // The generators whose run has not ended yet.
 struct Geradores {
@@ -31,7 +31,8 @@ Geradores& geradores() {
 
 } // namespace
 
-TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInterna) : etiqueta(etq) {
+TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInterna)
+    : etiqueta(etq), travaImpressora(travaGlobalImpressora.trava, std::defer_lock) {
     if (etqInterna) {
         // One print: the layout itself prints the quantity.
         etiqueta.etiquetaInterna = true;
@@ -69,9 +70,8 @@ void TGeraEtiquetaTesteira::run() {
 }
 
 void TGeraEtiquetaTesteira::Execute() {
-    std::unique_lock trava(travaImpressora.trava, std::defer_lock);
     if (!etiqueta.usaSpoolImpressora)
-        trava.lock();
+        TomaTravaImpressora();
     try {
         FprocessoTerminado = false;
         etiqueta.iteracaoEtiquetas = 0;
@@ -110,7 +110,15 @@ void TGeraEtiquetaTesteira::Execute() {
             if (validouEtq && etiqueta.imprimeTesteira) {
                 if (etiqueta.seta2ViaImpressa)
                     RegistraSegundaVia();
-                const bool impressa = ImprimeEtiqueta(false) && ImprimeEtiqueta(true);
+                bool impressa = false;
+                try {
+                    impressa = ImprimeEtiqueta(false) && ImprimeEtiqueta(true);
+                } catch (const std::exception&) {
+                    // A run that ends here (a missing layout) leaves no second copy marked either.
+                    if (etiqueta.seta2ViaImpressa)
+                        MarcaSegundaVia(0);
+                    throw;
+                }
                 if (!impressa && etiqueta.seta2ViaImpressa)
                     MarcaSegundaVia(0);
             }
@@ -141,6 +149,13 @@ void TGeraEtiquetaTesteira::Execute() {
         // The run ends here; the operator has seen what the steps reported (a silent abort included).
     }
     FprocessoTerminado = true;
+    if (travaImpressora.owns_lock())
+        travaImpressora.unlock();
+}
+
+void TGeraEtiquetaTesteira::TomaTravaImpressora() {
+    if (!travaImpressora.owns_lock())
+        travaImpressora.lock();
 }
 
 bool TGeraEtiquetaTesteira::AguardaGeradores(std::chrono::milliseconds limite) {

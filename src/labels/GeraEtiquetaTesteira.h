@@ -6,12 +6,13 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 
 class TParametrosEtiquetaList;
 
 // Prints the labels of one request on a thread of its own, so that the weighing and reading screens
-// stay responsive, and frees itself when it ends. Generators that print to a port take turns on one
-// process-wide printer lock; every change to a screen runs on the user-interface thread while the
+// stay responsive, and frees itself when it ends. Generators take turns on one process-wide printer
+// lock before anything goes to a port; every change to a screen runs on the user-interface thread while the
 // generator waits for it.
 class TGeraEtiquetaTesteira : public QThread {
     Q_OBJECT
@@ -67,6 +68,11 @@ private:
     // Runs `passo` with the request's screen, when it still exists.
     void NaTela(const std::function<void(TTelaEtiqueta&)>& passo);
     void Mensagem(const QString& texto, int tamanhoFonte, bool somErro);
+
+    // Taken before the first output to a port, or for the whole run when the request does not use
+    // the spooler; released when the run ends.
+    void TomaTravaImpressora();
+    std::unique_lock<std::mutex> travaImpressora;
 
     bool validouEtq = false;
     bool etiquetaImpressa = false;

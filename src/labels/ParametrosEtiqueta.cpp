@@ -46,10 +46,27 @@ QVariant Converte(const QVariant& valor, TTipoDados tipo) {
     return {};
 }
 
+// No value: null, an empty text (the plant's layouts were written for a server that reads it as
+// null) or a date that was never set.
+bool SemValor(const QVariant& valor) {
+    if (!valor.isValid() || valor.isNull())
+        return true;
+    switch (valor.typeId()) {
+    case QMetaType::QString:
+        return valor.toString().isEmpty();
+    case QMetaType::QDateTime:
+        return !valor.toDateTime().isValid();
+    case QMetaType::QDate:
+        return !valor.toDate().isValid();
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void AtribuiParametro(norva::Query& query, const TParametrosEtiqueta& parametro) {
-    if (!parametro.valor.isValid() || parametro.valor.isNull()) {
+    if (SemValor(parametro.valor)) {
         query.setParam(parametro.nome, QVariant());
         return;
     }

@@ -37,6 +37,7 @@ private:
     std::vector<std::unique_ptr<TParametrosEtiqueta>> m_entradas;
 };
 
-// Binds one parameter on `query` with its type; a null value binds null. Throws ErroImpressao
+// Binds one parameter on `query` with its type; no value (null, an empty text, a date never set)
+// binds null. Throws ErroImpressao
 // "Atenção Problemas no parâmetro ..." when the value does not convert to the type.
 void AtribuiParametro(norva::Query& query, const TParametrosEtiqueta& parametro);

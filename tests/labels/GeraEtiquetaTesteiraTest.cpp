@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace std::chrono_literals;
 using norva::test::AgendadorCups;
@@ -130,6 +131,30 @@ TEST_F(GeraEtiquetaTesteiraTest, MessagesGoToTheRequestsScreenAndStopWhenItIsGon
               QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
 }
 
+TEST_F(GeraEtiquetaTesteiraTest, UnsetDatesAndEmptyTextsBindAsNullInEveryLayoutKind) {
+    // A request starts without dates or texts; the layouts were written for a server that reads an
+    // empty text as null.
+    const QString sql = QStringLiteral(
+        "select coalesce(to_char(:DATA_PRODUCAO::timestamp, 'DD/MM/YYYY'), '-') || "
+        "coalesce(to_char(:DATA_IMPRESSA::timestamp, 'DD/MM/YYYY'), '-') || "
+        "coalesce(to_char(:DATA_VALIDADE::timestamp, 'DD/MM/YYYY'), '-') as datas, "
+        "coalesce(:CODIGO_PRODUTO, 'sem produto') as produto, coalesce(:MAQUINA::bigint, 0) as maquina");
+    insereLayoutModelo(54, sql + QStringLiteral(", coalesce(to_char(:DATA::timestamp, 'DD/MM'), '-') as dia"),
+                       {QStringLiteral("<<DATAS>>|<<PRODUTO>>|<<MAQUINA>>|<<DIA>>"), {}, {}});
+    insereLayoutRegistro(55, sql,
+                         {{1,
+                           0,
+                           {{QStringLiteral("V"), QStringLiteral("DATAS"), {}, {}, 0},
+                            {QStringLiteral("C"), QStringLiteral("|"), {}, {}, 0},
+                            {QStringLiteral("V"), QStringLiteral("PRODUTO"), {}, {}, 0}}}});
+    TEtiqueta modelo = pedido(54, impressora.endereco());
+    imprime(modelo);
+    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"---|sem produto|0|-\r\n"});
+    imprime(pedido(55, impressora.endereco()));
+    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"---|sem produto\r\n"});
+    EXPECT_EQ(operador.textos(), QStringList());
+}
+
 TEST_F(GeraEtiquetaTesteiraTest, IsentoInAnyCaseKeepsEveryLabelWithoutABoxNumber) {
     TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
     etq.numeroCaixa = QStringLiteral("isento");
@@ -160,6 +185,11 @@ TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode
         {true, QStringLiteral("000000"), 0, 7, "C=001234\r\n"},
         {true, QVariant(), 1, QVariant(), "C=\r\n"},
         {false, QStringLiteral("000000"), 1, 7, "C=00001234\r\n"},
+        {true, QStringLiteral("000-0000"), 0, 7, "C=000-1234\r\n"},
+        {true, QStringLiteral("0-0"), 0, 7, "C=123-4\r\n"},
+        {true, QStringLiteral("\"CX\"00000000"), 0, 7, "C=CX00001234\r\n"},
+        {true, QStringLiteral("'L'#####"), 0, 7, "C=L1234\r\n"},
+        {true, QStringLiteral("\\#000000"), 0, 7, "C=#001234\r\n"},
     };
     for (const auto& caso : casos) {
         db->exec(QStringLiteral("select setval('norva_pcp.sq_numero_caixa', 1233)"));
@@ -199,20 +229,26 @@ TEST_F(GeraEtiquetaTesteiraTest, AnInternalLabelRequestPrintsOnceWithTheQuantity
 
 TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePrintFails) {
     const struct {
+        double layout;
         QString porta;
         QString segundaVia;
         QStringList mensagens;
     } casos[] = {
-        {impressora.endereco(), QStringLiteral("1"), {}},
-        {QStringLiteral("/nao/existe/zebra"),
+        {kLayoutCaixa, impressora.endereco(), QStringLiteral("1"), {}},
+        {kLayoutCaixa,
+         QStringLiteral("/nao/existe/zebra"),
          QStringLiteral("0"),
          {QStringLiteral("Problemas ao abrir conexão com a porta /nao/existe/zebra da impressora !")}},
+        {404,
+         impressora.endereco(),
+         QStringLiteral("0"),
+         {QStringLiteral("Verifique a existência do Layout Informado(404)!")}},
     };
     for (const auto& caso : casos) {
         operador.mensagens.clear();
         executa(
             QStringLiteral("update norva_pcp.lote_entrada set segunda_via = 0 where id_lote_entrada = 1001"));
-        TEtiqueta etq = pedido(kLayoutCaixa, caso.porta);
+        TEtiqueta etq = pedido(caso.layout, caso.porta);
         etq.seta2ViaImpressa = true;
         etq.numeroCaixa = QStringLiteral("00010001");
         etq.idLoteEntrada = 1001;
@@ -227,7 +263,7 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
     EXPECT_EQ(
         valor(QStringLiteral("select count(*) || ' ' || min(estacao) || ' ' || min(id_motivo_segunda_via) "
                              "from norva_pcp.segunda_via where id_lote_entrada = 1001")),
-        QStringLiteral("2 BALANCA 3 2"));
+        QStringLiteral("3 BALANCA 3 2"));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, TheSecondaryLayoutPrintsOnlyAfterTheMainOne) {
@@ -268,23 +304,34 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
     QByteArray trabalhoC;
     bool bIniciada = false;
     bool bImpressaEnquantoAEsperava = true;
-    // A holds the printer lock while its failure message is open: B (port) and C (spooler) start then.
+    // D uses the spooler for its print files, but its template label goes to a port all the same.
+    const QString arquivoD = pasta.filePath(QStringLiteral("d.prn"));
+    TEtiqueta d = pedido(kLayoutCaixa, arquivoD);
+    d.usaSpoolImpressora = true;
+    bool dImpressaEnquantoAEsperava = true;
+    // A holds the printer lock while its failure message is open: B (port), C (spooler) and D start then.
     operador.podeFechar = [&] {
         if (!bIniciada) {
             TGeraEtiquetaTesteira::CriarEtq(pedido(kLayoutCaixa, arquivoB), false);
             TGeraEtiquetaTesteira::CriarEtq(c, false);
+            TGeraEtiquetaTesteira::CriarEtq(d, false);
             bIniciada = true;
         }
         if (!cups.impressoraPadrao().trabalhoRecebido(trabalhoC))
             return false;
+        // Give D the time to reach its port.
+        QThread::msleep(300);
         bImpressaEnquantoAEsperava = QFile::exists(arquivoB);
+        dImpressaEnquantoAEsperava = QFile::exists(arquivoD);
         return true;
     };
     imprime(pedido(kLayoutCaixa, QStringLiteral("/nao/existe/a")));
 
     EXPECT_EQ(trabalhoC, QByteArray("spool\r\n"));
     EXPECT_FALSE(bImpressaEnquantoAEsperava);
+    EXPECT_FALSE(dImpressaEnquantoAEsperava);
     EXPECT_EQ(conteudoArquivo(arquivoB), QByteArray("C=ISENTO\r\n"));
+    EXPECT_EQ(conteudoArquivo(arquivoD), QByteArray("C=ISENTO\r\n"));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, TeardownDoesNotWaitLongerThanItsBoundForAGeneratorInAHandOver) {
