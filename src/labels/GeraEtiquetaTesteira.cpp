@@ -5,6 +5,7 @@
 #include "ui/EventGuard.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QSet>
 #include <condition_variable>
 #include <mutex>
@@ -214,6 +215,11 @@ void TGeraEtiquetaTesteira::NaTela(const std::function<void(TTelaEtiqueta&)>& pa
 }
 
 void TGeraEtiquetaTesteira::Mensagem(const QString& texto, int tamanhoFonte, bool somErro) {
+    // Told to stop, the library is going away and no screen is left to show it: the log keeps it.
+    if (isInterruptionRequested()) {
+        qWarning().noquote() << texto;
+        return;
+    }
     Sincroniza([this, &texto, tamanhoFonte, somErro] {
         if (etiqueta.Tela)
             etiqueta.Tela->Mensagem(texto, tamanhoFonte, somErro);

@@ -31,7 +31,7 @@ public:
     // their hand-overs meanwhile. True when none is left.
     static bool AguardaGeradores(std::chrono::milliseconds limite);
     // Asks every running generator to stop after its current step, skipping its screen hand-overs
-    // (the library is going away); then waits as above.
+    // (the library is going away; its messages go to the log); then waits as above.
     static bool EncerraGeradores(std::chrono::milliseconds limite);
 
 protected:

@@ -5,13 +5,16 @@
 #include "AgendadorCups.h"
 #include "EtiquetaFixture.h"
 #include "ImpressoraSimulada.h"
+#include "Library.h"
 #include "MensagensExibidas.h"
 #include "db/Query.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 using norva::test::AgendadorCups;
@@ -350,6 +353,34 @@ TEST_F(GeraEtiquetaTesteiraTest, TeardownDoesNotWaitLongerThanItsBoundForAGenera
     EXPECT_FALSE(encerrou);
     // Told to stop, it printed nothing more and showed nothing more.
     EXPECT_EQ(operador.mensagens.size(), 1);
+}
+
+namespace mensagensRegistradas {
+QStringList textos;
+void registra(QtMsgType, const QMessageLogContext&, const QString& texto) {
+    textos.append(texto);
+}
+} // namespace mensagensRegistradas
+
+TEST_F(GeraEtiquetaTesteiraTest, LibExitWaitsForAGeneratorOnAPortNobodyReadsAndItEndsWithAMessage) {
+    const QString fila = pasta.filePath(QStringLiteral("zebra.fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
+    mensagensRegistradas::textos.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(mensagensRegistradas::registra);
+    TGeraEtiquetaTesteira::CriarEtq(pedido(kLayoutCaixa, fila), false);
+    // Its hand-overs served, the generator reaches the port and waits there.
+    QDeadlineTimer naPorta(500);
+    while (!naPorta.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    Library::LibExit();
+    const bool terminados = TGeraEtiquetaTesteira::AguardaGeradores(0ms);
+    qInstallMessageHandler(anterior);
+    EXPECT_TRUE(terminados);
+    // The library is going away: nobody is left to see it on a screen, the log keeps it.
+    EXPECT_EQ(mensagensRegistradas::textos,
+              QStringList{QStringLiteral("Problemas ao abrir conexão com a porta ") + fila +
+                          QStringLiteral(" da impressora !")});
+    EXPECT_TRUE(operador.mensagens.isEmpty());
 }
 
 } // namespace

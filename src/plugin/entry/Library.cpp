@@ -107,8 +107,11 @@ void Ex_F_DevolucaoEntradaFisica(bool modal) {
 }
 
 void LibExit() {
-    // A label generator still printing must not outlive the session and dialogs it uses.
-    TGeraEtiquetaTesteira::EncerraGeradores(std::chrono::seconds(10));
+    // A label generator still printing must not outlive the session and dialogs it uses. Told to
+    // stop, it skips its screen hand-overs, and every printer step it may be in gives up within
+    // seconds, so the wait ends.
+    while (!TGeraEtiquetaTesteira::EncerraGeradores(std::chrono::seconds(1))) {
+    }
     LiberaDialogosCompartilhados();
     if (DataModule_Library) {
         TDataModule_Library* module = DataModule_Library;
