@@ -17,40 +17,33 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
 constexpr int kFonteLayout = 20;
 constexpr int kFonteImpressao = 9;
-// How many names with the time appended are tried before a print file name is given up.
-constexpr int kTentativasNomeArquivo = 11;
 
 QString Id(double id) {
     return QString::number(id, 'g', 15);
 }
 
-// The print file of a box in the workstation's temporary folder; a name still in use gets the
-// current time appended.
-QString NomeArquivoImpressao(const QString& numeroCaixa) {
-    const QString pasta = QDir::tempPath() + QStringLiteral("/NORVA/");
+// A new print file of a box in the user's own folder (mode 0700), created exclusively: nobody else
+// can plant a file or a link where it goes.
+void CriaArquivoImpressao(QTemporaryFile& arquivo, const QString& numeroCaixa) {
+    const QString pasta =
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/NORVA/");
     QDir().mkpath(pasta);
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // A box number never leaves the folder.
-    const QString base = pasta + QStringLiteral("etiqueta_") + QString(numeroCaixa).replace(u'/', u'_');
-    QString nome = base;
-    for (int tentativa = 0; QFile::exists(nome); ++tentativa) {
-        if (tentativa == kTentativasNomeArquivo)
-            throw norva::Abort();
-        if (tentativa > 0)
-            QThread::msleep(100); // the time in the name moves on
-        nome = base + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_hh_mm_ss"));
-    }
-    return nome;
+    arquivo.setFileTemplate(pasta + QStringLiteral("etiqueta_") + QString(numeroCaixa).replace(u'/', u'_') +
+                            QStringLiteral("_XXXXXX"));
+    if (!arquivo.open())
+        throw ErroImpressao(arquivo.errorString());
 }
 
-void GravaArquivoImpressao(const QString& arquivo, const QStringList& linhas) {
-    QFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ErroImpressao(saida.errorString());
+void GravaArquivoImpressao(QTemporaryFile& saida, const QStringList& linhas) {
     for (const QString& linha : linhas)
         saida.write(TextoAnsi(linha) + kFimDeLinha);
     saida.close();
@@ -117,9 +110,9 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaModelo(double idLayout, const norva::
 
 bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva::Query& layout) {
     bool impressa = false;
-    QString arquivo;
+    QTemporaryFile arquivo; // removed when the print is over
     try {
-        arquivo = NomeArquivoImpressao(etiqueta.numeroCaixa);
+        CriaArquivoImpressao(arquivo, etiqueta.numeroCaixa);
         if (layout.asInteger(QStringLiteral("ATIVO")) == 0) {
             Mensagem(QStringLiteral("O Layout Informado(") + Id(idLayout) +
                          QStringLiteral(") encontra-se inativo! Por favor, verifique!"),
@@ -176,8 +169,8 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva
         } else {
             GravaArquivoImpressao(arquivo, LinhasArquivoImpressao(gerada));
             const bool falhou = etiqueta.usaSpoolImpressora
-                                    ? ImprimeArquivoSpooler(arquivo, QString()) != 0
-                                    : ImprimeArquivoPorta(arquivo, etiqueta.portaImpressora);
+                                    ? ImprimeArquivoSpooler(arquivo.fileName(), QString()) != 0
+                                    : ImprimeArquivoPorta(arquivo.fileName(), etiqueta.portaImpressora);
             if (falhou)
                 DesfazLoteEtiqueta(QStringLiteral("04-Falha na impressão"));
             impressa = !falhou;
@@ -191,9 +184,6 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva
         DesfazLoteEtiqueta(QStringLiteral("03-") + mensagem);
         impressa = false;
     }
-    if (!arquivo.isEmpty())
-        QFile::remove(arquivo);
-
     if (idLayout != 0)
         AtualizaUsoLayout(dataBaseNameThread, idLayout);
     if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())

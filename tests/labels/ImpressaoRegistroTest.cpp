@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
@@ -50,6 +51,11 @@ protected:
         ASSERT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(60s));
     }
 
+    // The folder of the print files: the user's own.
+    static QString pastaPrivada() {
+        return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/NORVA");
+    }
+
     MensagensExibidas operador;
     QTemporaryDir pasta;
 };
@@ -76,7 +82,25 @@ TEST_F(ImpressaoRegistroTest, ThePrintFileReachesEachKindOfPort) {
     }
     EXPECT_TRUE(operador.mensagens.isEmpty());
     // The print file does not stay behind.
-    EXPECT_FALSE(QFile::exists(QDir::tempPath() + QStringLiteral("/NORVA/etiqueta_RT0001")));
+    EXPECT_EQ(QDir(pastaPrivada()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList());
+}
+
+TEST_F(ImpressaoRegistroTest, PrintFilesAreTheUsersOwnAndNeverFollowAPlantedLink) {
+    // Another user of the workstation plants a link where the print file of a box used to go.
+    const QString compartilhada = QDir::tempPath() + QStringLiteral("/NORVA");
+    QDir().mkpath(compartilhada);
+    const QString link = compartilhada + QStringLiteral("/etiqueta_RT9999");
+    const QString alvo = pasta.filePath(QStringLiteral("alvo"));
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(alvo, link));
+    const QString porta = pasta.filePath(QStringLiteral("porta.prn"));
+    TEtiqueta etq = pedido(80, porta);
+    etq.numeroCaixa = QStringLiteral("RT9999");
+    imprime(etq);
+    QFile::remove(link);
+    EXPECT_EQ(conteudoArquivo(porta), QByteArray("ABC\r\n"));
+    EXPECT_FALSE(QFile::exists(alvo));
+    EXPECT_EQ(QFile::permissions(pastaPrivada()) & 0x0077, QFileDevice::Permissions());
 }
 
 TEST_F(ImpressaoRegistroTest, TheSpoolerGetsThePrintFileLineByLine) {
