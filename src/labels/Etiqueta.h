@@ -120,7 +120,10 @@ struct TEtiqueta {
     double pesoRecipiente = 0;
     norva::Query* Q_EtiquetaInterna = nullptr;
     QString rastreabilidade;
-    norva::Query* Q_ParametrosAdicionais = nullptr; // extra template parameters of internal labels
+    // Extra template parameters of internal labels ("parametro", "valor"): the generator copies the
+    // rows into `parametrosAdicionais` when it starts and never touches the host's query again.
+    norva::Query* Q_ParametrosAdicionais = nullptr;
+    QList<std::pair<QString, QString>> parametrosAdicionais;
     bool etiquetaInterna = false;
     bool atualizarQuantidadeEtiquetasInternasImpressas = false;
     QString dataBaseName; // blank: "data_base"

@@ -39,11 +39,16 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInter
         etiqueta.etiquetaInterna = true;
         quantidadeEtiquetasInternas = etiqueta.qtdEtiquetas;
         etiqueta.qtdEtiquetas = 1;
+        // Read here, on the screen's thread: the screen may move or close its query once we run.
+        if (norva::Query* adicionais = etiqueta.Q_ParametrosAdicionais)
+            for (adicionais->first(); !adicionais->eof(); adicionais->next())
+                etiqueta.parametrosAdicionais.append({adicionais->asString(QStringLiteral("parametro")),
+                                                      adicionais->asString(QStringLiteral("valor"))});
     } else {
-        etiqueta.Q_ParametrosAdicionais = nullptr;
         etiqueta.atualizarQuantidadeEtiquetasInternasImpressas = false;
         etiqueta.etiquetaInterna = false;
     }
+    etiqueta.Q_ParametrosAdicionais = nullptr;
     dataBaseNameThread = etiqueta.dataBaseName.trimmed();
     if (dataBaseNameThread.isEmpty())
         dataBaseNameThread = QStringLiteral("data_base");

@@ -226,7 +226,10 @@ TEST_F(GeraEtiquetaTesteiraTest, AnInternalLabelRequestPrintsOnceWithTheQuantity
     etq.codigoProduto = QStringLiteral("1001");
     etq.codigoBarrasEtiquetaInterna = QStringLiteral("7890001");
     etq.Q_ParametrosAdicionais = &adicionais;
-    imprime(etq, true);
+    TGeraEtiquetaTesteira::CriarEtq(etq, true);
+    // The screen goes on with its query as soon as the generator has started.
+    adicionais.close();
+    ASSERT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(60s));
     EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"50x 1001 7890001 L-9\r\n"});
 }
 
