@@ -330,8 +330,11 @@ TEST_F(Portas, NetworkScaleConnectsReceivesAndCloses) {
     p.balancaIpPorta = servidor.serverPort();
 
     ClientSocket socket;
+    // The socket's connect notification: the screens set themselves up for the scale on it.
+    QSignalSpy conectado(&socket, &QTcpSocket::connected);
     EXPECT_FALSE(AbrePortaBalanca(&socket, p));
     EXPECT_TRUE(ConexaoSocketAtiva(&socket));
+    EXPECT_EQ(conectado.count(), 1);
     ASSERT_TRUE(processEventsUntil([&] { return servidor.hasPendingConnections(); }));
     QTcpSocket* balanca = servidor.nextPendingConnection();
     balanca->write("\x02"
