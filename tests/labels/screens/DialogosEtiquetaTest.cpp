@@ -3,6 +3,7 @@
 #include "ImpressoraSimulada.h"
 #include "PastaAtual.h"
 #include "QtPrinters.h"
+#include "SilentWav.h"
 #include "TF_ImpressaoEtiquetasMensagem.h"
 #include "TF_PortaImpressao.h"
 #include "ui/Dialogs.h"
@@ -109,7 +110,7 @@ TEST_F(ImpressaoEtiquetasMensagemTest, EachAnswerHasItsResult) {
 TEST_F(ImpressaoEtiquetasMensagemTest, ShowingItSoundsTheErrorFileOrBeepsWithoutIt) {
     PastaAtual pasta;
     const QString wav = pasta.arquivo(QStringLiteral("Erro.wav"));
-    escreve(wav, QByteArray("RIFF"));
+    escreve(wav, norva::test::silentWav());
     const struct {
         QString arquivo;
         TF_ImpressaoEtiquetasMensagem::Som som;
@@ -124,6 +125,7 @@ TEST_F(ImpressaoEtiquetasMensagemTest, ShowingItSoundsTheErrorFileOrBeepsWithout
         mensagem.PlayerErro = caso.arquivo;
         mensagem.open();
         EXPECT_EQ(mensagem.UltimoSom, caso.som);
+        QTest::qWait(100); // the sound is read while its file is there
         mensagem.SpeedButton1->click();
     }
 }
