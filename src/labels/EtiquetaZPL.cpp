@@ -110,12 +110,13 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString
     norva::Query dados;
     dados.setSql(sql.isEmpty() ? layout.asString(QStringLiteral("SQL")) : sql);
     for (const QString& nome : dados.paramNames()) {
+        const QString nomeNoLayout = NomeNoLayout(dados.text(), nome);
         const PParametrosEtiqueta parametro = parametros.GetParam(nome);
         if (!parametro)
-            throw ErroImpressao(QStringLiteral("Parâmetro (") + nome +
+            throw ErroImpressao(QStringLiteral("Parâmetro (") + nomeNoLayout +
                                 QStringLiteral(") informado no SQL do Layout de Etiqueta (") + Id(idLayout) +
                                 QStringLiteral(") não previsto na Rotina de Impressão"));
-        AtribuiParametro(dados, *parametro);
+        AtribuiParametro(dados, {nomeNoLayout, parametro->valor, parametro->tipoDados});
     }
     dados.open();
     for (dados.first(); !dados.eof(); dados.next()) {

@@ -126,8 +126,11 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva
         const QStringList declarados = dados.paramNames();
         TParametrosEtiquetaList parametros;
         MontaParametrosEtiqueta(parametros, etiqueta, TTipoLayout::Registro, declarados, 0);
-        for (int i = 0; i < parametros.Count(); ++i)
-            AtribuiParametro(dados, *parametros.Get(i));
+        for (int i = 0; i < parametros.Count(); ++i) {
+            const TParametrosEtiqueta& parametro = *parametros.Get(i);
+            AtribuiParametro(
+                dados, {NomeNoLayout(dados.text(), parametro.nome), parametro.valor, parametro.tipoDados});
+        }
         dados.open();
 
         norva::Query campos(dataBaseNameThread);
@@ -158,7 +161,8 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva
             QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") +
                                Id(idLayout) + QStringLiteral(") ! Parametros: ");
             for (const QString& nome : declarados)
-                mensagem += nome + QStringLiteral(" = ") + TextoValor(dados.param(nome)) + u'\r';
+                mensagem += NomeNoLayout(dados.text(), nome) + QStringLiteral(" = ") +
+                            TextoValor(dados.param(nome)) + u'\r';
             mensagem += QStringLiteral("Total parametros: ") + QString::number(declarados.size());
             Mensagem(mensagem, kFonteLayout, true);
             DesfazLoteEtiqueta(QStringLiteral("02-") + mensagem);

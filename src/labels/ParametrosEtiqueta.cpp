@@ -4,6 +4,7 @@
 #include "db/Query.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 int TParametrosEtiquetaList::Add(std::unique_ptr<TParametrosEtiqueta> entrada) {
     m_entradas.push_back(std::move(entrada));
@@ -76,4 +77,12 @@ void AtribuiParametro(norva::Query& query, const TParametrosEtiqueta& parametro)
                             QStringLiteral(" com valor ") + parametro.valor.toString() +
                             QStringLiteral(" e tipo de dados ") + QString::number(int(parametro.tipoDados)));
     query.setParam(parametro.nome, valor);
+}
+
+QString NomeNoLayout(const QString& sql, const QString& nome) {
+    const QRegularExpression escrito(QStringLiteral("(?<![:\\w]):(") + QRegularExpression::escape(nome) +
+                                         QStringLiteral(")(?!\\w)"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = escrito.match(sql);
+    return m.hasMatch() ? m.captured(1) : nome;
 }

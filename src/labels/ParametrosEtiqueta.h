@@ -41,3 +41,7 @@ private:
 // binds null. Throws ErroImpressao
 // "Atenção Problemas no parâmetro ..." when the value does not convert to the type.
 void AtribuiParametro(norva::Query& query, const TParametrosEtiqueta& parametro);
+
+// `nome` as the statement `sql` writes it (":Lote" gives "Lote" for "LOTE"), for the operator's
+// messages; `nome` itself when the statement does not write it.
+QString NomeNoLayout(const QString& sql, const QString& nome);

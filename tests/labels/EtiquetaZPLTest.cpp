@@ -125,19 +125,19 @@ TEST_F(EtiquetaZPLTest, ParametersComeFromTheListWithTheirTypes) {
     EXPECT_EQ(imprime(7, parametros), QStringLiteral("12,5 0001! 05/03/2024 07:45 42\r\n"));
 }
 
-TEST_F(EtiquetaZPLTest, ParameterErrorsNameTheParameter) {
-    insereLayoutModelo(7, QStringLiteral("select :PESO as peso where :LOTE = 1"),
+TEST_F(EtiquetaZPLTest, ParameterErrorsNameTheParameterAsTheLayoutWritesIt) {
+    insereLayoutModelo(7, QStringLiteral("select :PESO as peso where :Lote = 1"),
                        {QStringLiteral("<<PESO>>"), {}, {}});
     TParametrosEtiquetaList parametros;
     parametros.Add(QStringLiteral("PESO"), 1.5, ftFloat);
     EXPECT_EQ(imprime(7, parametros),
               QStringLiteral(
-                  "ERRO: Parâmetro (LOTE) informado no SQL do Layout de Etiqueta (7) não previsto na Rotina "
+                  "ERRO: Parâmetro (Lote) informado no SQL do Layout de Etiqueta (7) não previsto na Rotina "
                   "de Impressão"));
     TParametrosEtiquetaList errado;
     errado.Add(QStringLiteral("PESO"), QStringLiteral("doze"), ftFloat);
-    EXPECT_EQ(imprime(7, errado, QStringLiteral("select :PESO as peso")),
-              QStringLiteral("ERRO: Atenção Problemas no parâmetro PESO com valor doze e tipo de dados 6"));
+    EXPECT_EQ(imprime(7, errado, QStringLiteral("select :peso as peso")),
+              QStringLiteral("ERRO: Atenção Problemas no parâmetro peso com valor doze e tipo de dados 6"));
 }
 
 TEST_F(EtiquetaZPLTest, EveryRowIsOneLabelOnTheNetworkPrinterAndTheUseIsRecorded) {

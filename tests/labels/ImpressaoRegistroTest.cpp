@@ -154,7 +154,7 @@ TEST_F(ImpressaoRegistroTest, ALayoutWithoutDataIsNotPrintedAndListsItsParameter
     ASSERT_EQ(operador.mensagens.size(), 1);
     EXPECT_EQ(operador.mensagens[0].texto,
               QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (84) ! Parametros: "
-                             "ID_LOTE_ENTRADA = 6\rNUMERO_CAIXA = RT0001\rTotal parametros: 2"));
+                             "ID_LOTE_ENTRADA = 6\rnumero_caixa = RT0001\rTotal parametros: 2"));
     EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
     EXPECT_FALSE(QFile::exists(arquivo));
 }
