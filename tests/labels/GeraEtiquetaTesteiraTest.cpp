@@ -158,6 +158,44 @@ TEST_F(GeraEtiquetaTesteiraTest, UnsetDatesAndEmptyTextsBindAsNullInEveryLayoutK
     EXPECT_EQ(operador.textos(), QStringList());
 }
 
+TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
+    executa(QStringLiteral("create temp table saldo_tela (codigo_produto text, ordem int)"));
+    executa(QStringLiteral("insert into saldo_tela values ('A', 1), ('B', 2), ('C', 3)"));
+    TTelaEtiqueta tela;
+    norva::Query rastreabilidade, saldo, pallet;
+    rastreabilidade.setSql(QStringLiteral("select count(*) as n from saldo_tela"));
+    saldo.setSql(QStringLiteral("select codigo_produto from saldo_tela order by ordem"));
+    pallet.setSql(QStringLiteral("select 1 from saldo_tela"));
+    rastreabilidade.open();
+    saldo.open();
+    saldo.next(); // on product B
+    tela.Q_Rastreabilidade = &rastreabilidade;
+    tela.Q_SaldoProducao = &saldo;
+    // A new row appears before B; the balance stays on B, the traceability sees the new row.
+    executa(QStringLiteral("insert into saldo_tela values ('Z', 0)"));
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    etq.Tela = &tela;
+    imprime(etq);
+    EXPECT_EQ(rastreabilidade.asString(QStringLiteral("n")), QStringLiteral("4"));
+    EXPECT_EQ(saldo.asString(QStringLiteral("codigo_produto")), QStringLiteral("B"));
+    EXPECT_TRUE(operador.mensagens.isEmpty());
+
+    // A pallet lookup that no longer opens is the operator's to know; an empty balance is closed.
+    executa(QStringLiteral("delete from saldo_tela"));
+    executa(QStringLiteral("alter table saldo_tela rename to saldo_tela_antiga"));
+    pallet.setSql(QStringLiteral("select 1 from saldo_tela"));
+    saldo.setSql(QStringLiteral("select codigo_produto from saldo_tela_antiga"));
+    tela.Q_BuscaPallet = &pallet;
+    tela.Q_Rastreabilidade = nullptr;
+    imprime(etq);
+    EXPECT_EQ(operador.textos(),
+              QStringList{QStringLiteral("Problemas com a impressão da Etiqueta Pallet!")});
+    ASSERT_EQ(operador.mensagens.size(), 1);
+    EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
+    EXPECT_TRUE(operador.mensagens[0].somErro);
+    EXPECT_FALSE(saldo.isOpen());
+}
+
 TEST_F(GeraEtiquetaTesteiraTest, IsentoInAnyCaseKeepsEveryLabelWithoutABoxNumber) {
     TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
     etq.numeroCaixa = QStringLiteral("isento");
