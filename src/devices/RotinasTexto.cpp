@@ -1,11 +1,16 @@
 #include "RotinasTexto.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 QString RetornaPastaTemporaria() {
-    const QString pasta = QDir(QDir::tempPath()).filePath(QStringLiteral("BRIVANTA")) + u'/';
+    // Inside the user's own runtime folder (mode 0700): nobody else can plant a file or a link there.
+    const QString pasta = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                              .filePath(QStringLiteral("BRIVANTA"));
     QDir().mkpath(pasta);
-    return pasta;
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return pasta + u'/';
 }
 
 QString SomenteNumeros(const QString& texto) {

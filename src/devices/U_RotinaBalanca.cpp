@@ -84,17 +84,8 @@ std::optional<double> converte(QStringView texto, QChar separador) {
         ++i;
         mantissa += digitos();
     }
-    if (mantissa == 0)
-        return std::nullopt;
-    if (i < fim && (texto[i] == u'e' || texto[i] == u'E')) {
-        numero.push_back('e');
-        ++i;
-        if (i < fim && (texto[i] == u'+' || texto[i] == u'-'))
-            numero.push_back(char(texto[i++].unicode()));
-        if (digitos() == 0)
-            return std::nullopt;
-    }
-    if (i != fim)
+    // A weight is digits and at most one decimal separator: no exponent.
+    if (mantissa == 0 || i != fim)
         return std::nullopt;
     const double valor = std::strtod(numero.c_str(), nullptr);
     if (!std::isfinite(valor))

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "TelaEtiqueta.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
-#include <QProgressBar>
-#include <QStatusBar>
 #include <QString>
-#include <QTimer>
 #include <QVariant>
-#include <QWidget>
 
 namespace norva {
 class Query;
@@ -23,13 +21,9 @@ struct TLoteAbate {
 // A label request, copied into the generator that prints it. A request starts as all zero, false,
 // empty or none; callers set what they need. Fields marked "lot" drive the lot and traceability steps.
 struct TEtiqueta {
-    QPointer<QProgressBar> BarraProgressao;
-    QPointer<QStatusBar> BarraStatus;
-    // Queries of the host screen, refreshed after each label.
-    norva::Query* Q_Rastreabilidade = nullptr;
-    norva::Query* Q_Resumo = nullptr;
-    norva::Query* Q_BuscaPallet = nullptr;
-    norva::Query* Q_SaldoProducao = nullptr;
+    // The screen told of progress, the good labels and the messages; none: messages only, through
+    // the installed presenter.
+    QPointer<TTelaEtiqueta> Tela;
     qint32 iteracaoEtiquetas = 0;
     bool geraLoteEntrada = false;        // lot
     bool geraProducaoAutomatica = false; // lot
@@ -120,15 +114,16 @@ struct TEtiqueta {
     bool utilizaProcessoProducao = false;
     double idProcesso = 0;
     QString agruparProcesso;
-    QPointer<QWidget> pnlConfirmaPesagem; // shown for 800 ms after a good label
-    QPointer<QTimer> TimerConfirmaPesagem;
     double qtdeVara = 0;
     double idRecipienteIndustrial = 0;
     double taraTotalVara = 0;
     double pesoRecipiente = 0;
     norva::Query* Q_EtiquetaInterna = nullptr;
     QString rastreabilidade;
-    norva::Query* Q_ParametrosAdicionais = nullptr; // extra template parameters of internal labels
+    // Extra template parameters of internal labels ("parametro", "valor"): the generator copies the
+    // rows into `parametrosAdicionais` when it starts and never touches the host's query again.
+    norva::Query* Q_ParametrosAdicionais = nullptr;
+    QList<std::pair<QString, QString>> parametrosAdicionais;
     bool etiquetaInterna = false;
     bool atualizarQuantidadeEtiquetasInternasImpressas = false;
     QString dataBaseName; // blank: "data_base"

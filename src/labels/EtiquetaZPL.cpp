@@ -6,6 +6,7 @@
 #include "session/SharedRoutines.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 namespace {
 
@@ -13,7 +14,7 @@ QString Id(double idLayout) {
     return QString::number(idLayout, 'g', 15);
 }
 
-// RESOLUCAO_IMPRESSORA_ZEBRA of the workstation; "1" (203 dpi) without a row.
+// RESOLUCAO_IMPRESSORA_ZEBRA of the workstation; "1" (203 dpi) without a row or a value.
 QString ResolucaoEstacao() {
     norva::Query q;
     q.addLine(QStringLiteral("SELECT RESOLUCAO_IMPRESSORA_ZEBRA FROM NORVA_PCP.PARAMETRO_BALANCA"));
@@ -22,7 +23,9 @@ QString ResolucaoEstacao() {
     q.setParam(QStringLiteral("CODIGO_EMPRESA"), RetornaEmpresa());
     q.setParam(QStringLiteral("ESTACAO"), RetornaNomeEstacao());
     q.open();
-    return q.isEmpty() ? QStringLiteral("1") : q.asString(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA"));
+    const QString resolucao =
+        q.isEmpty() ? QString() : q.asString(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA"));
+    return resolucao.trimmed().isEmpty() ? QStringLiteral("1") : resolucao;
 }
 
 struct ModeloResolucao {
@@ -42,8 +45,12 @@ QString TextoValor(const QVariant& valor) {
     if (valor.isNull() || !valor.isValid())
         return {};
     switch (valor.typeId()) {
-    case QMetaType::Double:
-        return QString::number(valor.toDouble(), 'g', 15);
+    case QMetaType::Double: {
+        // In the workstation's number format, as every other text of the system.
+        QLocale local;
+        local.setNumberOptions(QLocale::OmitGroupSeparator);
+        return local.toString(valor.toDouble(), 'g', 15);
+    }
     case QMetaType::QDate:
         return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::QDateTime: {
@@ -103,12 +110,13 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString
     norva::Query dados;
     dados.setSql(sql.isEmpty() ? layout.asString(QStringLiteral("SQL")) : sql);
     for (const QString& nome : dados.paramNames()) {
+        const QString nomeNoLayout = NomeNoLayout(dados.text(), nome);
         const PParametrosEtiqueta parametro = parametros.GetParam(nome);
         if (!parametro)
-            throw ErroImpressao(QStringLiteral("Parâmetro (") + nome +
+            throw ErroImpressao(QStringLiteral("Parâmetro (") + nomeNoLayout +
                                 QStringLiteral(") informado no SQL do Layout de Etiqueta (") + Id(idLayout) +
                                 QStringLiteral(") não previsto na Rotina de Impressão"));
-        AtribuiParametro(dados, *parametro);
+        AtribuiParametro(dados, {nomeNoLayout, parametro->valor, parametro->tipoDados});
     }
     dados.open();
     for (dados.first(); !dados.eof(); dados.next()) {

@@ -22,6 +22,6 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString
 // UTF-16 text.
 QString PreencheModeloZPL(const QString& modelo, const norva::Query& dados);
 
-// A value as a label shows it: numbers without trailing zeros, dates as dd/mm/yyyy, timestamps with
-// their time unless it is midnight, null as empty.
+// A value as a label shows it: numbers without trailing zeros in the workstation's number format, dates as
+// dd/mm/yyyy, timestamps with their time unless it is midnight, null as empty.
 QString TextoValor(const QVariant& valor);

@@ -17,40 +17,33 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
 constexpr int kFonteLayout = 20;
 constexpr int kFonteImpressao = 9;
-// How many names with the time appended are tried before a print file name is given up.
-constexpr int kTentativasNomeArquivo = 11;
 
 QString Id(double id) {
     return QString::number(id, 'g', 15);
 }
 
-// The print file of a box in the workstation's temporary folder; a name still in use gets the
-// current time appended.
-QString NomeArquivoImpressao(const QString& numeroCaixa) {
-    const QString pasta = QDir::tempPath() + QStringLiteral("/NORVA/");
+// A new print file of a box in the user's own folder (mode 0700), created exclusively: nobody else
+// can plant a file or a link where it goes.
+void CriaArquivoImpressao(QTemporaryFile& arquivo, const QString& numeroCaixa) {
+    const QString pasta =
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/NORVA/");
     QDir().mkpath(pasta);
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // A box number never leaves the folder.
-    const QString base = pasta + QStringLiteral("etiqueta_") + QString(numeroCaixa).replace(u'/', u'_');
-    QString nome = base;
-    for (int tentativa = 0; QFile::exists(nome); ++tentativa) {
-        if (tentativa == kTentativasNomeArquivo)
-            throw norva::Abort();
-        if (tentativa > 0)
-            QThread::msleep(100); // the time in the name moves on
-        nome = base + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_hh_mm_ss"));
-    }
-    return nome;
+    arquivo.setFileTemplate(pasta + QStringLiteral("etiqueta_") + QString(numeroCaixa).replace(u'/', u'_') +
+                            QStringLiteral("_XXXXXX"));
+    if (!arquivo.open())
+        throw ErroImpressao(arquivo.errorString());
 }
 
-void GravaArquivoImpressao(const QString& arquivo, const QStringList& linhas) {
-    QFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ErroImpressao(saida.errorString());
+void GravaArquivoImpressao(QTemporaryFile& saida, const QStringList& linhas) {
     for (const QString& linha : linhas)
         saida.write(TextoAnsi(linha) + kFimDeLinha);
     saida.close();
@@ -106,6 +99,7 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaModelo(double idLayout, const norva::
             norva::parseNamedParameters(layout.asString(QStringLiteral("SQL"))).names;
         MontaParametrosEtiqueta(parametros, etiqueta, TTipoLayout::Modelo, declarados,
                                 quantidadeEtiquetasInternas);
+        TomaTravaImpressora(); // template labels always go to a port
         return ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(),
                                   idLayout);
     } catch (const std::exception& e) {
@@ -116,9 +110,9 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaModelo(double idLayout, const norva::
 
 bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva::Query& layout) {
     bool impressa = false;
-    QString arquivo;
+    QTemporaryFile arquivo; // removed when the print is over
     try {
-        arquivo = NomeArquivoImpressao(etiqueta.numeroCaixa);
+        CriaArquivoImpressao(arquivo, etiqueta.numeroCaixa);
         if (layout.asInteger(QStringLiteral("ATIVO")) == 0) {
             Mensagem(QStringLiteral("O Layout Informado(") + Id(idLayout) +
                          QStringLiteral(") encontra-se inativo! Por favor, verifique!"),
@@ -132,8 +126,11 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva
         const QStringList declarados = dados.paramNames();
         TParametrosEtiquetaList parametros;
         MontaParametrosEtiqueta(parametros, etiqueta, TTipoLayout::Registro, declarados, 0);
-        for (int i = 0; i < parametros.Count(); ++i)
-            AtribuiParametro(dados, *parametros.Get(i));
+        for (int i = 0; i < parametros.Count(); ++i) {
+            const TParametrosEtiqueta& parametro = *parametros.Get(i);
+            AtribuiParametro(
+                dados, {NomeNoLayout(dados.text(), parametro.nome), parametro.valor, parametro.tipoDados});
+        }
         dados.open();
 
         norva::Query campos(dataBaseNameThread);
@@ -164,18 +161,20 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva
             QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") +
                                Id(idLayout) + QStringLiteral(") ! Parametros: ");
             for (const QString& nome : declarados)
-                mensagem += nome + QStringLiteral(" = ") + TextoValor(dados.param(nome)) + u'\r';
+                mensagem += NomeNoLayout(dados.text(), nome) + QStringLiteral(" = ") +
+                            TextoValor(dados.param(nome)) + u'\r';
             mensagem += QStringLiteral("Total parametros: ") + QString::number(declarados.size());
             Mensagem(mensagem, kFonteLayout, true);
             DesfazLoteEtiqueta(QStringLiteral("02-") + mensagem);
         } else if (Impressaodll) {
+            TomaTravaImpressora();
             EnviaImpressora(TextoImpressaoUnicode(gerada), etiqueta.portaImpressora);
             impressa = true;
         } else {
             GravaArquivoImpressao(arquivo, LinhasArquivoImpressao(gerada));
             const bool falhou = etiqueta.usaSpoolImpressora
-                                    ? ImprimeArquivoSpooler(arquivo, QString()) != 0
-                                    : ImprimeArquivoPorta(arquivo, etiqueta.portaImpressora);
+                                    ? ImprimeArquivoSpooler(arquivo.fileName(), QString()) != 0
+                                    : ImprimeArquivoPorta(arquivo.fileName(), etiqueta.portaImpressora);
             if (falhou)
                 DesfazLoteEtiqueta(QStringLiteral("04-Falha na impressão"));
             impressa = !falhou;
@@ -189,9 +188,6 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva
         DesfazLoteEtiqueta(QStringLiteral("03-") + mensagem);
         impressa = false;
     }
-    if (!arquivo.isEmpty())
-        QFile::remove(arquivo);
-
     if (idLayout != 0)
         AtualizaUsoLayout(dataBaseNameThread, idLayout);
     if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
@@ -215,20 +211,24 @@ bool TGeraEtiquetaTesteira::ImprimeArquivoPorta(const QString& arquivo, const QS
               QStringLiteral("\"!"));
     } else {
         texto = entrada.readAll();
-        if (entrada.error() != QFileDevice::NoError)
+        if (entrada.error() != QFileDevice::NoError) {
+            // A partial label is not a label.
             falha(QStringLiteral("Problemas ao ler o arquivo de impressão \"") + arquivo +
                   QStringLiteral("\"!"));
+            return disparaSomErro;
+        }
         texto.replace('\r', QByteArray()).replace('\n', QByteArray());
     }
     if (texto.isEmpty())
         return disparaSomErro;
 
+    TomaTravaImpressora();
     try {
         if (porta.toUpper() == QStringLiteral("GENERIC")) {
             ImprimeSpoolerRaw(porta, TextoDeAnsi(texto));
             return disparaSomErro;
         }
-        TPortaImpressora saida(porta, porta == QStringLiteral("TSPRN") || porta == QStringLiteral("PRN"));
+        TPortaImpressora saida(porta);
         if (!saida.abre()) {
             falha(QStringLiteral("Problemas ao abrir a porta ") + porta + QStringLiteral(" da impressora !"));
             return disparaSomErro;
@@ -237,6 +237,8 @@ bool TGeraEtiquetaTesteira::ImprimeArquivoPorta(const QString& arquivo, const QS
             falha(QStringLiteral("Problemas ao enviar dados para a impressora !"));
         if (!saida.fecha())
             falha(QStringLiteral("Problemas ao fechar a conexão com a impressora !"));
+    } catch (const PortaNaoConfigurada& e) {
+        falha(QString::fromStdString(e.what()));
     } catch (const std::exception&) {
         falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
               QStringLiteral(" da impressora !"));

@@ -1,26 +1,8 @@
 // Box numbering and the lot and traceability steps of the label generator.
+#include "FormatoNumero.h"
 #include "GeraEtiquetaTesteira.h"
 #include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
-
-#include <QRegularExpression>
-
-namespace {
-
-// `valor` in a digit mask such as "00000000": each 0 a digit that is always written, each # one
-// written when needed; text around the mask is kept.
-QString FormataNumero(double valor, const QString& mascara) {
-    static const QRegularExpression digitos(QStringLiteral("[0#]+"));
-    const QRegularExpressionMatch m = digitos.match(mascara);
-    if (!m.hasMatch())
-        return mascara;
-    const qlonglong numero = qRound64(valor);
-    const QString texto = QString::number(qAbs(numero)).rightJustified(int(m.captured().count(u'0')), u'0');
-    return mascara.left(m.capturedStart()) + (numero < 0 ? QStringLiteral("-") : QString()) + texto +
-           mascara.mid(m.capturedEnd());
-}
-
-} // namespace
 
 QString TGeraEtiquetaTesteira::GeraNumeroCaixaEtiqueta() {
     try {

@@ -1,10 +1,11 @@
 #include "GeraEtiquetaTesteira.h"
 
-#include "framework/dialogs/TF_MensagemPadrao.h"
+#include "MensagemOperador.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/Query.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QSet>
 #include <condition_variable>
 #include <mutex>
@@ -16,7 +17,7 @@ namespace {
 struct alignas(128) TFixCriticalSection {
     std::mutex trava;
 };
-TFixCriticalSection travaImpressora;
+TFixCriticalSection travaGlobalImpressora;
 
 // The generators whose run has not ended yet.
 struct Geradores {
@@ -31,17 +32,23 @@ Geradores& geradores() {
 
 } // namespace
 
-TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInterna) : etiqueta(etq) {
+TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInterna)
+    : etiqueta(etq), travaImpressora(travaGlobalImpressora.trava, std::defer_lock) {
     if (etqInterna) {
         // One print: the layout itself prints the quantity.
         etiqueta.etiquetaInterna = true;
         quantidadeEtiquetasInternas = etiqueta.qtdEtiquetas;
         etiqueta.qtdEtiquetas = 1;
+        // Read here, on the screen's thread: the screen may move or close its query once we run.
+        if (norva::Query* adicionais = etiqueta.Q_ParametrosAdicionais)
+            for (adicionais->first(); !adicionais->eof(); adicionais->next())
+                etiqueta.parametrosAdicionais.append({adicionais->asString(QStringLiteral("parametro")),
+                                                      adicionais->asString(QStringLiteral("valor"))});
     } else {
-        etiqueta.Q_ParametrosAdicionais = nullptr;
         etiqueta.atualizarQuantidadeEtiquetasInternasImpressas = false;
         etiqueta.etiquetaInterna = false;
     }
+    etiqueta.Q_ParametrosAdicionais = nullptr;
     dataBaseNameThread = etiqueta.dataBaseName.trimmed();
     if (dataBaseNameThread.isEmpty())
         dataBaseNameThread = QStringLiteral("data_base");
@@ -69,16 +76,18 @@ void TGeraEtiquetaTesteira::run() {
 }
 
 void TGeraEtiquetaTesteira::Execute() {
-    std::unique_lock trava(travaImpressora.trava, std::defer_lock);
     if (!etiqueta.usaSpoolImpressora)
-        trava.lock();
+        TomaTravaImpressora();
     try {
         FprocessoTerminado = false;
         etiqueta.iteracaoEtiquetas = 0;
-        Sincroniza(&TGeraEtiquetaTesteira::IniciaStatus);
+        const QString total = QString::number(etiqueta.qtdEtiquetas);
+        NaTela([&total](TTelaEtiqueta& tela) {
+            tela.MostraStatus(QStringLiteral("Etiquetas : 1 de ") + total);
+        });
         if (etiqueta.qtdEtiquetas <= 0)
             etiqueta.qtdEtiquetas = 1;
-        Sincroniza(&TGeraEtiquetaTesteira::IniciaProgresso);
+        NaTela([this](TTelaEtiqueta& tela) { tela.IniciaProgresso(etiqueta.qtdEtiquetas); });
         for (int i = 0; i < etiqueta.qtdEtiquetas && !isInterruptionRequested(); ++i) {
             etiqueta.iteracaoEtiquetas += 1;
             if (etiqueta.numeroCaixa.toUpper() != QStringLiteral("ISENTO") &&
@@ -107,26 +116,36 @@ void TGeraEtiquetaTesteira::Execute() {
             if (validouEtq && etiqueta.imprimeTesteira) {
                 if (etiqueta.seta2ViaImpressa)
                     RegistraSegundaVia();
-                const bool impressa = ImprimeEtiqueta(false) && ImprimeEtiqueta(true);
+                bool impressa = false;
+                try {
+                    impressa = ImprimeEtiqueta(false) && ImprimeEtiqueta(true);
+                } catch (const std::exception&) {
+                    // A run that ends here (a missing layout) leaves no second copy marked either.
+                    if (etiqueta.seta2ViaImpressa)
+                        MarcaSegundaVia(0);
+                    throw;
+                }
                 if (!impressa && etiqueta.seta2ViaImpressa)
                     MarcaSegundaVia(0);
             }
 
             etiqueta.retornoValidacaoTesteira = validouEtq;
-            Sincroniza(&TGeraEtiquetaTesteira::AvancaProgresso);
-            Sincroniza(&TGeraEtiquetaTesteira::AtualizaStatus);
-            Sincroniza(&TGeraEtiquetaTesteira::AtualizaRastreabilidade);
-            Sincroniza(&TGeraEtiquetaTesteira::AtualizaResumo);
-            Sincroniza(&TGeraEtiquetaTesteira::AtualizaBuscaPallet);
-            Sincroniza(&TGeraEtiquetaTesteira::AtualizaSaldoProducao);
+            NaTela([this](TTelaEtiqueta& tela) {
+                tela.AvancaProgresso();
+                tela.MostraStatus(QStringLiteral("Etiquetas Impressas: ") +
+                                  QString::number(etiqueta.iteracaoEtiquetas) + QStringLiteral(" de ") +
+                                  QString::number(etiqueta.qtdEtiquetas));
+                tela.AtualizaConsultas();
+            });
 
             if (validouEtq && (etiquetaImpressa || !etiqueta.imprimeTesteira)) {
-                // The confirmation stays up for 800 ms; without a panel there is nothing to keep up,
+                // The confirmation stays up for 800 ms; a screen without one has nothing to keep up,
                 // and the printer lock goes on to the next request at once.
-                if (etiqueta.pnlConfirmaPesagem) {
-                    Sincroniza(&TGeraEtiquetaTesteira::MostraConfirmacao);
+                bool mostrada = false;
+                NaTela([&mostrada](TTelaEtiqueta& tela) { mostrada = tela.MostraConfirmacao(); });
+                if (mostrada) {
                     msleep(800);
-                    Sincroniza(&TGeraEtiquetaTesteira::OcultaConfirmacao);
+                    NaTela([](TTelaEtiqueta& tela) { tela.OcultaConfirmacao(); });
                 }
             } else {
                 etiqueta.retornoValidacaoTesteira = etiquetaImpressa;
@@ -136,6 +155,13 @@ void TGeraEtiquetaTesteira::Execute() {
         // The run ends here; the operator has seen what the steps reported (a silent abort included).
     }
     FprocessoTerminado = true;
+    if (travaImpressora.owns_lock())
+        travaImpressora.unlock();
+}
+
+void TGeraEtiquetaTesteira::TomaTravaImpressora() {
+    if (!travaImpressora.owns_lock())
+        travaImpressora.lock();
 }
 
 bool TGeraEtiquetaTesteira::AguardaGeradores(std::chrono::milliseconds limite) {
@@ -167,18 +193,18 @@ bool TGeraEtiquetaTesteira::EncerraGeradores(std::chrono::milliseconds limite) {
     return AguardaGeradores(limite);
 }
 
-void TGeraEtiquetaTesteira::Sincroniza(void (TGeraEtiquetaTesteira::*passo)()) {
+void TGeraEtiquetaTesteira::Sincroniza(const std::function<void()>& passo) {
     QCoreApplication* aplicacao = QCoreApplication::instance();
     if (!aplicacao || isInterruptionRequested())
         return;
     QMetaObject::invokeMethod(
         aplicacao,
-        [this, passo] {
+        [this, &passo] {
             // A generator told to stop (the library is going away) no longer touches the screens.
             if (isInterruptionRequested())
                 return;
             try {
-                (this->*passo)();
+                passo();
             } catch (const std::exception&) {
                 // Screen refreshes are best effort: a label that printed stays printed.
             }
@@ -186,99 +212,23 @@ void TGeraEtiquetaTesteira::Sincroniza(void (TGeraEtiquetaTesteira::*passo)()) {
         Qt::BlockingQueuedConnection);
 }
 
+void TGeraEtiquetaTesteira::NaTela(const std::function<void(TTelaEtiqueta&)>& passo) {
+    Sincroniza([this, &passo] {
+        if (etiqueta.Tela)
+            passo(*etiqueta.Tela);
+    });
+}
+
 void TGeraEtiquetaTesteira::Mensagem(const QString& texto, int tamanhoFonte, bool somErro) {
-    mensagemSincronizada = texto;
-    tamanhoFonteMsg = tamanhoFonte;
-    disparaSomErro = somErro;
-    Sincroniza(&TGeraEtiquetaTesteira::ExibeMensagem);
-}
-
-void TGeraEtiquetaTesteira::IniciaStatus() {
-    if (etiqueta.BarraStatus)
-        etiqueta.BarraStatus->showMessage(QStringLiteral("Etiquetas : 1 de ") +
-                                          QString::number(etiqueta.qtdEtiquetas));
-}
-
-void TGeraEtiquetaTesteira::IniciaProgresso() {
-    if (etiqueta.BarraProgressao) {
-        etiqueta.BarraProgressao->setMaximum(etiqueta.qtdEtiquetas);
-        etiqueta.BarraProgressao->setValue(0);
-    }
-}
-
-void TGeraEtiquetaTesteira::AvancaProgresso() {
-    if (etiqueta.BarraProgressao)
-        etiqueta.BarraProgressao->setValue(etiqueta.BarraProgressao->value() + 1);
-}
-
-void TGeraEtiquetaTesteira::AtualizaStatus() {
-    if (etiqueta.BarraStatus)
-        etiqueta.BarraStatus->showMessage(QStringLiteral("Etiquetas Impressas: ") +
-                                          QString::number(etiqueta.iteracaoEtiquetas) +
-                                          QStringLiteral(" de ") + QString::number(etiqueta.qtdEtiquetas));
-}
-
-namespace {
-
-void Reabre(norva::Query* query) {
-    if (!query)
-        return;
-    query->close();
-    query->open();
-}
-
-} // namespace
-
-void TGeraEtiquetaTesteira::AtualizaRastreabilidade() {
-    Reabre(etiqueta.Q_Rastreabilidade);
-}
-
-void TGeraEtiquetaTesteira::AtualizaResumo() {
-    Reabre(etiqueta.Q_Resumo);
-}
-
-void TGeraEtiquetaTesteira::AtualizaBuscaPallet() {
-    try {
-        Reabre(etiqueta.Q_BuscaPallet);
-    } catch (const std::exception&) {
-        mensagemSincronizada = QStringLiteral("Problemas com a impressão da Etiqueta Pallet!");
-        tamanhoFonteMsg = 20;
-        disparaSomErro = true;
-        ExibeMensagem();
-    }
-}
-
-void TGeraEtiquetaTesteira::AtualizaSaldoProducao() {
-    norva::Query* saldo = etiqueta.Q_SaldoProducao;
-    if (!saldo)
-        return;
-    const QString campo = QStringLiteral("CODIGO_PRODUTO");
-    const QString produto = saldo->isOpen() && !saldo->eof() ? saldo->asString(campo) : QString();
-    Reabre(saldo);
-    if (saldo->isEmpty()) {
-        saldo->close();
+    // Told to stop, the library is going away and no screen is left to show it: the log keeps it.
+    if (isInterruptionRequested()) {
+        qWarning().noquote() << texto;
         return;
     }
-    if (produto.isEmpty())
-        return;
-    for (saldo->first(); !saldo->eof(); saldo->next())
-        if (saldo->asString(campo) == produto)
-            return;
-    saldo->first(); // not found: the cursor stays where the reopening left it
-}
-
-void TGeraEtiquetaTesteira::MostraConfirmacao() {
-    if (etiqueta.pnlConfirmaPesagem) {
-        etiqueta.pnlConfirmaPesagem->show();
-        etiqueta.pnlConfirmaPesagem->repaint();
-    }
-}
-
-void TGeraEtiquetaTesteira::OcultaConfirmacao() {
-    if (etiqueta.pnlConfirmaPesagem)
-        etiqueta.pnlConfirmaPesagem->hide();
-}
-
-void TGeraEtiquetaTesteira::ExibeMensagem() {
-    MostraMensagemPadrao(mensagemSincronizada, tamanhoFonteMsg, disparaSomErro);
+    Sincroniza([this, &texto, tamanhoFonte, somErro] {
+        if (etiqueta.Tela)
+            etiqueta.Tela->Mensagem(texto, tamanhoFonte, somErro);
+        else
+            ApresentaMensagem(texto, tamanhoFonte, somErro);
+    });
 }

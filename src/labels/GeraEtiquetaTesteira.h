@@ -5,12 +5,14 @@
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <mutex>
 
 class TParametrosEtiquetaList;
 
 // Prints the labels of one request on a thread of its own, so that the weighing and reading screens
-// stay responsive, and frees itself when it ends. Generators that print to a port take turns on one
-// process-wide printer lock; every change to a screen runs on the user-interface thread while the
+// stay responsive, and frees itself when it ends. Generators take turns on one process-wide printer
+// lock before anything goes to a port; every change to a screen runs on the user-interface thread while the
 // generator waits for it.
 class TGeraEtiquetaTesteira : public QThread {
     Q_OBJECT
@@ -29,7 +31,7 @@ public:
     // their hand-overs meanwhile. True when none is left.
     static bool AguardaGeradores(std::chrono::milliseconds limite);
     // Asks every running generator to stop after its current step, skipping its screen hand-overs
-    // (the library is going away); then waits as above.
+    // (the library is going away; its messages go to the log); then waits as above.
     static bool EncerraGeradores(std::chrono::milliseconds limite);
 
 protected:
@@ -61,26 +63,20 @@ private:
     void DesfazLoteEtiqueta(const QString& motivo);
     void MarcaSegundaViaAbate(const TEtiqueta& etq);
 
-    // Screen hand-overs.
-    void Sincroniza(void (TGeraEtiquetaTesteira::*passo)());
+    // Screen hand-overs: `passo` runs on the user-interface thread while the generator waits.
+    void Sincroniza(const std::function<void()>& passo);
+    // Runs `passo` with the request's screen, when it still exists.
+    void NaTela(const std::function<void(TTelaEtiqueta&)>& passo);
     void Mensagem(const QString& texto, int tamanhoFonte, bool somErro);
-    void IniciaStatus();
-    void IniciaProgresso();
-    void AvancaProgresso();
-    void AtualizaStatus();
-    void AtualizaRastreabilidade();
-    void AtualizaResumo();
-    void AtualizaBuscaPallet();
-    void AtualizaSaldoProducao();
-    void MostraConfirmacao();
-    void OcultaConfirmacao();
-    void ExibeMensagem();
+
+    // Taken before the first output to a port, or for the whole run when the request does not use
+    // the spooler; released when the run ends.
+    void TomaTravaImpressora();
+    std::unique_lock<std::mutex> travaImpressora;
 
     bool validouEtq = false;
     bool etiquetaImpressa = false;
     bool Impressaodll = false;
-    QString mensagemSincronizada;
-    qint32 tamanhoFonteMsg = 0;
-    bool disparaSomErro = false;
+    bool disparaSomErro = false; // the failure flag of a port print
     qint32 quantidadeEtiquetasInternas = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/database/Query.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 int TParametrosEtiquetaList::Add(std::unique_ptr<TParametrosEtiqueta> entrada) {
     m_entradas.push_back(std::move(entrada));
@@ -46,10 +47,27 @@ QVariant Converte(const QVariant& valor, TTipoDados tipo) {
     return {};
 }
 
+// No value: null, an empty text (the plant's layouts were written for a server that reads it as
+// null) or a date that was never set.
+bool SemValor(const QVariant& valor) {
+    if (!valor.isValid() || valor.isNull())
+        return true;
+    switch (valor.typeId()) {
+    case QMetaType::QString:
+        return valor.toString().isEmpty();
+    case QMetaType::QDateTime:
+        return !valor.toDateTime().isValid();
+    case QMetaType::QDate:
+        return !valor.toDate().isValid();
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void AtribuiParametro(norva::Query& query, const TParametrosEtiqueta& parametro) {
-    if (!parametro.valor.isValid() || parametro.valor.isNull()) {
+    if (SemValor(parametro.valor)) {
         query.setParam(parametro.nome, QVariant());
         return;
     }
@@ -59,4 +77,12 @@ void AtribuiParametro(norva::Query& query, const TParametrosEtiqueta& parametro)
                             QStringLiteral(" com valor ") + parametro.valor.toString() +
                             QStringLiteral(" e tipo de dados ") + QString::number(int(parametro.tipoDados)));
     query.setParam(parametro.nome, valor);
+}
+
+QString NomeNoLayout(const QString& sql, const QString& nome) {
+    const QRegularExpression escrito(QStringLiteral("(?<![:\\w]):(") + QRegularExpression::escape(nome) +
+                                         QStringLiteral(")(?!\\w)"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = escrito.match(sql);
+    return m.hasMatch() ? m.captured(1) : nome;
 }

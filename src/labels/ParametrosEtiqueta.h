@@ -37,6 +37,11 @@ private:
     std::vector<std::unique_ptr<TParametrosEtiqueta>> m_entradas;
 };
 
-// Binds one parameter on `query` with its type; a null value binds null. Throws ErroImpressao
+// Binds one parameter on `query` with its type; no value (null, an empty text, a date never set)
+// binds null. Throws ErroImpressao
 // "Atenção Problemas no parâmetro ..." when the value does not convert to the type.
 void AtribuiParametro(norva::Query& query, const TParametrosEtiqueta& parametro);
+
+// `nome` as the statement `sql` writes it (":Lote" gives "Lote" for "LOTE"), for the operator's
+// messages; `nome` itself when the statement does not write it.
+QString NomeNoLayout(const QString& sql, const QString& nome);

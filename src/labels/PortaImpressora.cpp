@@ -1,22 +1,75 @@
 #include "PortaImpressora.h"
 
 #include "Spooler.h"
+#include "session/InstallationSettings.h"
 
-#include <QFile>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
-// A printer that does not answer must not hold the label generator (and the printer lock) for long.
-constexpr int kEsperaRedeMs = 5000;
+// A printer that does not take the data must not hold the label generator (and the printer lock)
+// for long: every stage gives up after this.
+constexpr int kEsperaMs = 5000;
+// How often a pipe without a reader is tried again while the stage's time lasts.
+constexpr int kNovaTentativaMs = 50;
+
+bool PortaDoSpooler(const QString& porta) {
+    const QString nome = porta.trimmed().toUpper();
+    return nome == QStringLiteral("PRN") || nome == QStringLiteral("TSPRN");
+}
+
+bool PortaDaEstacao(const QString& porta) {
+    static const QRegularExpression padrao(QStringLiteral("^(LPT|COM)[1-9]$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return padrao.match(porta.trimmed()).hasMatch();
+}
+
+// Opens a device or file for writing without waiting on it: a pipe nobody reads yet is tried
+// again until the deadline.
+int AbreSemEsperar(const QByteArray& caminho, const QDeadlineTimer& prazo) {
+    for (;;) {
+        const int descritor = ::open(caminho.constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+        if (descritor >= 0 || errno != ENXIO || prazo.hasExpired())
+            return descritor;
+        QThread::msleep(kNovaTentativaMs);
+    }
+}
+
+bool EscreveAtePrazo(int descritor, const QByteArray& dados, const QDeadlineTimer& prazo) {
+    qsizetype enviado = 0;
+    while (enviado < dados.size()) {
+        const ssize_t escrito =
+            ::write(descritor, dados.constData() + enviado, size_t(dados.size() - enviado));
+        if (escrito > 0) {
+            enviado += escrito;
+            continue;
+        }
+        if (escrito < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        pollfd espera{descritor, POLLOUT, 0};
+        const int restante = int(prazo.remainingTime());
+        if (restante == 0 || ::poll(&espera, 1, restante) == 0)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
-TPortaImpressora::TPortaImpressora(const QString& porta, bool destinoPadrao)
-    : m_porta(porta), m_destinoPadrao(destinoPadrao) {}
+TPortaImpressora::TPortaImpressora(const QString& porta) : m_porta(porta) {}
 
-TPortaImpressora::~TPortaImpressora() = default;
+TPortaImpressora::~TPortaImpressora() {
+    if (m_descritor >= 0)
+        ::close(m_descritor);
+}
 
 bool TPortaImpressora::enderecoRede(const QString& porta, QString& host, quint16& numeroPorta) {
     static const QRegularExpression padrao(
@@ -35,42 +88,55 @@ bool TPortaImpressora::enderecoRede(const QString& porta, QString& host, quint16
 }
 
 bool TPortaImpressora::abre() {
-    if (m_destinoPadrao) {
-        const QString destino = Spooler::destinoPadrao();
+    if (PortaDoSpooler(m_porta))
+        return abreFila(Spooler::destinoPadrao());
+    if (PortaDaEstacao(m_porta)) {
+        const QString destino = InstallationSettings().printerPort(m_porta.trimmed());
         if (destino.isEmpty())
-            return false;
-        m_trabalho = std::make_unique<Spooler::TrabalhoRaw>(destino);
-        return m_trabalho->inicia(Spooler::kNomeDocumento);
+            throw PortaNaoConfigurada(m_porta.trimmed().toUpper());
+        QString host;
+        quint16 numero = 0;
+        if (!destino.startsWith(u'/') && !enderecoRede(destino, host, numero))
+            return abreFila(destino);
+        return abreDestino(destino);
     }
+    return abreDestino(m_porta);
+}
+
+bool TPortaImpressora::abreFila(const QString& fila) {
+    if (fila.isEmpty() || !Spooler::destinoExiste(fila))
+        return false;
+    m_trabalho = std::make_unique<Spooler::TrabalhoRaw>(fila);
+    return m_trabalho->inicia(Spooler::kNomeDocumento);
+}
+
+bool TPortaImpressora::abreDestino(const QString& destino) {
     QString host;
     quint16 numero = 0;
-    if (enderecoRede(m_porta, host, numero)) {
+    if (enderecoRede(destino, host, numero)) {
         auto socket = std::make_unique<QTcpSocket>();
         socket->connectToHost(host, numero);
-        if (!socket->waitForConnected(kEsperaRedeMs))
+        if (!socket->waitForConnected(kEsperaMs))
             return false;
-        m_dispositivo = std::move(socket);
+        m_socket = std::move(socket);
         return true;
     }
-    auto arquivo = std::make_unique<QFile>(m_porta);
-    if (!arquivo->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    m_dispositivo = std::move(arquivo);
-    return true;
+    m_descritor = AbreSemEsperar(destino.toLocal8Bit(), QDeadlineTimer(kEsperaMs));
+    return m_descritor >= 0;
 }
 
 bool TPortaImpressora::escreve(const QByteArray& dados) {
     if (m_trabalho)
         return m_trabalho->escreve(dados);
-    if (!m_dispositivo || m_dispositivo->write(dados) != dados.size())
-        return false;
-    if (auto* socket = qobject_cast<QTcpSocket*>(m_dispositivo.get())) {
-        while (socket->bytesToWrite() > 0)
-            if (!socket->waitForBytesWritten(kEsperaRedeMs))
+    if (m_socket) {
+        if (m_socket->write(dados) != dados.size())
+            return false;
+        while (m_socket->bytesToWrite() > 0)
+            if (!m_socket->waitForBytesWritten(kEsperaMs))
                 return false;
         return true;
     }
-    return static_cast<QFile*>(m_dispositivo.get())->flush();
+    return m_descritor >= 0 && EscreveAtePrazo(m_descritor, dados, QDeadlineTimer(kEsperaMs));
 }
 
 bool TPortaImpressora::fecha() {
@@ -79,19 +145,17 @@ bool TPortaImpressora::fecha() {
         m_trabalho.reset();
         return concluido;
     }
-    if (!m_dispositivo)
-        return false;
-    bool fechou = true;
-    if (auto* socket = qobject_cast<QTcpSocket*>(m_dispositivo.get())) {
-        socket->disconnectFromHost();
-        if (socket->state() != QAbstractSocket::UnconnectedState)
-            fechou = socket->waitForDisconnected(kEsperaRedeMs);
-    } else {
-        auto* arquivo = static_cast<QFile*>(m_dispositivo.get());
-        arquivo->close();
-        fechou = arquivo->error() == QFileDevice::NoError;
+    if (m_socket) {
+        m_socket->disconnectFromHost();
+        const bool fechou = m_socket->state() == QAbstractSocket::UnconnectedState ||
+                            m_socket->waitForDisconnected(kEsperaMs);
+        m_socket.reset();
+        return fechou;
     }
-    m_dispositivo.reset();
+    if (m_descritor < 0)
+        return false;
+    const bool fechou = ::close(m_descritor) == 0;
+    m_descritor = -1;
     return fechou;
 }
 

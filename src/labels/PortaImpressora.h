@@ -1,26 +1,39 @@
 #pragma once
 
+#include "ErroImpressao.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
 
-class QIODevice;
+class QTcpSocket;
 namespace Spooler {
 class TrabalhoRaw;
 }
 
-// Where a label program goes when it is not a RAW job on a named printer: the spooler's default
-// destination, a network label printer ("host:port", raw TCP, as they listen on 9100) or a device or
-// file path, which is rewritten from the start. Each stage reports its own failure, because the
-// operator's messages tell them apart.
+// A plant's port name (LPT1..LPT9, COM1..COM9) that this workstation's settings do not map.
+class PortaNaoConfigurada : public ErroImpressao {
+public:
+    explicit PortaNaoConfigurada(const QString& porta)
+        : ErroImpressao(QStringLiteral("Porta ") + porta +
+                        QStringLiteral(" não configurada nesta estação!")) {}
+};
+
+// Where a label program goes when it is not a RAW job on a named printer: "PRN" and "TSPRN" (any
+// case) the spooler's default destination; LPTn and COMn what the workstation's settings name for
+// them (a device path, "host:port" or a spooler queue); a network label printer ("host:port", raw
+// TCP, as they listen on 9100); or a device or file path, which is rewritten from the start. Each
+// stage reports its own failure, because the operator's messages tell them apart, and none waits
+// longer than a few seconds for a printer that does not take the data (a device or pipe nobody
+// reads, a network printer that does not answer).
 class TPortaImpressora {
 public:
-    // `destinoPadrao`: the spooler's default destination instead of the port `porta`.
-    explicit TPortaImpressora(const QString& porta, bool destinoPadrao = false);
+    explicit TPortaImpressora(const QString& porta);
     ~TPortaImpressora();
     TPortaImpressora(const TPortaImpressora&) = delete;
     TPortaImpressora& operator=(const TPortaImpressora&) = delete;
 
+    // Throws PortaNaoConfigurada for an LPTn or COMn that the workstation does not map.
     bool abre();
     bool escreve(const QByteArray& dados);
     bool fecha();
@@ -29,9 +42,12 @@ public:
     static bool enderecoRede(const QString& porta, QString& host, quint16& numeroPorta);
 
 private:
+    bool abreDestino(const QString& destino);
+    bool abreFila(const QString& fila);
+
     QString m_porta;
-    bool m_destinoPadrao;
-    std::unique_ptr<QIODevice> m_dispositivo;
+    int m_descritor = -1; // a device or file
+    std::unique_ptr<QTcpSocket> m_socket;
     std::unique_ptr<Spooler::TrabalhoRaw> m_trabalho;
 };
 

@@ -53,11 +53,12 @@ void ImprimeSpoolerRaw(const QString& impressora, const QString& texto) {
     if (destino.isEmpty())
         destino = Spooler::destinoPadrao();
     if (destino.isEmpty())
-        return;
+        throw ErroImpressao(QStringLiteral("Nenhuma impressora \"") + impressora +
+                            QStringLiteral("\" nem impressora padrão no spooler!"));
     Spooler::TrabalhoRaw trabalho(destino);
-    // A job the spooler refuses is dropped: the label is simply not printed.
-    if (trabalho.inicia(Spooler::kNomeDocumento) && trabalho.escreve(texto.toUtf8()))
-        trabalho.conclui();
+    if (!trabalho.inicia(Spooler::kNomeDocumento) || !trabalho.escreve(texto.toUtf8()) || !trabalho.conclui())
+        throw ErroImpressao(QStringLiteral("O spooler recusou a impressão em ") + destino +
+                            QStringLiteral(" (código ") + QString::number(trabalho.erro()) + u')');
 }
 
 void EnviaImpressora(const QString& texto, const QString& porta) {
@@ -71,9 +72,11 @@ void EnviaImpressora(const QString& texto, const QString& porta) {
             return;
         }
         const QByteArray dados = texto.toUtf8() + kFimDeLinha;
-        TPortaImpressora saida(porta, porta == QStringLiteral("TSPRN"));
+        TPortaImpressora saida(porta);
         if (!EscrevePorta(saida, dados))
             throw ErroImpressao(erro);
+    } catch (const PortaNaoConfigurada&) {
+        throw;
     } catch (const std::exception&) {
         throw ErroImpressao(erro);
     }

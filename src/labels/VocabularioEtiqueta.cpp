@@ -1,6 +1,5 @@
 #include "VocabularioEtiqueta.h"
 
-#include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
 #include <functional>
@@ -98,9 +97,7 @@ void MontaParametrosEtiqueta(TParametrosEtiquetaList& lista, const TEtiqueta& e,
             lista.Add(nome, entrada.valor(), entrada.tipo);
     }
 
-    if (modelo && e.Q_ParametrosAdicionais)
-        for (e.Q_ParametrosAdicionais->first(); !e.Q_ParametrosAdicionais->eof();
-             e.Q_ParametrosAdicionais->next())
-            lista.Add(e.Q_ParametrosAdicionais->asString(QStringLiteral("parametro")),
-                      e.Q_ParametrosAdicionais->asString(QStringLiteral("valor")), ftString);
+    if (modelo)
+        for (const auto& [nome, valor] : e.parametrosAdicionais)
+            lista.Add(nome, valor, ftString);
 }

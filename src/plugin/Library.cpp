@@ -2,7 +2,9 @@
 
 #include "framework/dialogs/SharedDialogs.h"
 #include "framework/dialogs/TF_Erro.h"
+#include "framework/dialogs/TF_MensagemPadrao.h"
 #include "labels/GeraEtiquetaTesteira.h"
+#include "labels/MensagemOperador.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/Query.h"
@@ -62,6 +64,8 @@ void Startup() {
     norva::Dialogs::setStandard(&screenDialogs);
     CriaDialogosCompartilhados(applicationObject);
     DataModule_Library = new TDataModule_Library(applicationObject);
+    // The label steps' messages in the standard message box.
+    DefineApresentadorMensagem(MostraMensagemPadrao);
     // Dates as the plant reads them wherever the library turns a date into text.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
@@ -102,8 +106,11 @@ void Ex_F_DevolucaoEntradaFisica(bool modal) {
 }
 
 void LibExit() {
-    // A label generator still printing must not outlive the session and dialogs it uses.
-    TGeraEtiquetaTesteira::EncerraGeradores(std::chrono::seconds(10));
+    // A label generator still printing must not outlive the session and dialogs it uses. Told to
+    // stop, it skips its screen hand-overs, and every printer step it may be in gives up within
+    // seconds, so the wait ends.
+    while (!TGeraEtiquetaTesteira::EncerraGeradores(std::chrono::seconds(1))) {
+    }
     LiberaDialogosCompartilhados();
     if (DataModule_Library) {
         TDataModule_Library* module = DataModule_Library;

@@ -39,3 +39,7 @@ int InstallationSettings::integrationTotalTimeoutSeconds() const {
 QString InstallationSettings::soundFolder() const {
     return value(QStringLiteral("sounds/folder"), QStringLiteral("c:\\work")).toString();
 }
+
+QString InstallationSettings::printerPort(const QString& porta) const {
+    return value(QStringLiteral("printer_ports/") + porta.toUpper()).toString().trimmed();
+}

@@ -20,6 +20,9 @@ public:
     int integrationTotalTimeoutSeconds() const;   // default 60
     // Folder of "Erro.wav" and "Ok.wav"; the plant's historic "c:\work" by default.
     QString soundFolder() const;
+    // The device path, "host:port" or spooler queue that the plant's port name `porta` (LPT1, COM2)
+    // means on this workstation ([printer_ports]); empty when none is set.
+    QString printerPort(const QString& porta) const;
 
 private:
     QVariant value(const QString& key, const QVariant& fallback = {}) const;

@@ -15,17 +15,27 @@ inline bool processEventsUntil(const std::function<bool()>& condition, int waitM
     return condition();
 }
 
-// Points the system's temporary folder at a folder of the test's own, so that the local working
-// folder and its PORT.INI belong to the test.
+// Points the system's temporary folder and the user's own runtime folder at a folder of the test's
+// own (mode 0700), so that the local working folder and its PORT.INI belong to the test.
 class OwnTemporaryFolder {
 public:
-    OwnTemporaryFolder() : m_saved(qgetenv("TMPDIR")) { qputenv("TMPDIR", m_dir.path().toLocal8Bit()); }
-    ~OwnTemporaryFolder() { qputenv("TMPDIR", m_saved); }
+    OwnTemporaryFolder() : m_savedTemp(qgetenv("TMPDIR")), m_savedRuntime(qgetenv("XDG_RUNTIME_DIR")) {
+        qputenv("TMPDIR", m_dir.path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
+    }
+    ~OwnTemporaryFolder() {
+        qputenv("TMPDIR", m_savedTemp);
+        if (m_savedRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", m_savedRuntime);
+    }
     QString path() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_saved;
+    QByteArray m_savedTemp;
+    QByteArray m_savedRuntime;
 };
 
 } // namespace norva::test

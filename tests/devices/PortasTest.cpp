@@ -273,6 +273,41 @@ TEST_F(Portas, APortThatDisappearsWhileOpenClosesAndIsReportedMissing) {
                           QStringLiteral("\" não existe ou está indisponível.")});
 }
 
+TEST_F(Portas, AVanishedDeviceIsNamedAsGoneAndItsPartialPacketDoesNotReachTheNextOne) {
+    auto pty = std::make_unique<PseudoTerminal>();
+    ComPort porta(QStringLiteral("ComPortLeitor"));
+    ComDataPacket pacote;
+    pacote.setComPort(&porta);
+    pacote.setStopString(QStringLiteral("\r\n"));
+    QStringList codigos;
+    QObject::connect(&pacote, &ComDataPacket::packet, [&](const QString& s) { codigos << s; });
+    QSignalSpy falhas(&porta, &ComPort::errorOccurred);
+    porta.setPort(pty->devicePath());
+    porta.open();
+    ASSERT_TRUE(pty->write("7891"));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+
+    const QString sumiu = QStringLiteral("O dispositivo da porta ") + pty->devicePath() +
+                          QStringLiteral(" foi desconectado ou não está disponível.");
+    pty.reset(); // the reader is unplugged halfway through a code
+    ASSERT_TRUE(processEventsUntil([&] { return !falhas.isEmpty(); }));
+    EXPECT_EQ(falhas.first().first().toString(), sumiu);
+    try {
+        porta.writeStr("X");
+        ADD_FAILURE() << "a write to a vanished device succeeded";
+    } catch (const norva::ComPortError& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()), sumiu);
+    }
+
+    // Plugged in again (on a new device), the next code arrives alone.
+    PseudoTerminal novo;
+    porta.setPort(novo.devicePath());
+    porta.open();
+    ASSERT_TRUE(novo.write("0001\r\n"));
+    EXPECT_TRUE(processEventsUntil([&] { return !codigos.isEmpty(); }));
+    EXPECT_EQ(codigos, QStringList{QStringLiteral("0001")});
+}
+
 TEST_F(Portas, ProbingReadsWhatThePortDelivers) {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.write("\x02"
@@ -295,8 +330,11 @@ TEST_F(Portas, NetworkScaleConnectsReceivesAndCloses) {
     p.balancaIpPorta = servidor.serverPort();
 
     ClientSocket socket;
+    // The socket's connect notification: the screens set themselves up for the scale on it.
+    QSignalSpy conectado(&socket, &QTcpSocket::connected);
     EXPECT_FALSE(AbrePortaBalanca(&socket, p));
     EXPECT_TRUE(ConexaoSocketAtiva(&socket));
+    EXPECT_EQ(conectado.count(), 1);
     ASSERT_TRUE(processEventsUntil([&] { return servidor.hasPendingConnections(); }));
     QTcpSocket* balanca = servidor.nextPendingConnection();
     balanca->write("\x02"

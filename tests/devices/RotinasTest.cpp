@@ -5,6 +5,7 @@
 #include "platform/serial/PacketFramer.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,11 +38,12 @@ TEST(RotinasTexto, ReplacesEveryOccurrence) {
     EXPECT_EQ(SubstituiCaractere(QStringLiteral("1.234.5"), u'.', u','), QStringLiteral("1,234,5"));
 }
 
-TEST(RotinasTexto, WorkingFolderUnderTheTemporaryFolderIsCreated) {
+TEST(RotinasTexto, TheWorkingFolderIsCreatedInTheUsersOwnFolderForNobodyElse) {
     norva::test::OwnTemporaryFolder temporaria;
     const QString pasta = RetornaPastaTemporaria();
     EXPECT_EQ(pasta, temporaria.path() + QStringLiteral("/BRIVANTA/"));
     EXPECT_TRUE(QDir(pasta).exists());
+    EXPECT_EQ(QFile::permissions(pasta) & 0x0077, QFileDevice::Permissions());
 }
 
 struct CasoPacote {

@@ -217,6 +217,20 @@ TEST(TBalanca, DecimalSeparatorOfTheUserReadsBracketFrames) {
     EXPECT_DOUBLE_EQ(balanca.Peso(), 1.25);
 }
 
+TEST(TBalanca, AWeightIsDigitsWithOneDecimalSeparatorNeverAnExponent) {
+    for (const QString& frame :
+         {QStringLiteral("[1e308]"), QStringLiteral("[2E3]"), QStringLiteral("[1.5e+2]")}) {
+        TBalanca balanca;
+        balanca.setProtocoloCapturaPeso(2);
+        balanca.setUtilizaEstabilizacaoBalanca(1);
+        for (int i = 0; i < 3; ++i)
+            balanca.processarString(QStringLiteral("[7.5]"));
+        for (int i = 0; i < 3; ++i)
+            balanca.processarString(frame);
+        EXPECT_DOUBLE_EQ(balanca.Peso(), 7.5) << frame.toStdString();
+    }
+}
+
 // The stream buffer, read through a subclass.
 class BalancaComBuffer : public TBalanca {
 public:

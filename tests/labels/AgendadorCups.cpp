@@ -109,10 +109,14 @@ AgendadorCups::AgendadorCups() {
     administra({QStringLiteral("-d"), QStringLiteral("Padrao")});
 }
 
-void AgendadorCups::administra(const QStringList& argumentos) {
+void AgendadorCups::aceitaTrabalhos(const QString& fila, bool aceita) {
+    administra({fila}, aceita ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"));
+}
+
+void AgendadorCups::administra(const QStringList& argumentos, const QString& programa) {
     QProcess lpadmin;
     lpadmin.setProcessChannelMode(QProcess::MergedChannels);
-    lpadmin.start(QStringLiteral("lpadmin"), argumentos);
+    lpadmin.start(programa, argumentos);
     if (!lpadmin.waitForFinished(kEsperaMs) || lpadmin.exitCode() != 0)
         throw std::runtime_error("lpadmin failed: " + lpadmin.readAll().toStdString());
 }

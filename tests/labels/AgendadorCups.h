@@ -18,6 +18,8 @@ public:
 
     ImpressoraSimulada& impressoraPadrao() { return *m_padrao; }
     ImpressoraSimulada& impressoraGeneric() { return *m_generic; }
+    // Makes the queue `fila` accept or refuse new jobs.
+    void aceitaTrabalhos(const QString& fila, bool aceita);
 
     ~AgendadorCups();
     AgendadorCups(const AgendadorCups&) = delete;
@@ -25,7 +27,7 @@ public:
 
 private:
     AgendadorCups();
-    void administra(const QStringList& argumentos);
+    void administra(const QStringList& argumentos, const QString& programa = QStringLiteral("lpadmin"));
 
     QTemporaryDir m_pasta;
     QString m_socket;

@@ -7,12 +7,12 @@ namespace norva::test {
 
 void EtiquetaFixture::SetUp() {
     qputenv("ClientName", "ESTACAOTESTE");
-    ScreenFixture::SetUp();
+    SessionFixture::SetUp();
     DataModule_Library->SetEmpresa(1);
 }
 
 void EtiquetaFixture::TearDown() {
-    ScreenFixture::TearDown();
+    SessionFixture::TearDown();
     qunsetenv("ClientName");
 }
 

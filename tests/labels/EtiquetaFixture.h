@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenFixture.h"
+#include "SessionFixture.h"
 
 #include <QString>
 #include <QVariant>
@@ -9,7 +9,7 @@ namespace norva::test {
 
 // A session on a fresh database, company 1, on the workstation "ESTACAOTESTE", with helpers that
 // store label layouts.
-class EtiquetaFixture : public ScreenFixture {
+class EtiquetaFixture : public SessionFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

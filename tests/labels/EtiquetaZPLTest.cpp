@@ -50,6 +50,14 @@ TEST_F(EtiquetaZPLTest, TheWorkstationsResolutionChoosesTheTemplate) {
     EXPECT_EQ(imprime(7, {}, {}, QStringLiteral("2")), QStringLiteral("300:a\r\n"));
 }
 
+TEST_F(EtiquetaZPLTest, AWorkstationWithoutAResolutionPrintsAt203Dpi) {
+    insereLayoutModelo(7, QStringLiteral("select 1 as x"),
+                       {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600")});
+    defineResolucao(QStringLiteral("3"));
+    executa(QStringLiteral("update norva_pcp.parametro_balanca set resolucao_impressora_zebra = null"));
+    EXPECT_EQ(imprime(7), QStringLiteral("203\r\n"));
+}
+
 TEST_F(EtiquetaZPLTest, ABlankTemplateOfTheResolutionIsRefusedEvenWhenAnotherIsFilled) {
     insereLayoutModelo(7, QStringLiteral("select 1 as x"),
                        {QStringLiteral("^XA^XZ"), QString(), QStringLiteral(" ")});
@@ -84,7 +92,7 @@ TEST_F(EtiquetaZPLTest, APlaceholderIsFilledOnlyWhenPresentWithTheColumnsExactCa
         QString modelo, esperado;
     } casos[] = {
         {QStringLiteral("P=<<peso>>;<<Peso>>"), QStringLiteral("P=<<peso>>;<<Peso>>\r\n")},
-        {QStringLiteral("P=<<PESO>>;<<Peso>>;<<peso>>"), QStringLiteral("P=12.5;12.5;12.5\r\n")},
+        {QStringLiteral("P=<<PESO>>;<<Peso>>;<<peso>>"), QStringLiteral("P=12,5;12,5;12,5\r\n")},
         {QStringLiteral("N=<<UNICODE NOME>>"), QStringLiteral("N=Ação\r\n")},
         {QStringLiteral("N=<<NOME>>"), QStringLiteral("N=4100E700E3006F00\r\n")},
         {QStringLiteral("D=<<DIA>> <<MOMENTO>> <<MEIANOITE>> <<NADA>>."),
@@ -114,22 +122,22 @@ TEST_F(EtiquetaZPLTest, ParametersComeFromTheListWithTheirTypes) {
     parametros.Add(QStringLiteral("CAIXA"), QStringLiteral("0001"), ftString);
     parametros.Add(QStringLiteral("DATA"), QDateTime(QDate(2024, 3, 5), QTime(7, 45)), ftDateTime);
     parametros.Add(QStringLiteral("QTD"), QStringLiteral("41"), ftInteger);
-    EXPECT_EQ(imprime(7, parametros), QStringLiteral("12.5 0001! 05/03/2024 07:45 42\r\n"));
+    EXPECT_EQ(imprime(7, parametros), QStringLiteral("12,5 0001! 05/03/2024 07:45 42\r\n"));
 }
 
-TEST_F(EtiquetaZPLTest, ParameterErrorsNameTheParameter) {
-    insereLayoutModelo(7, QStringLiteral("select :PESO as peso where :LOTE = 1"),
+TEST_F(EtiquetaZPLTest, ParameterErrorsNameTheParameterAsTheLayoutWritesIt) {
+    insereLayoutModelo(7, QStringLiteral("select :PESO as peso where :Lote = 1"),
                        {QStringLiteral("<<PESO>>"), {}, {}});
     TParametrosEtiquetaList parametros;
     parametros.Add(QStringLiteral("PESO"), 1.5, ftFloat);
     EXPECT_EQ(imprime(7, parametros),
               QStringLiteral(
-                  "ERRO: Parâmetro (LOTE) informado no SQL do Layout de Etiqueta (7) não previsto na Rotina "
+                  "ERRO: Parâmetro (Lote) informado no SQL do Layout de Etiqueta (7) não previsto na Rotina "
                   "de Impressão"));
     TParametrosEtiquetaList errado;
     errado.Add(QStringLiteral("PESO"), QStringLiteral("doze"), ftFloat);
-    EXPECT_EQ(imprime(7, errado, QStringLiteral("select :PESO as peso")),
-              QStringLiteral("ERRO: Atenção Problemas no parâmetro PESO com valor doze e tipo de dados 6"));
+    EXPECT_EQ(imprime(7, errado, QStringLiteral("select :peso as peso")),
+              QStringLiteral("ERRO: Atenção Problemas no parâmetro peso com valor doze e tipo de dados 6"));
 }
 
 TEST_F(EtiquetaZPLTest, EveryRowIsOneLabelOnTheNetworkPrinterAndTheUseIsRecorded) {

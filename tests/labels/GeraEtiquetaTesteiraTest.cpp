@@ -6,15 +6,14 @@
 #include "EtiquetaFixture.h"
 #include "ImpressoraSimulada.h"
 #include "MensagensExibidas.h"
-#include "platform/core/Dialogs.h"
 #include "platform/database/Query.h"
-#include "platform/widgets/QtDialogs.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
-#include <QProgressBar>
-#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 using norva::test::AgendadorCups;
@@ -31,12 +30,9 @@ const QString kSqlCaixa = QStringLiteral("select :NUMERO_CAIXA::text as caixa");
 
 class GeraEtiquetaTesteiraTest : public EtiquetaFixture {
 protected:
-    norva::QtDialogs telaDoOperador;
-
     void SetUp() override {
         EtiquetaFixture::SetUp();
-        // The generator's messages wait for an operator at the real dialog, who answers it.
-        norva::Dialogs::setInstance(&telaDoOperador);
+        operador.instala();
         insereLayoutModelo(kLayoutCaixa, kSqlCaixa, {QStringLiteral("C=<<CAIXA>>"), {}, {}});
     }
 
@@ -71,23 +67,132 @@ protected:
     QTemporaryDir pasta;
 };
 
+// A screen that writes down what the generator tells it, in order.
+class TelaGravada : public TTelaEtiqueta {
+public:
+    QStringList passos;
+    bool temConfirmacao = false;
+
+    void MostraStatus(const QString& texto) override { passos.append(QStringLiteral("status ") + texto); }
+    void IniciaProgresso(int total) override { passos.append(QStringLiteral("progresso 0/%1").arg(total)); }
+    void AvancaProgresso() override { passos.append(QStringLiteral("avanca")); }
+    void AtualizaConsultas() override { passos.append(QStringLiteral("consultas")); }
+    bool MostraConfirmacao() override {
+        passos.append(QStringLiteral("confirma"));
+        return temConfirmacao;
+    }
+    void OcultaConfirmacao() override { passos.append(QStringLiteral("oculta")); }
+};
+
 TEST_F(GeraEtiquetaTesteiraTest, AQuantityOfZeroPrintsOneLabelAndReportsProgress) {
-    QStatusBar barra;
-    QProgressBar progresso;
-    QStringList status;
-    QObject::connect(&barra, &QStatusBar::messageChanged,
-                     [&status](const QString& texto) { status.append(texto); });
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
-    etq.qtdEtiquetas = 0;
-    etq.BarraStatus = &barra;
-    etq.BarraProgressao = &progresso;
-    imprime(etq);
-    EXPECT_EQ(status, (QStringList{QStringLiteral("Etiquetas : 1 de 0"),
-                                   QStringLiteral("Etiquetas Impressas: 1 de 1")}));
-    EXPECT_EQ(progresso.maximum(), 1);
-    EXPECT_EQ(progresso.value(), 1);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"C=ISENTO\r\n"});
+    const struct {
+        bool temConfirmacao;
+        QStringList fim;
+    } casos[] = {
+        {false, {QStringLiteral("confirma")}},
+        {true, {QStringLiteral("confirma"), QStringLiteral("oculta")}},
+    };
+    for (const auto& caso : casos) {
+        TelaGravada tela;
+        tela.temConfirmacao = caso.temConfirmacao;
+        TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+        etq.qtdEtiquetas = 0;
+        etq.Tela = &tela;
+        imprime(etq);
+        EXPECT_EQ(tela.passos,
+                  QStringList({QStringLiteral("status Etiquetas : 1 de 0"), QStringLiteral("progresso 0/1"),
+                               QStringLiteral("avanca"), QStringLiteral("status Etiquetas Impressas: 1 de 1"),
+                               QStringLiteral("consultas")}) +
+                      caso.fim);
+        EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"C=ISENTO\r\n"});
+    }
     EXPECT_TRUE(operador.mensagens.isEmpty());
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, MessagesGoToTheRequestsScreenAndStopWhenItIsGone) {
+    // A screen with messages of its own shows them itself.
+    struct TelaComMensagens : TTelaEtiqueta {
+        QStringList mensagens;
+        void Mensagem(const QString& texto, int, bool) override { mensagens.append(texto); }
+    };
+    TelaComMensagens tela;
+    TEtiqueta etq = pedido(404, impressora.endereco());
+    etq.Tela = &tela;
+    imprime(etq);
+    EXPECT_EQ(tela.mensagens,
+              QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
+    EXPECT_TRUE(operador.mensagens.isEmpty());
+
+    // A screen closed before the generator reached it is left alone; its messages still reach the
+    // operator.
+    auto* fechada = new TelaGravada;
+    etq.Tela = fechada;
+    delete fechada;
+    imprime(etq);
+    EXPECT_EQ(operador.textos(),
+              QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, UnsetDatesAndEmptyTextsBindAsNullInEveryLayoutKind) {
+    // A request starts without dates or texts; the layouts were written for a server that reads an
+    // empty text as null.
+    const QString sql = QStringLiteral(
+        "select coalesce(to_char(:DATA_PRODUCAO::timestamp, 'DD/MM/YYYY'), '-') || "
+        "coalesce(to_char(:DATA_IMPRESSA::timestamp, 'DD/MM/YYYY'), '-') || "
+        "coalesce(to_char(:DATA_VALIDADE::timestamp, 'DD/MM/YYYY'), '-') as datas, "
+        "coalesce(:CODIGO_PRODUTO, 'sem produto') as produto, coalesce(:MAQUINA::bigint, 0) as maquina");
+    insereLayoutModelo(54, sql + QStringLiteral(", coalesce(to_char(:DATA::timestamp, 'DD/MM'), '-') as dia"),
+                       {QStringLiteral("<<DATAS>>|<<PRODUTO>>|<<MAQUINA>>|<<DIA>>"), {}, {}});
+    insereLayoutRegistro(55, sql,
+                         {{1,
+                           0,
+                           {{QStringLiteral("V"), QStringLiteral("DATAS"), {}, {}, 0},
+                            {QStringLiteral("C"), QStringLiteral("|"), {}, {}, 0},
+                            {QStringLiteral("V"), QStringLiteral("PRODUTO"), {}, {}, 0}}}});
+    TEtiqueta modelo = pedido(54, impressora.endereco());
+    imprime(modelo);
+    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"---|sem produto|0|-\r\n"});
+    imprime(pedido(55, impressora.endereco()));
+    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"---|sem produto\r\n"});
+    EXPECT_EQ(operador.textos(), QStringList());
+}
+
+TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
+    executa(QStringLiteral("create temp table saldo_tela (codigo_produto text, ordem int)"));
+    executa(QStringLiteral("insert into saldo_tela values ('A', 1), ('B', 2), ('C', 3)"));
+    TTelaEtiqueta tela;
+    norva::Query rastreabilidade, saldo, pallet;
+    rastreabilidade.setSql(QStringLiteral("select count(*) as n from saldo_tela"));
+    saldo.setSql(QStringLiteral("select codigo_produto from saldo_tela order by ordem"));
+    pallet.setSql(QStringLiteral("select 1 from saldo_tela"));
+    rastreabilidade.open();
+    saldo.open();
+    saldo.next(); // on product B
+    tela.Q_Rastreabilidade = &rastreabilidade;
+    tela.Q_SaldoProducao = &saldo;
+    // A new row appears before B; the balance stays on B, the traceability sees the new row.
+    executa(QStringLiteral("insert into saldo_tela values ('Z', 0)"));
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    etq.Tela = &tela;
+    imprime(etq);
+    EXPECT_EQ(rastreabilidade.asString(QStringLiteral("n")), QStringLiteral("4"));
+    EXPECT_EQ(saldo.asString(QStringLiteral("codigo_produto")), QStringLiteral("B"));
+    EXPECT_TRUE(operador.mensagens.isEmpty());
+
+    // A pallet lookup that no longer opens is the operator's to know; an empty balance is closed.
+    executa(QStringLiteral("delete from saldo_tela"));
+    executa(QStringLiteral("alter table saldo_tela rename to saldo_tela_antiga"));
+    pallet.setSql(QStringLiteral("select 1 from saldo_tela"));
+    saldo.setSql(QStringLiteral("select codigo_produto from saldo_tela_antiga"));
+    tela.Q_BuscaPallet = &pallet;
+    tela.Q_Rastreabilidade = nullptr;
+    imprime(etq);
+    EXPECT_EQ(operador.textos(),
+              QStringList{QStringLiteral("Problemas com a impressão da Etiqueta Pallet!")});
+    ASSERT_EQ(operador.mensagens.size(), 1);
+    EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
+    EXPECT_TRUE(operador.mensagens[0].somErro);
+    EXPECT_FALSE(saldo.isOpen());
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, IsentoInAnyCaseKeepsEveryLabelWithoutABoxNumber) {
@@ -120,6 +225,11 @@ TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode
         {true, QStringLiteral("000000"), 0, 7, "C=001234\r\n"},
         {true, QVariant(), 1, QVariant(), "C=\r\n"},
         {false, QStringLiteral("000000"), 1, 7, "C=00001234\r\n"},
+        {true, QStringLiteral("000-0000"), 0, 7, "C=000-1234\r\n"},
+        {true, QStringLiteral("0-0"), 0, 7, "C=123-4\r\n"},
+        {true, QStringLiteral("\"CX\"00000000"), 0, 7, "C=CX00001234\r\n"},
+        {true, QStringLiteral("'L'#####"), 0, 7, "C=L1234\r\n"},
+        {true, QStringLiteral("\\#000000"), 0, 7, "C=#001234\r\n"},
     };
     for (const auto& caso : casos) {
         db->exec(QStringLiteral("select setval('norva_pcp.sq_numero_caixa', 1233)"));
@@ -153,26 +263,35 @@ TEST_F(GeraEtiquetaTesteiraTest, AnInternalLabelRequestPrintsOnceWithTheQuantity
     etq.codigoProduto = QStringLiteral("1001");
     etq.codigoBarrasEtiquetaInterna = QStringLiteral("7890001");
     etq.Q_ParametrosAdicionais = &adicionais;
-    imprime(etq, true);
+    TGeraEtiquetaTesteira::CriarEtq(etq, true);
+    // The screen goes on with its query as soon as the generator has started.
+    adicionais.close();
+    ASSERT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(60s));
     EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"50x 1001 7890001 L-9\r\n"});
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePrintFails) {
     const struct {
+        double layout;
         QString porta;
         QString segundaVia;
         QStringList mensagens;
     } casos[] = {
-        {impressora.endereco(), QStringLiteral("1"), {}},
-        {QStringLiteral("/nao/existe/zebra"),
+        {kLayoutCaixa, impressora.endereco(), QStringLiteral("1"), {}},
+        {kLayoutCaixa,
+         QStringLiteral("/nao/existe/zebra"),
          QStringLiteral("0"),
          {QStringLiteral("Problemas ao abrir conexão com a porta /nao/existe/zebra da impressora !")}},
+        {404,
+         impressora.endereco(),
+         QStringLiteral("0"),
+         {QStringLiteral("Verifique a existência do Layout Informado(404)!")}},
     };
     for (const auto& caso : casos) {
         operador.mensagens.clear();
         executa(
             QStringLiteral("update norva_pcp.lote_entrada set segunda_via = 0 where id_lote_entrada = 1001"));
-        TEtiqueta etq = pedido(kLayoutCaixa, caso.porta);
+        TEtiqueta etq = pedido(caso.layout, caso.porta);
         etq.seta2ViaImpressa = true;
         etq.numeroCaixa = QStringLiteral("00010001");
         etq.idLoteEntrada = 1001;
@@ -187,7 +306,7 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
     EXPECT_EQ(
         valor(QStringLiteral("select count(*) || ' ' || min(estacao) || ' ' || min(id_motivo_segunda_via) "
                              "from norva_pcp.segunda_via where id_lote_entrada = 1001")),
-        QStringLiteral("2 BALANCA 3 2"));
+        QStringLiteral("3 BALANCA 3 2"));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, TheSecondaryLayoutPrintsOnlyAfterTheMainOne) {
@@ -228,23 +347,34 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
     QByteArray trabalhoC;
     bool bIniciada = false;
     bool bImpressaEnquantoAEsperava = true;
-    // A holds the printer lock while its failure message is open: B (port) and C (spooler) start then.
+    // D uses the spooler for its print files, but its template label goes to a port all the same.
+    const QString arquivoD = pasta.filePath(QStringLiteral("d.prn"));
+    TEtiqueta d = pedido(kLayoutCaixa, arquivoD);
+    d.usaSpoolImpressora = true;
+    bool dImpressaEnquantoAEsperava = true;
+    // A holds the printer lock while its failure message is open: B (port), C (spooler) and D start then.
     operador.podeFechar = [&] {
         if (!bIniciada) {
             TGeraEtiquetaTesteira::CriarEtq(pedido(kLayoutCaixa, arquivoB), false);
             TGeraEtiquetaTesteira::CriarEtq(c, false);
+            TGeraEtiquetaTesteira::CriarEtq(d, false);
             bIniciada = true;
         }
         if (!cups.impressoraPadrao().trabalhoRecebido(trabalhoC))
             return false;
+        // Give D the time to reach its port.
+        QThread::msleep(300);
         bImpressaEnquantoAEsperava = QFile::exists(arquivoB);
+        dImpressaEnquantoAEsperava = QFile::exists(arquivoD);
         return true;
     };
     imprime(pedido(kLayoutCaixa, QStringLiteral("/nao/existe/a")));
 
     EXPECT_EQ(trabalhoC, QByteArray("spool\r\n"));
     EXPECT_FALSE(bImpressaEnquantoAEsperava);
+    EXPECT_FALSE(dImpressaEnquantoAEsperava);
     EXPECT_EQ(conteudoArquivo(arquivoB), QByteArray("C=ISENTO\r\n"));
+    EXPECT_EQ(conteudoArquivo(arquivoD), QByteArray("C=ISENTO\r\n"));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, TeardownDoesNotWaitLongerThanItsBoundForAGeneratorInAHandOver) {

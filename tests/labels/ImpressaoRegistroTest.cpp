@@ -5,11 +5,10 @@
 #include "ImpressoraSimulada.h"
 #include "MensagensExibidas.h"
 #include "labels/GeraEtiquetaTesteira.h"
-#include "platform/core/Dialogs.h"
-#include "platform/widgets/QtDialogs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
@@ -23,8 +22,6 @@ namespace {
 
 class ImpressaoRegistroTest : public EtiquetaFixture {
 protected:
-    norva::QtDialogs telaDoOperador;
-
     static Campo coluna(const QString& nome, const QString& tipo = QStringLiteral("V")) {
         return {tipo, nome, {}, {}, 0};
     }
@@ -33,8 +30,7 @@ protected:
     // Layout 80: records X1 ("A", "B") and X2 ("C").
     void SetUp() override {
         EtiquetaFixture::SetUp();
-        // The generator's messages wait for an operator at the real dialog, who answers it.
-        norva::Dialogs::setInstance(&telaDoOperador);
+        operador.instala();
         insereLayoutRegistro(80, QStringLiteral("select 'A' as a, 'B' as b, 'C' as c"),
                              {{1, 0, {coluna(QStringLiteral("A")), coluna(QStringLiteral("b"))}},
                               {2, 0, {coluna(QStringLiteral("C"))}}});
@@ -53,6 +49,11 @@ protected:
     void imprime(const TEtiqueta& etq) {
         TGeraEtiquetaTesteira::CriarEtq(etq, false);
         ASSERT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(60s));
+    }
+
+    // The folder of the print files: the user's own.
+    static QString pastaPrivada() {
+        return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/NORVA");
     }
 
     MensagensExibidas operador;
@@ -81,7 +82,25 @@ TEST_F(ImpressaoRegistroTest, ThePrintFileReachesEachKindOfPort) {
     }
     EXPECT_TRUE(operador.mensagens.isEmpty());
     // The print file does not stay behind.
-    EXPECT_FALSE(QFile::exists(QDir::tempPath() + QStringLiteral("/NORVA/etiqueta_RT0001")));
+    EXPECT_EQ(QDir(pastaPrivada()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList());
+}
+
+TEST_F(ImpressaoRegistroTest, PrintFilesAreTheUsersOwnAndNeverFollowAPlantedLink) {
+    // Another user of the workstation plants a link where the print file of a box used to go.
+    const QString compartilhada = QDir::tempPath() + QStringLiteral("/NORVA");
+    QDir().mkpath(compartilhada);
+    const QString link = compartilhada + QStringLiteral("/etiqueta_RT9999");
+    const QString alvo = pasta.filePath(QStringLiteral("alvo"));
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(alvo, link));
+    const QString porta = pasta.filePath(QStringLiteral("porta.prn"));
+    TEtiqueta etq = pedido(80, porta);
+    etq.numeroCaixa = QStringLiteral("RT9999");
+    imprime(etq);
+    QFile::remove(link);
+    EXPECT_EQ(conteudoArquivo(porta), QByteArray("ABC\r\n"));
+    EXPECT_FALSE(QFile::exists(alvo));
+    EXPECT_EQ(QFile::permissions(pastaPrivada()) & 0x0077, QFileDevice::Permissions());
 }
 
 TEST_F(ImpressaoRegistroTest, TheSpoolerGetsThePrintFileLineByLine) {
@@ -135,7 +154,7 @@ TEST_F(ImpressaoRegistroTest, ALayoutWithoutDataIsNotPrintedAndListsItsParameter
     ASSERT_EQ(operador.mensagens.size(), 1);
     EXPECT_EQ(operador.mensagens[0].texto,
               QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (84) ! Parametros: "
-                             "ID_LOTE_ENTRADA = 6\rNUMERO_CAIXA = RT0001\rTotal parametros: 2"));
+                             "ID_LOTE_ENTRADA = 6\rnumero_caixa = RT0001\rTotal parametros: 2"));
     EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
     EXPECT_FALSE(QFile::exists(arquivo));
 }

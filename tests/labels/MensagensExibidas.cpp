@@ -1,17 +1,20 @@
 #include "MensagensExibidas.h"
 
-#include "framework/dialogs/TF_MensagemPadrao.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
+#include <QCoreApplication>
+#include <QThread>
 
 namespace norva::test {
 
-MensagensExibidas::MensagensExibidas() {
-    m_timer.setInterval(5);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { verifica(); });
-    m_timer.start();
+MensagensExibidas::~MensagensExibidas() {
+    if (m_instalado)
+        DefineApresentadorMensagem(std::move(m_anterior));
+}
+
+void MensagensExibidas::instala() {
+    m_anterior = DefineApresentadorMensagem([this](const QString& texto, int tamanhoFonte, bool somErro) {
+        apresenta(texto, tamanhoFonte, somErro);
+    });
+    m_instalado = true;
 }
 
 QStringList MensagensExibidas::textos() const {
@@ -21,32 +24,12 @@ QStringList MensagensExibidas::textos() const {
     return lista;
 }
 
-int MensagensExibidas::abertas() {
-    int total = 0;
-    for (QWidget* janela : QApplication::topLevelWidgets())
-        if (qobject_cast<TF_MensagemPadrao*>(janela) && janela->isVisible())
-            ++total;
-    return total;
-}
-
-void MensagensExibidas::verifica() {
-    for (QWidget* janela : QApplication::topLevelWidgets()) {
-        auto* dialogo = qobject_cast<TF_MensagemPadrao*>(janela);
-        if (!dialogo || !dialogo->isVisible() || dialogo->property("respondida").toBool())
-            continue;
-        // The dialog is answered from its own event loop, which starts only after it was shown: a
-        // press while it is still being shown would be lost.
-        if (!dialogo->property("vista").toBool()) {
-            dialogo->setProperty("vista", true);
-            continue;
-        }
-        if (podeFechar && !podeFechar())
-            continue;
-        dialogo->setProperty("respondida", true);
-        mensagens.append(
-            {dialogo->lblMsg->text(), dialogo->lblMsg->font().pointSize(), dialogo->DisparaSomErro});
-        dialogo->btnOk->click();
+void MensagensExibidas::apresenta(const QString& texto, int tamanhoFonte, bool somErro) {
+    while (podeFechar && !podeFechar()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
     }
+    mensagens.append({texto, tamanhoFonte, somErro});
 }
 
 } // namespace norva::test

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "labels/MensagemOperador.h"
+
 #include <QList>
 #include <QString>
-#include <QTimer>
 #include <functional>
 
 namespace norva::test {
 
-// Answers the standard message dialogs of the label generator as an operator would: records each
-// one and presses "Ok", once `podeFechar` (when given) allows it.
+// The operator at the label steps' messages: while installed it is the message presenter, records
+// each message and answers it, once `podeFechar` (when given) allows it. Until then the message
+// stays up, as the standard message box does, and the user-interface thread keeps serving events.
 class MensagensExibidas {
 public:
     struct Mensagem {
@@ -17,19 +19,24 @@ public:
         bool somErro;
     };
 
-    MensagensExibidas();
+    MensagensExibidas() = default;
+    ~MensagensExibidas();
+    MensagensExibidas(const MensagensExibidas&) = delete;
+    MensagensExibidas& operator=(const MensagensExibidas&) = delete;
+
+    // Becomes the presenter; the one it replaces comes back when this ends.
+    void instala();
 
     QList<Mensagem> mensagens;
     QStringList textos() const;
-    // Dialogs showing now, answered or not.
-    static int abertas();
-    // Checked while a dialog is open; the dialog stays open until it returns true.
+    // Checked while a message is up; the message stays up until it returns true.
     std::function<bool()> podeFechar;
 
 private:
-    void verifica();
+    void apresenta(const QString& texto, int tamanhoFonte, bool somErro);
 
-    QTimer m_timer;
+    bool m_instalado = false;
+    TApresentadorMensagem m_anterior;
 };
 
 } // namespace norva::test

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,10 +54,51 @@ TEST(EnviaImpressoraTest, SendsToANetworkLabelPrinter) {
     EXPECT_EQ(impressora.proximoTrabalho(), kBytesRotulo);
 }
 
-TEST(EnviaImpressoraTest, PrnIsAFileNameForTemplateLabels) {
+TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
+    AgendadorCups& cups = AgendadorCups::instancia();
     PastaAtual atual;
-    EnviaImpressora(kRotulo, QStringLiteral("PRN"));
-    EXPECT_EQ(conteudoArquivo(atual.arquivo(QStringLiteral("PRN"))), kBytesRotulo);
+    QTemporaryDir pasta;
+    const QString lpt1 = pasta.filePath(QStringLiteral("lpt1"));
+    const QString configuracao = pasta.filePath(QStringLiteral("norva.ini"));
+    {
+        QSettings ini(configuracao, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("printer_ports/LPT1"), lpt1);
+        ini.setValue(QStringLiteral("printer_ports/COM2"), QStringLiteral("Zebra_GENERIC_Expedicao"));
+    }
+    qputenv("NORVA_SETTINGS", configuracao.toUtf8());
+    const struct {
+        QString porta;
+        ImpressoraSimulada* impressora;
+        QString arquivo;
+        QString erro;
+    } casos[] = {
+        {QStringLiteral("PRN"), &cups.impressoraPadrao(), {}, {}},
+        {QStringLiteral("prn"), &cups.impressoraPadrao(), {}, {}},
+        {QStringLiteral("LPT1"), nullptr, lpt1, {}},
+        {QStringLiteral("com2"), &cups.impressoraGeneric(), {}, {}},
+        {QStringLiteral("LPT3"), nullptr, {}, QStringLiteral("Porta LPT3 não configurada nesta estação!")},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(MensagemDe([&] { EnviaImpressora(kRotulo, caso.porta); }), caso.erro)
+            << caso.porta.toStdString();
+        if (caso.impressora) {
+            EXPECT_EQ(caso.impressora->proximoTrabalho(), kBytesRotulo);
+        }
+        if (!caso.arquivo.isEmpty()) {
+            EXPECT_EQ(conteudoArquivo(caso.arquivo), kBytesRotulo);
+        }
+        // Never a file of that name in the working folder.
+        EXPECT_FALSE(QFile::exists(atual.arquivo(caso.porta))) << caso.porta.toStdString();
+    }
+    qunsetenv("NORVA_SETTINGS");
+}
+
+TEST(EnviaImpressoraTest, AJobTheSpoolerRefusesIsAFailure) {
+    AgendadorCups& cups = AgendadorCups::instancia();
+    cups.aceitaTrabalhos(QStringLiteral("Zebra_GENERIC_Expedicao"), false);
+    const QString erro = MensagemDe([] { EnviaImpressora(kRotulo, QStringLiteral("GENERIC")); });
+    cups.aceitaTrabalhos(QStringLiteral("Zebra_GENERIC_Expedicao"), true);
+    EXPECT_EQ(erro, QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !"));
 }
 
 TEST(EnviaImpressoraTest, EveryFailureGivesTheConnectionMessage) {

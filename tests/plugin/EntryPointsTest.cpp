@@ -3,6 +3,7 @@
 #include "framework/search/TF_PesquisaGlobal.h"
 #include "framework/search/TF_PesquisaGlobal5.h"
 #include "framework/search/TF_PesquisaGlobal5Report.h"
+#include "labels/MensagemOperador.h"
 #include "platform/core/Dialogs.h"
 #include "plugin/Library.h"
 #include "returns/screens/TF_DevolucaoEntradaFisica.h"
@@ -199,4 +200,11 @@ TEST_F(EntryPointsTest, SharedDialogsLiveFromStartUpToLibExit) {
     EXPECT_EQ(F_PesquisaGlobal5, nullptr);
     EXPECT_EQ(F_Erro, nullptr);
     EXPECT_EQ(DataModule_Library, nullptr);
+}
+
+TEST_F(EntryPointsTest, LabelMessagesReachTheStandardMessageBox) {
+    // With scripted message boxes the standard message box hands its text over to them.
+    ApresentaMensagem(QStringLiteral("  Verifique a existência do Layout Informado(404)!  "), 12, true);
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
 }

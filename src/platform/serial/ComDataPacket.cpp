@@ -7,11 +7,19 @@ namespace norva {
 ComDataPacket::ComDataPacket(QObject* parent) : QObject(parent) {}
 
 void ComDataPacket::setComPort(ComPort* port) {
-    disconnect(m_connection);
+    for (const QMetaObject::Connection& connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
     m_port = port;
     m_framer.reset();
-    if (port)
-        m_connection = connect(port, &ComPort::dataReceived, this, &ComDataPacket::onData);
+    if (!port)
+        return;
+    m_connections = {
+        connect(port, &ComPort::dataReceived, this, &ComDataPacket::onData),
+        // Bytes of a packet cut short by a closing never join the first packet after reopening.
+        connect(port, &ComPort::beforeOpen, this, &ComDataPacket::resetBuffer),
+        connect(port, &ComPort::errorOccurred, this, &ComDataPacket::resetBuffer),
+    };
 }
 
 void ComDataPacket::setStartString(const QString& text) {

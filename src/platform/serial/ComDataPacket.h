@@ -2,6 +2,7 @@
 
 #include "PacketFramer.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -18,7 +19,8 @@ public:
     explicit ComDataPacket(QObject* parent = nullptr);
 
     ComPort* comPort() const { return m_port; }
-    // Binds the packet to `port` (nullptr unbinds) and drops any partial packet.
+    // Binds the packet to `port` (nullptr unbinds) and drops any partial packet, as it does whenever
+    // the port opens or fails.
     void setComPort(ComPort* port);
 
     QString startString() const { return m_framer.startString; }
@@ -40,7 +42,7 @@ private:
 
     PacketFramer m_framer;
     QPointer<ComPort> m_port;
-    QMetaObject::Connection m_connection;
+    QList<QMetaObject::Connection> m_connections;
 };
 
 } // namespace norva

@@ -1,6 +1,7 @@
 #include "ComPort.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QSettings>
@@ -135,8 +136,13 @@ QString ComPort::devicePath(const QString& portName) {
     return resolved;
 }
 
+QString ComPort::deviceGoneMessage() const {
+    return QStringLiteral("O dispositivo da porta %1 foi desconectado ou não está disponível.").arg(m_port);
+}
+
 void ComPort::open() {
     close();
+    m_deviceGone = false;
     emit beforeOpen();
     m_serial->setPortName(devicePath(m_port));
     const int rate = m_baudRate == BaudRate::Custom ? m_customBaudRate : baudRateValue(m_baudRate);
@@ -187,12 +193,16 @@ QByteArray ComPort::readStr(int maxChars, int waitMs) {
     if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
         throw ComPortError(QStringLiteral("%1: %2").arg(m_port, m_serial->errorString()).toStdString());
     if (!m_serial->isOpen())
-        throw ComPortError(QStringLiteral("%1: port closed").arg(m_port).toStdString());
+        throw ComPortError(m_deviceGone ? deviceGoneMessage().toStdString()
+                                        : QStringLiteral("%1: port closed").arg(m_port).toStdString());
     return m_serial->read(maxChars);
 }
 
 void ComPort::writeStr(const QByteArray& data) {
-    if (!m_serial->isOpen() || m_serial->write(data) != data.size())
+    if (!m_serial->isOpen())
+        throw ComPortError(m_deviceGone ? deviceGoneMessage().toStdString()
+                                        : QStringLiteral("%1: port not open").arg(m_port).toStdString());
+    if (m_serial->write(data) != data.size())
         throw ComPortError(QStringLiteral("%1: %2").arg(m_port, m_serial->errorString()).toStdString());
     m_serial->flush();
 }
@@ -254,7 +264,11 @@ void ComPort::onError() {
     // stops the notifier of a vanished device from firing again and again.
     if (!m_serial->isOpen() || error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
         return;
-    const QString message = QStringLiteral("%1: %2").arg(m_port, m_serial->errorString());
+    // A device unplugged under the open port: the system's own text ("Inappropriate ioctl for
+    // device") would not tell the operator that.
+    m_deviceGone = error == QSerialPort::ResourceError || !QFile::exists(devicePath(m_port));
+    const QString message =
+        m_deviceGone ? deviceGoneMessage() : QStringLiteral("%1: %2").arg(m_port, m_serial->errorString());
     m_serial->clearError();
     m_serial->close();
     emit errorOccurred(message);

@@ -92,6 +92,7 @@ signals:
 private:
     void onReadyRead();
     void onError();
+    QString deviceGoneMessage() const;
 
     QString m_port;
     BaudRate m_baudRate = BaudRate::Br9600;
@@ -102,6 +103,7 @@ private:
     FlowControl m_flowControl = FlowControl::None;
     QSerialPort* m_serial;
     bool m_readingDirectly = false;
+    bool m_deviceGone = false; // the open port failed because its device went away
 };
 
 } // namespace norva

@@ -1,6 +1,6 @@
 #include "TF_PortaImpressao.h"
 
-#include "ArquivoPortaImpressao.h"
+#include "labels/ArquivoPortaImpressao.h"
 #include "platform/core/Dialogs.h"
 
 #include <QComboBox>

@@ -2,9 +2,10 @@
 #include "ImpressoraSimulada.h"
 #include "PastaAtual.h"
 #include "QtPrinters.h"
+#include "SilentWav.h"
 #include "labels/ArquivoPortaImpressao.h"
-#include "labels/TF_ImpressaoEtiquetasMensagem.h"
-#include "labels/TF_PortaImpressao.h"
+#include "labels/screens/TF_ImpressaoEtiquetasMensagem.h"
+#include "labels/screens/TF_PortaImpressao.h"
 #include "platform/core/Dialogs.h"
 
 #include <QAction>
@@ -109,7 +110,7 @@ TEST_F(ImpressaoEtiquetasMensagemTest, EachAnswerHasItsResult) {
 TEST_F(ImpressaoEtiquetasMensagemTest, ShowingItSoundsTheErrorFileOrBeepsWithoutIt) {
     PastaAtual pasta;
     const QString wav = pasta.arquivo(QStringLiteral("Erro.wav"));
-    escreve(wav, QByteArray("RIFF"));
+    escreve(wav, norva::test::silentWav());
     const struct {
         QString arquivo;
         TF_ImpressaoEtiquetasMensagem::Som som;
@@ -124,6 +125,7 @@ TEST_F(ImpressaoEtiquetasMensagemTest, ShowingItSoundsTheErrorFileOrBeepsWithout
         mensagem.PlayerErro = caso.arquivo;
         mensagem.open();
         EXPECT_EQ(mensagem.UltimoSom, caso.som);
+        QTest::qWait(100); // the sound is read while its file is there
         mensagem.SpeedButton1->click();
     }
 }

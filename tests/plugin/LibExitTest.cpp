@@ -1,0 +1,74 @@
+// LibExit and a label generator still printing: the library waits for it, whatever its port does.
+#include "EtiquetaFixture.h"
+#include "MensagensExibidas.h"
+#include "labels/GeraEtiquetaTesteira.h"
+#include "plugin/Library.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+using namespace std::chrono_literals;
+using norva::test::EtiquetaFixture;
+using norva::test::MensagensExibidas;
+
+namespace {
+
+// Template layout 50 prints the box number it is given.
+constexpr double kLayoutCaixa = 50;
+
+class LibExitTest : public EtiquetaFixture {
+protected:
+    void SetUp() override {
+        EtiquetaFixture::SetUp();
+        operador.instala();
+        insereLayoutModelo(kLayoutCaixa, QStringLiteral("select :NUMERO_CAIXA::text as caixa"),
+                           {QStringLiteral("C=<<CAIXA>>"), {}, {}});
+    }
+
+    static TEtiqueta pedido(double idLayout, const QString& porta) {
+        TEtiqueta etq;
+        etq.imprimeTesteira = true;
+        etq.qtdEtiquetas = 1;
+        etq.idLayoutImpressao = idLayout;
+        etq.portaImpressora = porta;
+        etq.numeroCaixa = QStringLiteral("ISENTO");
+        etq.codigoEmpresa = 1;
+        return etq;
+    }
+
+    MensagensExibidas operador;
+    QTemporaryDir pasta;
+};
+
+namespace mensagensRegistradas {
+QStringList textos;
+void registra(QtMsgType, const QMessageLogContext&, const QString& texto) {
+    textos.append(texto);
+}
+} // namespace mensagensRegistradas
+
+TEST_F(LibExitTest, WaitsForAGeneratorOnAPortNobodyReadsAndItEndsWithAMessage) {
+    const QString fila = pasta.filePath(QStringLiteral("zebra.fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
+    mensagensRegistradas::textos.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(mensagensRegistradas::registra);
+    TGeraEtiquetaTesteira::CriarEtq(pedido(kLayoutCaixa, fila), false);
+    // Its hand-overs served, the generator reaches the port and waits there.
+    QDeadlineTimer naPorta(500);
+    while (!naPorta.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    Library::LibExit();
+    const bool terminados = TGeraEtiquetaTesteira::AguardaGeradores(0ms);
+    qInstallMessageHandler(anterior);
+    EXPECT_TRUE(terminados);
+    // The library is going away: nobody is left to see it on a screen, the log keeps it.
+    EXPECT_EQ(mensagensRegistradas::textos,
+              QStringList{QStringLiteral("Problemas ao abrir conexão com a porta ") + fila +
+                          QStringLiteral(" da impressora !")});
+    EXPECT_TRUE(operador.mensagens.isEmpty());
+}
+
+} // namespace
