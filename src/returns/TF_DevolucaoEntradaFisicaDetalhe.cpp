@@ -1,5 +1,6 @@
 #include "TF_DevolucaoEntradaFisicaDetalhe.h"
 
+#include "ChecagensEntrada.h"
 #include "DevolucaoSql.h"
 #include "VeiculoEntrada.h"
 #include "dataset/DBGrid.h"
@@ -358,9 +359,7 @@ void TF_DevolucaoEntradaFisicaDetalhe::SaiBoletim() {
             QStringLiteral("Atenção! Boletim de Ocorrência não encontrado ou não esta marcado que possui "
                            "Recepção Física. Por favor, verifique!"));
     }
-    if (!Q_Boletim->isNull(QStringLiteral("ID_LOTE_DEVOLUCAO")) &&
-        Q_Boletim->asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")) !=
-            MainTable->asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO"))) {
+    if (BoletimJaTemOutraEntrada(*Q_Boletim, *MainTable)) {
         FocaBoletim();
         norva::refuse(QStringLiteral("Recepção Física já cadastrada para este Boletim de Ocorrência!"));
     }

@@ -8,21 +8,14 @@
 #include <QToolButton>
 #include <memory>
 
-// The list screen shown on the demo plant, as the host opens it; the webhook is off unless a test
-// points it somewhere.
-class ReturnsFixture : public norva::test::SessionFixture {
+// The demo plant with the webhook off unless a test points it somewhere, and the returns rows a
+// test adds straight in the database.
+class ReturnsData : public norva::test::SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
         db->exec(
             QStringLiteral("update norva_mat.integracao_api set url = null where nome = 'BrivantaWebhooks'"));
-        screen = std::make_unique<TF_DevolucaoEntradaFisica>();
-        screen->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        screen.reset();
-        SessionFixture::TearDown();
     }
     // An entry for a report, straight in the database, with the report's customer and note as the
     // header screen saves them.
@@ -54,15 +47,30 @@ protected:
             QStringLiteral("update norva_mat.integracao_api set url = '%1' where nome = 'BrivantaWebhooks'")
                 .arg(url));
     }
-    void localizaNaLista(int id) {
-        screen->Localiza();
-        ASSERT_TRUE(screen->MainTable->locate({QStringLiteral("ID_LOTE_DEVOLUCAO")}, {double(id)})) << id;
-    }
     QString noBanco(int id, const QString& coluna) const {
         return db->scalar(
             QStringLiteral("select %1 from norva_ven.lote_devolucao where id_lote_devolucao = %2")
                 .arg(coluna)
                 .arg(id));
+    }
+};
+
+// The list screen shown on the demo plant, as the host opens it.
+class ReturnsFixture : public ReturnsData {
+protected:
+    void SetUp() override {
+        ReturnsData::SetUp();
+        screen = std::make_unique<TF_DevolucaoEntradaFisica>();
+        screen->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        screen.reset();
+        ReturnsData::TearDown();
+    }
+    void localizaNaLista(int id) {
+        screen->Localiza();
+        ASSERT_TRUE(screen->MainTable->locate({QStringLiteral("ID_LOTE_DEVOLUCAO")}, {double(id)})) << id;
     }
 
     std::unique_ptr<TF_DevolucaoEntradaFisica> screen;
