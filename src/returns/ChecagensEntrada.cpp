@@ -39,8 +39,10 @@ void ChecaEntradaAntesDeGravar(norva::Dataset& entrada, const std::function<void
         if (!q.isEmpty()) {
             if (BoletimJaTemOutraEntrada(q, entrada))
                 abortaNoBoletim(focaBoletim);
-            const double nota = q.asFloat(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
-            if (nota != entrada.asFloat(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")))
+            // A report without a note leaves the entry without one: no note 0 exists.
+            const QVariant nota = q.value(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+            const QVariant atual = entrada.value(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+            if (nota.isNull() != atual.isNull() || nota.toDouble() != atual.toDouble())
                 entrada.setValue(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
         }
     } else {

@@ -358,3 +358,27 @@ TEST_F(ReturnsRulesTest, TheEndpointIsToldAndItsRefusalUndoesNothingInTheDatabas
     EXPECT_FALSE(entradas->updatesPending());
     EXPECT_EQ(entradas->state(), norva::Dataset::State::Browse);
 }
+
+TEST_F(ReturnsRulesTest, AReportWithoutNoteLeavesTheEntryWithoutNote) {
+    // The entry kept the note of the report it first named; its report now has none.
+    entrada(30, 3,
+            QStringLiteral("update norva_ven.lote_devolucao set sequencial_nota_entrada = 7002 where "
+                           "id_lote_devolucao = 30"));
+    EndpointProcess endpoint;
+    apontaWebhook(endpoint.baseUrl() + QStringLiteral("/"));
+    posiciona(30);
+    entradas->edit();
+    EXPECT_FALSE(checaRecusa());
+    EXPECT_TRUE(entradas->isNull(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")));
+    entradas->cancel();
+
+    // Closing saves it: the endpoint is told and the entry is closed, without a note.
+    EncerramentoEntrada encerramento(*entradas);
+    dialogs->answers.enqueue(Dialogs::Yes);
+    encerramento.Encerrar();
+    EXPECT_EQ(dialogs->texts(), QStringList{kConfirma});
+    EXPECT_EQ(endpoint.nextDocument().value(QStringLiteral("operacao")).toString(), QStringLiteral("insert"));
+    EXPECT_EQ(noBanco(30, QStringLiteral("coalesce(sequencial_nota_entrada::text, 'sem nota')")),
+              QStringLiteral("sem nota"));
+    EXPECT_NE(noBanco(30, QStringLiteral("data_encerramento")), QString());
+}
