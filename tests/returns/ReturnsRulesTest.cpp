@@ -6,6 +6,7 @@
 #include "EndpointProcess.h"
 #include "ReturnsFixture.h"
 #include "VeiculoEntrada.h"
+#include "db/DatabaseError.h"
 #include "ui/EventGuard.h"
 
 #include <functional>
@@ -359,6 +360,49 @@ TEST_F(ReturnsRulesTest, TheEndpointIsToldAndItsRefusalUndoesNothingInTheDatabas
     EXPECT_EQ(entradas->state(), norva::Dataset::State::Browse);
 }
 
+TEST_F(ReturnsRulesTest, ARefusedPostWhileClosingOrUndoingLeavesTheRowAsStored) {
+    // The entries' vehicle became inactive after they were saved: the post of the new dates refuses.
+    entrada(30, 3,
+            QStringLiteral(
+                "update norva_ven.lote_devolucao set codigo_veiculo = 3 where id_lote_devolucao = 30"));
+    entrada(50, 2,
+            QStringLiteral("update norva_ven.lote_devolucao set codigo_veiculo = 3, data_encerramento = "
+                           "localtimestamp(0) where id_lote_devolucao = 50"));
+    EndpointProcess endpoint;
+    apontaWebhook(endpoint.baseUrl() + QStringLiteral("/"));
+    const QString inativo = QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!");
+    const struct {
+        int entrada;
+        bool encerrada;
+        QString pergunta;
+    } casos[] = {{30, false, kConfirma}, {50, true, kConfirmaDesfazer}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        dialogs->clear();
+        dialogs->answers.enqueue(Dialogs::Yes);
+        posiciona(caso.entrada);
+        EncerramentoEntrada encerramento(*entradas);
+        int aposRolar = 0;
+        encerramento.aposAplicar = [&aposRolar] { ++aposRolar; };
+        EXPECT_TRUE(recusa([&] {
+            if (caso.encerrada)
+                encerramento.DesfazEncerrar();
+            else
+                encerramento.Encerrar();
+        }));
+        EXPECT_EQ(dialogs->texts(), (QStringList{caso.pergunta, inativo}));
+        // The row is what the database holds, no longer being edited, and the button follows it.
+        EXPECT_EQ(entradas->state(), norva::Dataset::State::Browse);
+        EXPECT_FALSE(entradas->updatesPending());
+        EXPECT_EQ(entradas->isNull(QStringLiteral("DATA_ENCERRAMENTO")), !caso.encerrada);
+        EXPECT_EQ(entradas->asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")), double(caso.entrada));
+        EXPECT_EQ(aposRolar, 1);
+        EXPECT_EQ(noBanco(caso.entrada, QStringLiteral("data_encerramento is not null")),
+                  caso.encerrada ? QStringLiteral("t") : QStringLiteral("f"));
+    }
+    EXPECT_TRUE(endpoint.receivedNothingElse());
+}
+
 TEST_F(ReturnsRulesTest, AReportWithoutNoteLeavesTheEntryWithoutNote) {
     // The entry kept the note of the report it first named; its report now has none.
     entrada(30, 3,
@@ -381,4 +425,50 @@ TEST_F(ReturnsRulesTest, AReportWithoutNoteLeavesTheEntryWithoutNote) {
     EXPECT_EQ(noBanco(30, QStringLiteral("coalesce(sequencial_nota_entrada::text, 'sem nota')")),
               QStringLiteral("sem nota"));
     EXPECT_NE(noBanco(30, QStringLiteral("data_encerramento")), QString());
+}
+
+TEST_F(ReturnsRulesTest, TheEndpointIsToldOnlyOfAChangeTheDatabaseKeeps) {
+    EndpointProcess endpoint;
+    apontaWebhook(endpoint.baseUrl() + QStringLiteral("/"));
+    entrada(30, 3);
+    // Writing the entry fails: the endpoint hears nothing.
+    db->exec(QStringLiteral(
+        "create function norva_ven.recusa_lote_teste() returns trigger language plpgsql as $$ begin "
+        "raise exception 'Entrada bloqueada pelo teste'; end $$; "
+        "create trigger recusa_lote_teste before update on norva_ven.lote_devolucao "
+        "for each row execute function norva_ven.recusa_lote_teste()"));
+    posiciona(30);
+    EncerramentoEntrada encerramento(*entradas);
+    int aposRolar = 0;
+    encerramento.aposAplicar = [&aposRolar] { ++aposRolar; };
+    dialogs->answers.enqueue(Dialogs::Yes);
+    try {
+        encerramento.Encerrar();
+        ADD_FAILURE() << "the failing write was not reported";
+    } catch (const norva::DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Entrada bloqueada pelo teste"))) << e.what();
+    }
+    EXPECT_TRUE(endpoint.receivedNothingElse());
+    EXPECT_EQ(noBanco(30, QStringLiteral("data_encerramento")), QString());
+    EXPECT_TRUE(entradas->isNull(QStringLiteral("DATA_ENCERRAMENTO")));
+    EXPECT_FALSE(entradas->updatesPending());
+    EXPECT_EQ(aposRolar, 1);
+
+    // The commit fails after the endpoint accepted: it is told the opposite, the entry stays open.
+    db->exec(QStringLiteral(
+        "drop trigger recusa_lote_teste on norva_ven.lote_devolucao; "
+        "create constraint trigger recusa_lote_teste after update on norva_ven.lote_devolucao "
+        "deferrable initially deferred for each row execute function norva_ven.recusa_lote_teste()"));
+    posiciona(30);
+    dialogs->clear();
+    dialogs->answers.enqueue(Dialogs::Yes);
+    EXPECT_THROW(encerramento.Encerrar(), norva::DatabaseError);
+    EXPECT_EQ(dialogs->texts(), QStringList{kConfirma});
+    EXPECT_EQ(endpoint.nextDocument().value(QStringLiteral("operacao")).toString(), QStringLiteral("insert"));
+    const QJsonObject desfaz = endpoint.nextDocument();
+    EXPECT_EQ(desfaz.value(QStringLiteral("operacao")).toString(), QStringLiteral("delete"));
+    EXPECT_EQ(desfaz.value(QStringLiteral("id_integracao")).toInt(), 30);
+    EXPECT_EQ(noBanco(30, QStringLiteral("data_encerramento")), QString());
+    EXPECT_TRUE(entradas->isNull(QStringLiteral("DATA_ENCERRAMENTO")));
+    EXPECT_FALSE(entradas->updatesPending());
 }
