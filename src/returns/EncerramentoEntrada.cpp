@@ -86,10 +86,10 @@ void EncerramentoEntrada::NotificaRecebimentoProdutos(const QString& idLoteDevol
         return;
     try {
         TRecebimentoProdutos webhook;
-        const QString resultado = webhook.Post_RecebimentoProdutos(idLoteDevolucao, QStringLiteral("S"),
-                                                                   operacao, QStringLiteral("N"));
-        if (resultado != QStringLiteral("OK"))
-            throw std::runtime_error(resultado.toStdString());
+        const RespostaIntegracao resposta = webhook.Post_RecebimentoProdutos(
+            idLoteDevolucao, QStringLiteral("S"), operacao, QStringLiteral("N"));
+        if (!resposta.aceita)
+            throw std::runtime_error(resposta.texto.toStdString());
     } catch (const std::exception& e) {
         throw std::runtime_error(
             (QStringLiteral("Erro ao comunicar com o WebHooks \r") + norva::messageOf(e)).toStdString());

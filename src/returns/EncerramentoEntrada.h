@@ -27,7 +27,8 @@ public:
     static int VerificaItensLidos(double idBoletim);
     // "É necessário Encerrar os seguintes Pallets ..." for the entry's open pallets; empty when none.
     static QString PalletsAbertos(double idLoteDevolucao);
-    // Tells the webhook; any failure is raised as "Erro ao comunicar com o WebHooks \r" + cause.
+    // Tells the webhook; anything but its acceptance is raised as "Erro ao comunicar com o WebHooks \r"
+    // + cause.
     static void NotificaRecebimentoProdutos(const QString& idLoteDevolucao, const QString& operacao);
 
 private:

@@ -472,3 +472,37 @@ TEST_F(ReturnsRulesTest, TheEndpointIsToldOnlyOfAChangeTheDatabaseKeeps) {
     EXPECT_TRUE(entradas->isNull(QStringLiteral("DATA_ENCERRAMENTO")));
     EXPECT_FALSE(entradas->updatesPending());
 }
+
+TEST_F(ReturnsRulesTest, OnlyAnAnswerThatSaysSuccessClosesTheEntry) {
+    EndpointProcess endpoint;
+    entrada(30, 3);
+    const QString naoConcluido = QStringLiteral("\n\nO encerramento não foi concluído.");
+    const QString webhook = QStringLiteral("Erro ao comunicar com o WebHooks \r");
+    const struct {
+        const char* resposta;
+        QString causa;
+    } casos[] = {
+        {"status-500-ok", QStringLiteral("OK")},
+        {"status-302-ok", QStringLiteral("OK")},
+        {"erro-ok", QStringLiteral("OK")},
+        {"status-true", QStringLiteral("OK")},
+        {"status-500",
+         QStringLiteral("O servidor de integração respondeu com o status HTTP 500, sem mensagem.")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.resposta);
+        db->exec(QStringLiteral("update norva_ven.lote_devolucao set data_encerramento = null where "
+                                "id_lote_devolucao = 30"));
+        apontaWebhook(endpoint.baseUrl() + u'/' + QLatin1String(caso.resposta) + u'/');
+        dialogs->clear();
+        dialogs->answers.enqueue(Dialogs::Yes);
+        posiciona(30);
+        EncerramentoEntrada encerramento(*entradas);
+        EXPECT_TRUE(recusa([&] { encerramento.Encerrar(); }));
+        EXPECT_EQ(dialogs->texts(), (QStringList{kConfirma, webhook + caso.causa + naoConcluido}));
+        EXPECT_EQ(endpoint.nextDocument().value(QStringLiteral("operacao")).toString(),
+                  QStringLiteral("insert"));
+        EXPECT_EQ(noBanco(30, QStringLiteral("data_encerramento")), QString());
+        EXPECT_TRUE(entradas->isNull(QStringLiteral("DATA_ENCERRAMENTO")));
+    }
+}
