@@ -2,6 +2,7 @@
 
 #include "IntegracaoFixture.h"
 #include "session/DataModuleLibrary.h"
+#include "session/InstallationSettings.h"
 #include "ui/EventGuard.h"
 
 #include <QProcess>
@@ -25,6 +26,25 @@ const QString kTextoDocumento = QStringLiteral(R"({"documento":"Teste","id":7,"t
 QString envelope(const QString& mensagem) {
     return TConexao::RetornaJsonErro(mensagem);
 }
+
+// The warnings the process writes to its log while the object lives.
+class AvisosDoLog {
+public:
+    AvisosDoLog() { m_anterior = qInstallMessageHandler(&AvisosDoLog::recebe); }
+    ~AvisosDoLog() {
+        qInstallMessageHandler(m_anterior);
+        s_avisos.clear();
+    }
+    const QStringList& textos() const { return s_avisos; }
+
+private:
+    static void recebe(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+        if (tipo == QtWarningMsg)
+            s_avisos.append(texto);
+    }
+    static inline QStringList s_avisos;
+    QtMessageHandler m_anterior = nullptr;
+};
 
 struct Envio {
     QString resultado;
@@ -403,6 +423,29 @@ TEST(ConexaoTextos, OperationWordAndErrorEnvelope) {
                   QString::fromLatin1(caso.palavra));
     EXPECT_EQ(TConexao::RetornaJsonErro(QStringLiteral("Falhou \"aqui\"")),
               QStringLiteral(R"({"errorCode":"404","status":"Erro","message":"Falhou \"aqui\""})"));
+}
+
+TEST_F(ConexaoTest, TimeLimitsThatAreNotPositiveNumbersFallBackToTheDefaultsAndSaySo) {
+    const QString aviso = QStringLiteral("Installation setting integration/%1 = \"%2\" is not a positive "
+                                         "number of seconds; the default %3 is used.");
+    for (const char* valor : {"abc", "0", "-1", "8s", ""}) {
+        SCOPED_TRACE(valor);
+        const QString texto = QString::fromLatin1(valor);
+        defineTempos(texto, texto);
+        const AvisosDoLog avisos;
+        const InstallationSettings settings;
+        EXPECT_EQ(settings.integrationConnectTimeoutSeconds(), 10);
+        EXPECT_EQ(settings.integrationTotalTimeoutSeconds(), 60);
+        EXPECT_EQ(avisos.textos(),
+                  (QStringList{aviso.arg(QStringLiteral("connect_timeout"), texto, QStringLiteral("10")),
+                               aviso.arg(QStringLiteral("total_timeout"), texto, QStringLiteral("60"))}));
+    }
+    defineTempos(7, 25);
+    const AvisosDoLog avisos;
+    const InstallationSettings settings;
+    EXPECT_EQ(settings.integrationConnectTimeoutSeconds(), 7);
+    EXPECT_EQ(settings.integrationTotalTimeoutSeconds(), 25);
+    EXPECT_EQ(avisos.textos(), QStringList());
 }
 
 } // namespace
