@@ -388,9 +388,9 @@ void TF_DevolucaoEntradaFisicaDetalhe::SaiBoletim() {
             MainTable->setValue(QStringLiteral("SERIE"), q.value(QStringLiteral("serie")));
         }
     }
-    // The entry reaches the list (its checks run) but not the database: saving inserts it later.
+    // The entry reaches the list (its checks run) but not the database: the change stays pending, so
+    // saving writes it and leaving asks whether to.
     MainTable->post();
-    MainTable->commitUpdates();
     MainTable->edit();
 }
 
