@@ -3,6 +3,7 @@
 #include "dataset/FieldControls.h"
 #include "ui/EventGuard.h"
 
+#include <QTest>
 #include <QTimer>
 
 class ReturnsHeaderTest : public ReturnsFixture {
@@ -101,6 +102,33 @@ TEST_F(ReturnsHeaderTest, ItemsFixTheReportAndDate) {
     EXPECT_FALSE(detalhe().DBEdit12->isEnabled());
     EXPECT_FALSE(detalhe().SpeedButton5->isEnabled());
     EXPECT_FALSE(detalhe().cxDBDateEdit2->isEnabled());
+}
+
+TEST_F(ReturnsHeaderTest, ARefusedReportKeepsTheHeaderOpenWithWhatWasTyped) {
+    bool abertaAposEsc = false;
+    QString digitado;
+    QStringList avisos;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(&detalhe());
+        detalhe().DBEdit12->setFocus();
+        QTest::keyClicks(detalhe().DBEdit12, QStringLiteral("999"));
+        QTest::keyClick(detalhe().DBEdit12, Qt::Key_Escape);
+        avisos = dialogs->texts();
+        abertaAposEsc = detalhe().isVisible();
+        digitado = detalhe().DBEdit12->text();
+        // Leave without the report, discarding the new entry.
+        dialogs->answers.enqueue(norva::Dialogs::No);
+        detalhe().DBEdit12->clear();
+        detalhe().close();
+        if (detalhe().isVisible())
+            detalhe().hide();
+    });
+    screen->B_Novo->click();
+    EXPECT_EQ(avisos,
+              QStringList{QStringLiteral("Atenção! Boletim de Ocorrência não encontrado ou não esta "
+                                         "marcado que possui Recepção Física. Por favor, verifique!")});
+    EXPECT_TRUE(abertaAposEsc);
+    EXPECT_EQ(digitado, QStringLiteral("999"));
 }
 
 TEST_F(ReturnsHeaderTest, LeavingAfterChoosingAReportAsksAndNoDiscardsTheChoice) {
