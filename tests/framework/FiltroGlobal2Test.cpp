@@ -2,6 +2,7 @@
 #include "dataset/Dataset.h"
 #include "filter/TF_FiltroGlobal2.h"
 #include "forms/FiltroGlobal.h"
+#include "ui/EventGuard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -163,6 +164,53 @@ TEST_F(FiltroGlobal2Test, RefusedCriteriaLeaveTheListUntouched) {
         EXPECT_EQ(codigos().size(), 4);
     }
     EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from public.cliente_filtro")), QStringLiteral("5"));
+}
+
+TEST_F(FiltroGlobal2Test, AValueThatReadsLikeAMarkerIsOnlyAValue) {
+    filtra([&] {
+        criterio(QStringLiteral("E"), QStringLiteral("NOME"), QStringLiteral("IGUAL"),
+                 QStringLiteral("/* Clausula WHERE */"));
+    });
+    EXPECT_EQ(codigos(), QStringList());
+    // Later filters still replace the whole condition.
+    filtra([&] {
+        while (!filtro->Linhas().isEmpty())
+            filtro->ExcluiCriterio();
+        criterio(QStringLiteral("E"), QStringLiteral("NOME"), QStringLiteral("IGUAL"),
+                 QStringLiteral("MERCEARIA CENTRAL"));
+    });
+    EXPECT_EQ(dialogs->texts(), QStringList());
+    EXPECT_EQ(codigos(), QStringList{QStringLiteral("3")});
+    const QStringList condicao{QStringLiteral("/* Clausula WHERE */"), QStringLiteral("WHERE "),
+                               QStringLiteral("  \"nome\" = 'MERCEARIA CENTRAL'")};
+    EXPECT_EQ(lista->sql(), kCorpo + condicao + kCauda);
+}
+
+TEST_F(FiltroGlobal2Test, AFilterTheServerRefusesWhenReadingKeepsThePreviousStatementAndRows) {
+    // LIKE on a column of a nondeterministic collation passes the statement test but fails on the rows.
+    db->exec(QStringLiteral("create collation public.sem_caixa (provider = icu, locale = 'und-u-ks-level2', "
+                            "deterministic = false);"
+                            "alter table public.cliente_filtro add column apelido varchar(20) collate "
+                            "public.sem_caixa default 'x'"));
+    lista->sql()[1] = QStringLiteral(
+        "select codigo, nome, cadastro, apelido from public.cliente_filtro where codigo < :limite");
+    lista->open();
+    const QStringList antes = lista->sql();
+    QStringList erros;
+    norva::setUnhandledErrorHandler([&](const QString& m) { erros.append(m); });
+    norva::guarded([&] {
+        filtra([&] {
+            criterio(QStringLiteral("E"), QStringLiteral("APELIDO"), QStringLiteral("CONTENDO"),
+                     QStringLiteral("x"));
+        });
+    });
+    norva::setUnhandledErrorHandler({});
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().contains(QStringLiteral("nondeterministic"))) << erros.first().toStdString();
+    EXPECT_EQ(lista->sql(), antes);
+    EXPECT_TRUE(lista->isOpen());
+    EXPECT_EQ(codigos().size(), 4);
+    EXPECT_FALSE(filtro->OK());
 }
 
 TEST_F(FiltroGlobal2Test, CancelKeepsEverything) {
