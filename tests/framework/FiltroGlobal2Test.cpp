@@ -87,7 +87,7 @@ TEST_F(FiltroGlobal2Test, TheCriteriaBecomeTheWherePartAndTheParametersKeepTheir
     EXPECT_TRUE(filtro->OK());
     const QStringList clausula{QStringLiteral("/* Clausula WHERE */"), QStringLiteral("WHERE "),
                                QStringLiteral("  \"codigo\" = 2"),
-                               QStringLiteral("OR  \"nome\" LIKE 'MER%'")};
+                               QStringLiteral("OR  \"nome\" LIKE 'MER%' ESCAPE ''")};
     EXPECT_EQ(lista->sql(), kCorpo + clausula + kCauda);
     EXPECT_EQ(codigos(), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(lista->param(QStringLiteral("limite")), QVariant(100.0));
@@ -211,6 +211,28 @@ TEST_F(FiltroGlobal2Test, AFilterTheServerRefusesWhenReadingKeepsThePreviousStat
     EXPECT_TRUE(lista->isOpen());
     EXPECT_EQ(codigos().size(), 4);
     EXPECT_FALSE(filtro->OK());
+}
+
+TEST_F(FiltroGlobal2Test, ABackslashInAPatternIsAPlainCharacter) {
+    db->exec(QStringLiteral("insert into public.cliente_filtro values (7, 'A\\B', null), (8, 'AB', null)"));
+    const struct {
+        QString operador, valor;
+        QStringList codigos;
+    } casos[] = {
+        {QStringLiteral("CONTENDO"), QStringLiteral("A\\B"), {QStringLiteral("7")}},
+        {QStringLiteral("FINALIZADO"), QStringLiteral("A\\"), {}},
+        {QStringLiteral("INICIADO"), QStringLiteral("A\\"), {QStringLiteral("7")}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.operador.toStdString());
+        filtra([&] {
+            while (!filtro->Linhas().isEmpty())
+                filtro->ExcluiCriterio();
+            criterio(QStringLiteral("E"), QStringLiteral("NOME"), caso.operador, caso.valor);
+        });
+        EXPECT_EQ(dialogs->texts(), QStringList());
+        EXPECT_EQ(codigos(), caso.codigos);
+    }
 }
 
 TEST_F(FiltroGlobal2Test, CancelKeepsEverything) {
