@@ -26,3 +26,4 @@ $$;
 revoke all on norva.norva_session_dados, norva.clausula_in_dados,
               norva_fis.inconsistencia_contabilizacao_dados from norva_user;
 revoke insert, update, delete on norva.usuario_permissao from norva_user;
+revoke insert, update, delete on pkg_erro.mensagem_restricao from norva_user;

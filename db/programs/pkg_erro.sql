@@ -1,17 +1,29 @@
 -- User messages for technical error texts.
 create schema pkg_erro;
 
+-- The operator's words for a refused foreign key, by constraint name: what
+-- the rule protects, in the system's words, instead of the generic text.
+create table pkg_erro.mensagem_restricao (
+    nome_restricao varchar(63) primary key,
+    mensagem       varchar(4000) not null
+);
+insert into pkg_erro.mensagem_restricao (nome_restricao, mensagem) values
+    ('item_lote_devolucao_lote_fk',
+     'Não é possível excluir a Entrada Física de Devolução, pois ela possui itens recepcionados. '
+     || 'Exclua os itens primeiro!');
+
 -- Turns the text of a database error into a short message for the
 -- operator. Server programs raise their refusals already in the user's
 -- words: those come back without the severity prefix and the context
 -- lines. Texts that no rule knows come back as they were given.
 create function pkg_erro.mensagem_erro(p_mensagem text) returns text
-    language plpgsql immutable
+    language plpgsql stable
 as $$
 declare
     v_texto    text := coalesce(p_mensagem, '');
     v_primeira text;
     v_detalhe  text;
+    v_restricao text;
     m          text[];
 begin
     -- The first line, without a leading severity ("ERROR:  ", "ERRO:  ").
@@ -33,6 +45,10 @@ begin
     m := regexp_match(v_texto,
         'update or delete on table "([^"]+)" violates foreign key constraint "([^"]+)" on table "([^"]+)"', 'i');
     if m is not null then
+        select r.mensagem into v_restricao from pkg_erro.mensagem_restricao r where r.nome_restricao = m[2];
+        if v_restricao is not null then
+            return v_restricao;
+        end if;
         return 'Não é possível excluir ou alterar este registro de ' || upper(m[1])
             || ', pois existem registros dependentes em ' || upper(m[3]) || ' (' || m[2] || ').';
     end if;

@@ -309,7 +309,9 @@ create table norva_ven.lote_devolucao (
 create sequence norva_ven.sq_item_lote_devolucao;
 create table norva_ven.item_lote_devolucao (
     id_item_lote_devolucao         bigint primary key default nextval('norva_ven.sq_item_lote_devolucao'),
-    id_lote_devolucao              bigint not null references norva_ven.lote_devolucao on delete cascade,
+    -- No cascade: an entry whose boxes were received (and became stock lots) is not deleted.
+    id_lote_devolucao              bigint not null
+        constraint item_lote_devolucao_lote_fk references norva_ven.lote_devolucao,
     id_boletim_ocorrencia_dev_item bigint not null default 0,
     sequencial_produto             bigint not null references norva_ven.produto,
     peso                           numeric(15,3),

@@ -30,18 +30,26 @@ QString textoDe(const nlohmann::json& valor) {
     return QString::fromStdString(valor.dump());
 }
 
-// The verdict of an answer asked for with "N": "OK", or the whole answer when it has no status.
-// A refused answer raises its message.
-QString VerificaRetorno(const QString& retorno) {
+bool statusOk(const nlohmann::json& objeto) {
+    const auto status = objeto.find("status");
+    return status != objeto.end() && status->is_string() && status->get<std::string>() == "OK";
+}
+
+nlohmann::json documentoDe(const QString& retorno) {
     const QByteArray texto = retorno.toUtf8();
-    const nlohmann::json objeto = nlohmann::json::parse(texto.constBegin(), texto.constEnd(), nullptr, false);
+    return nlohmann::json::parse(texto.constBegin(), texto.constEnd(), nullptr, false);
+}
+
+// The verdict of an answer asked for with "N": "OK" when accepted, the whole answer (not accepted)
+// when it has no status. A refused answer raises its message.
+RespostaIntegracao VerificaRetorno(const QString& retorno) {
+    const nlohmann::json objeto = documentoDe(retorno);
     if (!objeto.is_object())
         throw std::runtime_error(kNaoEhObjeto.toStdString());
-    const auto status = objeto.find("status");
-    if (status == objeto.end())
-        return retorno;
-    if (status->is_string() && status->get<std::string>() == "OK")
-        return QStringLiteral("OK");
+    if (objeto.find("status") == objeto.end())
+        return {retorno, false};
+    if (statusOk(objeto))
+        return {QStringLiteral("OK"), true};
     const auto mensagem = objeto.find("message");
     throw std::runtime_error((mensagem == objeto.end() ? retorno : textoDe(*mensagem)).toStdString());
 }
@@ -103,9 +111,10 @@ QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& ASe
     return recurso ? recurso->nome : AServico;
 }
 
-QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
-                              const QString& Aid_integracao, const nlohmann::ordered_json& AJson,
-                              int& AStatusCode, const QString& AMetodoLog, const QString& AJsonRetorno) {
+RespostaIntegracao TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
+                                         const QString& AServico, const QString& Aid_integracao,
+                                         const nlohmann::ordered_json& AJson, int& AStatusCode,
+                                         const QString& AMetodoLog, const QString& AJsonRetorno) {
     const QByteArray envio = QByteArray::fromStdString(AJson.dump());
     const QString jsonEnvio = QString::fromUtf8(envio);
     const TTipoOperacao tipoLog = RetornaTipoOperacao(AMetodoLog);
@@ -119,7 +128,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         api.setParam(QStringLiteral("nome"), ANomeApi);
         api.open();
         if (api.isEmpty() || api.isNull(QStringLiteral("url")))
-            return RetornaJsonErro(QStringLiteral("URL API não informado."));
+            return {RetornaJsonErro(QStringLiteral("URL API não informado.")), false};
         QString url = api.asString(QStringLiteral("url"));
         if (url.endsWith(u'/'))
             url.chop(1);
@@ -157,12 +166,22 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
             AStatusCode = resposta.status;
             if (resposta.status < 200 || resposta.status > 299) {
                 // The server refused the request: its error text is the answer, nothing is raised.
+                // Without a text, the status says what happened, in the answer and in the log.
                 const QString erro = QString::fromUtf8(resposta.body);
+                if (!erro.isEmpty()) {
+                    GravaLogIntegracao(ANomeApi, AServico, tipoLog, resposta.status, Aid_integracao,
+                                       jsonEnvio, QString());
+                    return {erro, false};
+                }
+                const QString semTexto =
+                    resposta.status == 403
+                        ? QStringLiteral("403 : Permissão negada")
+                        : QStringLiteral(
+                              "O servidor de integração respondeu com o status HTTP %1, sem mensagem.")
+                              .arg(resposta.status);
                 GravaLogIntegracao(ANomeApi, AServico, tipoLog, resposta.status, Aid_integracao, jsonEnvio,
-                                   QString());
-                if (resposta.status == 403 && erro.isEmpty())
-                    return RetornaJsonErro(QStringLiteral("403 : Permissão negada"));
-                return erro;
+                                   QString(), semTexto);
+                return {resposta.status == 403 ? RetornaJsonErro(semTexto) : semTexto, false};
             }
             QStringDecoder utf8(QStringDecoder::Utf8);
             retorno = utf8(resposta.body);
@@ -178,8 +197,10 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
 
         if (retorno.contains(QStringLiteral("status")) && retorno.contains(QStringLiteral("message"))) {
             GravaLogIntegracao(ANomeApi, AServico, tipoLog, AStatusCode, Aid_integracao, jsonEnvio, retorno);
-            if (AJsonRetorno != u"N")
-                return retorno;
+            if (AJsonRetorno != u"N") {
+                const nlohmann::json objeto = documentoDe(retorno);
+                return {retorno, objeto.is_object() && statusOk(objeto)};
+            }
             return VerificaRetorno(retorno);
         }
         retornoGuardado = retorno;

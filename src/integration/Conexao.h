@@ -5,6 +5,14 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+// How an exchange ended: the answer text, and whether the endpoint accepted the document (a 2xx
+// answer whose "status" is "OK"). Only `aceita` tells success: a refusal may carry any text, "OK"
+// included.
+struct RespostaIntegracao {
+    QString texto;
+    bool aceita = false;
+};
+
 // Sends JSON documents to the integration endpoints configured in the database (named APIs with a
 // base URL and credentials, named resources with their service paths) and logs every exchange in
 // NORVA_MAT.INTEGRACAO_LOG. Created for one sending and freed right after; it works on a database
@@ -16,11 +24,12 @@ public:
 
     // Sends `AJson` to the API's URL + "/" + `AServico` with the method of `AOperacao` and logs the
     // exchange under the operation name of `AMetodoLog` and the key `Aid_integracao`. Returns the
-    // answer; with `AJsonRetorno` "N" an accepted answer gives "OK" and a refused one raises its
-    // message. Failures of the exchange are logged and raised (see the request log).
-    QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
-                        const QString& Aid_integracao, const nlohmann::ordered_json& AJson, int& AStatusCode,
-                        const QString& AMetodoLog, const QString& AJsonRetorno);
+    // answer; with `AJsonRetorno` "N" an accepted answer's text is "OK" and a refused one raises its
+    // message. An HTTP error status is a refusal whose text is the server's (its status when it sent
+    // none). Failures of the exchange are logged and raised (see the request log).
+    RespostaIntegracao RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
+                                   const QString& Aid_integracao, const nlohmann::ordered_json& AJson,
+                                   int& AStatusCode, const QString& AMetodoLog, const QString& AJsonRetorno);
 
     bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
     QString RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso);

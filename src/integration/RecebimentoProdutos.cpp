@@ -64,12 +64,13 @@ select p.codigo_produto,
  order by codigo_produto)"));
 }
 
-QString TRecebimentoProdutos::Post_RecebimentoProdutos(const QString& AId_Recebimento_Fisico,
-                                                       const QString& ADevolucao, const QString& AOperacao,
-                                                       const QString& AJsonRetorno) {
+RespostaIntegracao TRecebimentoProdutos::Post_RecebimentoProdutos(const QString& AId_Recebimento_Fisico,
+                                                                  const QString& ADevolucao,
+                                                                  const QString& AOperacao,
+                                                                  const QString& AJsonRetorno) {
     auto conexao = std::make_unique<TConexao>();
     if (!conexao->RecursoHabilitado(kApi, kRecurso))
-        return QStringLiteral("OK");
+        return {QStringLiteral("OK"), true};
     try {
         const QString operacao = TConexao::RetornaOperacao(AOperacao);
         const QString servico = conexao->RetornaNomeServico(kApi, kRecurso);
@@ -105,6 +106,6 @@ QString TRecebimentoProdutos::Post_RecebimentoProdutos(const QString& AId_Recebi
         return conexao->RequestJson(kApi, QStringLiteral("I"), servico, AId_Recebimento_Fisico, documento,
                                     status, AOperacao, AJsonRetorno);
     } catch (const std::exception& e) {
-        return norva::messageOf(e);
+        return {norva::messageOf(e), false};
     }
 }

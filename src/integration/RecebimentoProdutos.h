@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Conexao.h"
 #include "platform/database/Query.h"
 
 #include <QString>
@@ -13,9 +14,11 @@ public:
 
     // `ADevolucao` "S" for a returns lot, "N" for a product reception; `AOperacao` "I", "D" or
     // another letter. Returns the endpoint's answer ("OK" when accepted and asked with "N"), "OK"
-    // when the resource is not configured, or the text of whatever went wrong on the way.
-    QString Post_RecebimentoProdutos(const QString& AId_Recebimento_Fisico, const QString& ADevolucao,
-                                     const QString& AOperacao, const QString& AJsonRetorno);
+    // (accepted) when the resource is not configured, or, not accepted, the text of whatever went
+    // wrong on the way.
+    RespostaIntegracao Post_RecebimentoProdutos(const QString& AId_Recebimento_Fisico,
+                                                const QString& ADevolucao, const QString& AOperacao,
+                                                const QString& AJsonRetorno);
 
 private:
     norva::Query TRecepcaoDados;

@@ -23,6 +23,12 @@ void abortaNoBoletim(const std::function<void()>& focaBoletim) {
 
 } // namespace
 
+bool BoletimJaTemOutraEntrada(const norva::Query& boletim, const norva::Dataset& entrada) {
+    return !boletim.isNull(QStringLiteral("ID_LOTE_DEVOLUCAO")) &&
+           boletim.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")) !=
+               entrada.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO"));
+}
+
 void ChecaEntradaAntesDeGravar(norva::Dataset& entrada, const std::function<void()>& focaBoletim) {
     const QVariant boletim = entrada.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"));
     if (!boletim.isNull()) {
@@ -31,13 +37,12 @@ void ChecaEntradaAntesDeGravar(norva::Dataset& entrada, const std::function<void
         q.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), boletim);
         q.open();
         if (!q.isEmpty()) {
-            // Another entry already took this report.
-            if (!q.isNull(QStringLiteral("ID_LOTE_DEVOLUCAO")) &&
-                q.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")) !=
-                    entrada.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")))
+            if (BoletimJaTemOutraEntrada(q, entrada))
                 abortaNoBoletim(focaBoletim);
-            const double nota = q.asFloat(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
-            if (nota != entrada.asFloat(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")))
+            // A report without a note leaves the entry without one: no note 0 exists.
+            const QVariant nota = q.value(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+            const QVariant atual = entrada.value(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+            if (nota.isNull() != atual.isNull() || nota.toDouble() != atual.toDouble())
                 entrada.setValue(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
         }
     } else {

@@ -2,6 +2,25 @@
 
 namespace DevolucaoSql {
 
+namespace {
+
+QStringList colunasGravadas() {
+    return {QStringLiteral("DATA"),
+            QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"),
+            QStringLiteral("CODIGO_CLIENTE"),
+            QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+            QStringLiteral("CODIGO_MOTORISTA"),
+            QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+            QStringLiteral("CODIGO_VEICULO"),
+            QStringLiteral("PLACA_VEICULO"),
+            QStringLiteral("DATA_ENCERRAMENTO"),
+            QStringLiteral("USUARIO_ENCERRAMENTO"),
+            QStringLiteral("DATA_DESFAZ_ENCERRAMENTO"),
+            QStringLiteral("USUARIO_DESFAZ_ENCERRAMENTO")};
+}
+
+} // namespace
+
 QString ListaEntradas() {
     return QStringLiteral(R"(/*PRG# 8351*/
 SELECT * FROM(
@@ -34,6 +53,26 @@ SELECT L.ID_LOTE_DEVOLUCAO, L.DATA, L.ID_BOLETIM_OCORRENCIA_DEV, L.CODIGO_CLIENT
 ) X
 /* Clausula WHERE */
 /* Clausula ORDER BY */)");
+}
+
+norva::UpdateSql GravacaoEntradas() {
+    const QStringList colunas = colunasGravadas();
+    QStringList valores, atribuicoes;
+    for (const QString& c : colunas) {
+        valores.append(u':' + c);
+        atribuicoes.append(c + QStringLiteral(" = :") + c);
+    }
+    norva::UpdateSql sql;
+    sql.insertSql = {QStringLiteral("INSERT INTO NORVA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, ") +
+                         colunas.join(QStringLiteral(", ")) + u')',
+                     QStringLiteral("VALUES (:ID_LOTE_DEVOLUCAO, ") + valores.join(QStringLiteral(", ")) +
+                         u')'};
+    sql.modifySql = {QStringLiteral("UPDATE NORVA_VEN.LOTE_DEVOLUCAO SET ") +
+                         atribuicoes.join(QStringLiteral(", ")),
+                     QStringLiteral(" WHERE ID_LOTE_DEVOLUCAO = :OLD_ID_LOTE_DEVOLUCAO")};
+    sql.deleteSql = {QStringLiteral(
+        "DELETE FROM NORVA_VEN.LOTE_DEVOLUCAO WHERE ID_LOTE_DEVOLUCAO = :OLD_ID_LOTE_DEVOLUCAO")};
+    return sql;
 }
 
 QString Empresas() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/database/Dataset.h"
+
 #include <QString>
 
 // Statements of the returns entry screens, as the plant's program parts issue them.
@@ -7,6 +9,8 @@ namespace DevolucaoSql {
 
 // The list of entries of one company, filtered by state and period (MainTable).
 QString ListaEntradas();
+// The update object of the list: every written column by name, the key by its old value.
+norva::UpdateSql GravacaoEntradas();
 // Companies for the company combo (Q_Empresa).
 QString Empresas();
 // Items of an occurrence report, for the integral-return check (Q_BoletimDevItem).

@@ -9,6 +9,7 @@
 #include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
+#include <exception>
 #include <stdexcept>
 
 namespace {
@@ -85,10 +86,10 @@ void EncerramentoEntrada::NotificaRecebimentoProdutos(const QString& idLoteDevol
         return;
     try {
         TRecebimentoProdutos webhook;
-        const QString resultado = webhook.Post_RecebimentoProdutos(idLoteDevolucao, QStringLiteral("S"),
-                                                                   operacao, QStringLiteral("N"));
-        if (resultado != QStringLiteral("OK"))
-            throw std::runtime_error(resultado.toStdString());
+        const RespostaIntegracao resposta = webhook.Post_RecebimentoProdutos(
+            idLoteDevolucao, QStringLiteral("S"), operacao, QStringLiteral("N"));
+        if (!resposta.aceita)
+            throw std::runtime_error(resposta.texto.toStdString());
     } catch (const std::exception& e) {
         throw std::runtime_error(
             (QStringLiteral("Erro ao comunicar com o WebHooks \r") + norva::messageOf(e)).toStdString());
@@ -121,11 +122,11 @@ void EncerramentoEntrada::Encerrar() {
     }
     if (IntegracaoProtheusAtiva() && !ExecutaRecursoIntegracao(riDEVOLUCAOFISICA, numeroEntrada(entrada), 0))
         return;
-    entrada.edit();
-    entrada.setValue(QStringLiteral("DATA_ENCERRAMENTO"), RetornaDataServidor());
-    entrada.setValue(QStringLiteral("USUARIO_ENCERRAMENTO"), RetornaUsuario());
-    entrada.post();
-    notificaEAplica(QStringLiteral("I"), QStringLiteral("O encerramento não foi concluído."));
+    gravaNaLista([](norva::Dataset& e) {
+        e.setValue(QStringLiteral("DATA_ENCERRAMENTO"), RetornaDataServidor());
+        e.setValue(QStringLiteral("USUARIO_ENCERRAMENTO"), RetornaUsuario());
+    });
+    aplicaENotifica(QStringLiteral("I"), QStringLiteral("O encerramento não foi concluído."));
 }
 
 void EncerramentoEntrada::DesfazEncerrar() {
@@ -147,39 +148,85 @@ void EncerramentoEntrada::DesfazEncerrar() {
                            "automaticamente pelo cadastro de Boletim de Ocorrência!"));
     if (IntegracaoProtheusAtiva() && !ExecutaRecursoIntegracao(riDEVOLUCAOFISICA, numeroEntrada(entrada), 2))
         return;
-    entrada.edit();
-    entrada.setValue(QStringLiteral("DATA_ENCERRAMENTO"), QVariant());
-    entrada.setValue(QStringLiteral("USUARIO_ENCERRAMENTO"), QVariant());
-    entrada.setValue(QStringLiteral("DATA_DESFAZ_ENCERRAMENTO"), RetornaDataServidor());
-    entrada.setValue(QStringLiteral("USUARIO_DESFAZ_ENCERRAMENTO"), RetornaUsuario());
-    entrada.post();
-    notificaEAplica(QStringLiteral("D"), QStringLiteral("O desfazimento do encerramento não foi concluído."));
+    gravaNaLista([](norva::Dataset& e) {
+        e.setValue(QStringLiteral("DATA_ENCERRAMENTO"), QVariant());
+        e.setValue(QStringLiteral("USUARIO_ENCERRAMENTO"), QVariant());
+        e.setValue(QStringLiteral("DATA_DESFAZ_ENCERRAMENTO"), RetornaDataServidor());
+        e.setValue(QStringLiteral("USUARIO_DESFAZ_ENCERRAMENTO"), RetornaUsuario());
+    });
+    aplicaENotifica(QStringLiteral("D"), QStringLiteral("O desfazimento do encerramento não foi concluído."));
 }
 
-void EncerramentoEntrada::notificaEAplica(const QString& operacao, const QString& naoConcluido) {
+void EncerramentoEntrada::gravaNaLista(const std::function<void(norva::Dataset&)>& altera) {
     norva::Dataset& entrada = m_mainTable;
+    entrada.edit();
     try {
-        NotificaRecebimentoProdutos(numeroEntrada(entrada), operacao);
-    } catch (const std::exception& e) {
-        // Nothing was written: the row goes back to what the database holds, so it never looks
-        // closed (or reopened) while it is not.
-        entrada.cancelUpdates();
-        recarrega();
-        norva::Dialogs::instance().error(norva::messageOf(e) + QStringLiteral("\n\n") + naoConcluido);
-        throw norva::Abort();
-    }
-    try {
-        norva::TransactionGuard transacao(entrada.database());
-        entrada.applyUpdates();
-        transacao.commit();
-        entrada.commitUpdates();
+        altera(entrada);
+        entrada.post();
     } catch (...) {
-        entrada.cancelUpdates();
+        voltaAoGravado();
         throw;
     }
+}
+
+void EncerramentoEntrada::aplicaENotifica(const QString& operacao, const QString& naoConcluido) {
+    norva::Dataset& entrada = m_mainTable;
+    const QString numero = numeroEntrada(entrada);
+    std::exception_ptr falha;
+    QString recusa;
+    {
+        norva::TransactionGuard transacao(entrada.database());
+        try {
+            entrada.applyUpdates();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        if (!falha) {
+            try {
+                NotificaRecebimentoProdutos(numero, operacao);
+            } catch (const std::exception& e) {
+                recusa = norva::messageOf(e);
+            }
+        }
+        if (!falha && recusa.isEmpty()) {
+            try {
+                transacao.commit();
+            } catch (...) {
+                falha = std::current_exception();
+                avisaQueNaoConcluiu(numero, operacao, naoConcluido);
+            }
+        }
+    } // whatever was not committed is rolled back here, before the row is read again
+    if (falha || !recusa.isEmpty()) {
+        voltaAoGravado();
+        if (falha)
+            std::rethrow_exception(falha);
+        norva::Dialogs::instance().error(recusa + QStringLiteral("\n\n") + naoConcluido);
+        throw norva::Abort();
+    }
+    entrada.commitUpdates();
     if (aposAplicar)
         aposAplicar();
     recarrega();
+}
+
+void EncerramentoEntrada::avisaQueNaoConcluiu(const QString& numero, const QString& operacao,
+                                              const QString& naoConcluido) {
+    try {
+        NotificaRecebimentoProdutos(numero, operacao == u"I" ? QStringLiteral("D") : QStringLiteral("I"));
+    } catch (const std::exception& e) {
+        // The endpoint keeps believing the change was made: the operator has to know.
+        norva::Dialogs::instance().error(norva::messageOf(e) + QStringLiteral("\n\n") + naoConcluido);
+    }
+}
+
+void EncerramentoEntrada::voltaAoGravado() {
+    if (m_mainTable.isEditing())
+        m_mainTable.cancel();
+    m_mainTable.cancelUpdates();
+    recarrega();
+    if (aposAplicar)
+        aposAplicar();
 }
 
 void EncerramentoEntrada::recarrega() {

@@ -17,7 +17,8 @@ public:
     void Encerrar();
     void DesfazEncerrar();
 
-    // Runs after a closing or undoing was applied (the list's after-scroll step).
+    // Runs once the row shows the closing or undoing applied, or again what is stored after a
+    // refusal (the list's after-scroll step).
     std::function<void()> aposAplicar;
 
     // The entry has received items, or every item of its report is a weight break.
@@ -26,12 +27,24 @@ public:
     static int VerificaItensLidos(double idBoletim);
     // "É necessário Encerrar os seguintes Pallets ..." for the entry's open pallets; empty when none.
     static QString PalletsAbertos(double idLoteDevolucao);
-    // Tells the webhook; any failure is raised as "Erro ao comunicar com o WebHooks \r" + cause.
+    // Tells the webhook; anything but its acceptance is raised as "Erro ao comunicar com o WebHooks \r"
+    // + cause.
     static void NotificaRecebimentoProdutos(const QString& idLoteDevolucao, const QString& operacao);
 
 private:
-    // Webhook, then apply; a failing webhook leaves the database as it was and the row as stored.
-    void notificaEAplica(const QString& operacao, const QString& naoConcluido);
+    // Puts the new values in the row and posts it (the list's checks run); a refusal leaves the row
+    // as stored.
+    void gravaNaLista(const std::function<void(norva::Dataset&)>& altera);
+    // Applies the posted change in a transaction, tells the webhook and commits only when it
+    // accepted; if the commit itself fails, the webhook is told the opposite operation. Any failure
+    // leaves the database as it was and the row as stored.
+    void aplicaENotifica(const QString& operacao, const QString& naoConcluido);
+    // Tells the webhook the opposite of `operacao` after it accepted a change that was then not
+    // committed; a failure to tell it is shown with `naoConcluido`.
+    static void avisaQueNaoConcluiu(const QString& numero, const QString& operacao,
+                                    const QString& naoConcluido);
+    // The row as the database holds it, after-scroll step included.
+    void voltaAoGravado();
     void recarrega();
 
     norva::Dataset& m_mainTable;

@@ -1,6 +1,7 @@
 #include "InstallationSettings.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 
 QString InstallationSettings::filePath() {
@@ -28,12 +29,27 @@ QString InstallationSettings::rolePassword() const {
     return value(QStringLiteral("database/role_password")).toString();
 }
 
+int InstallationSettings::positiveSeconds(const QString& key, int fallback) const {
+    const QVariant setting = value(key);
+    if (!setting.isValid())
+        return fallback;
+    bool number = false;
+    const int seconds = setting.toString().trimmed().toInt(&number);
+    if (number && seconds > 0)
+        return seconds;
+    // Zero, a negative or an unreadable limit would mean waiting for ever.
+    qWarning().noquote() << QStringLiteral("Installation setting %1 = \"%2\" is not a positive number of "
+                                           "seconds; the default %3 is used.")
+                                .arg(key, setting.toString(), QString::number(fallback));
+    return fallback;
+}
+
 int InstallationSettings::integrationConnectTimeoutSeconds() const {
-    return value(QStringLiteral("integration/connect_timeout"), 10).toInt();
+    return positiveSeconds(QStringLiteral("integration/connect_timeout"), 10);
 }
 
 int InstallationSettings::integrationTotalTimeoutSeconds() const {
-    return value(QStringLiteral("integration/total_timeout"), 60).toInt();
+    return positiveSeconds(QStringLiteral("integration/total_timeout"), 60);
 }
 
 QString InstallationSettings::soundFolder() const {

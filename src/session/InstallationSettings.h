@@ -16,6 +16,7 @@ public:
     QString userName() const;
     QString password() const;
     QString rolePassword() const;
+    // Positive whole seconds; an invalid setting gives the default and a warning in the log.
     int integrationConnectTimeoutSeconds() const; // default 10
     int integrationTotalTimeoutSeconds() const;   // default 60
     // Folder of "Erro.wav" and "Ok.wav"; the plant's historic "c:\work" by default.
@@ -26,4 +27,5 @@ public:
 
 private:
     QVariant value(const QString& key, const QVariant& fallback = {}) const;
+    int positiveSeconds(const QString& key, int fallback) const;
 };

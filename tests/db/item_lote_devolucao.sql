@@ -95,12 +95,39 @@ begin
 end
 $$;
 
--- Deleting the entry takes its items and their lots.
+-- An entry with received items is not deleted: the server refuses, in the
+-- operator's words, and keeps the items and their lots.
+do $$
+declare
+    v_msg text;
+begin
+    begin
+        delete from norva_ven.lote_devolucao where id_lote_devolucao = 990001;
+        raise exception 'an entry with items was deleted';
+    exception when foreign_key_violation then
+        get stacked diagnostics v_msg = message_text;
+    end;
+    if pkg_erro.mensagem_erro('ERROR:  ' || v_msg) <>
+       'Não é possível excluir a Entrada Física de Devolução, pois ela possui itens recepcionados. '
+       || 'Exclua os itens primeiro!' then
+        raise exception 'unexpected user message: %', pkg_erro.mensagem_erro('ERROR:  ' || v_msg);
+    end if;
+    if not exists (select 1 from norva_pcp.lote_entrada where id_item_lote_devolucao = 990003) then
+        raise exception 'the refused delete removed a stock lot';
+    end if;
+end
+$$;
+
+-- Once its items are deleted, the entry goes.
+delete from norva_ven.item_lote_devolucao where id_lote_devolucao = 990001;
 delete from norva_ven.lote_devolucao where id_lote_devolucao = 990001;
 do $$
 begin
     if exists (select 1 from norva_pcp.lote_entrada where id_item_lote_devolucao = 990003) then
-        raise exception 'deleting the entry left a stock lot of its items';
+        raise exception 'deleting the items left a stock lot';
+    end if;
+    if exists (select 1 from norva_ven.lote_devolucao where id_lote_devolucao = 990001) then
+        raise exception 'the entry without items was not deleted';
     end if;
 end
 $$;

@@ -112,6 +112,32 @@ TEST_F(DialogsTest, TheFormShowsTheMessageAndClosesWithEnter) {
     EXPECT_EQ(F_Erro->result(), QDialog::Accepted);
 }
 
+TEST_F(DialogsTest, ASecondErrorWhileTheFormIsOpenWaitsForTheFirstToClose) {
+    FormsOnScreen onScreen(dialogs);
+    const QString segunda = QStringLiteral("ERROR:  null value in column \"peso\" of relation \"lote\" "
+                                           "violates not-null constraint");
+    QStringList mostradas;
+    bool segundaVoltouAntes = false;
+    quandoVisivel<TF_Erro>([&](TF_Erro* form) {
+        mostradas.append(form->Memo1->toPlainText());
+        // Another handler fails while the operator still reads the first error.
+        F_Erro->Translate(segunda);
+        segundaVoltouAntes = true;
+        mostradas.append(form->Memo1->toPlainText());
+        quandoVisivel<TF_Erro>([&](TF_Erro* mesma) {
+            mostradas.append(mesma->Memo1->toPlainText());
+            mesma->accept();
+        });
+        form->accept();
+    });
+    F_Erro->Translate(kTecnica);
+    EXPECT_TRUE(segundaVoltouAntes);
+    EXPECT_EQ(mostradas,
+              (QStringList{kUsuario, kUsuario,
+                           QStringLiteral("O campo PESO de LOTE é de preenchimento obrigatório!")}));
+    EXPECT_FALSE(F_Erro->isVisible());
+}
+
 TEST_F(DialogsTest, CopyingTheTechnicalInformationPutsBothBlocksOnTheClipboard) {
     F_Erro->Translate(kTecnica);
     EXPECT_EQ(F_Erro->Copiarinformaestcnicas1->text(), QStringLiteral("Copiar informações técnicas"));

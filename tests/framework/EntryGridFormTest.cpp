@@ -5,9 +5,12 @@
 #include "session/DataModuleLibrary.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -96,6 +99,22 @@ TEST_F(EntryGridFormTest, FlagsAreReadAgainAtEveryShowing) {
     permissoes("1", "0", "0");
     lista.show();
     EXPECT_FALSE(lista.B_Novo->isEnabled());
+}
+
+TEST_F(EntryGridFormTest, EnterInTheDataGridMovesTheColumnRightAndWraps) {
+    ListaTeste lista;
+    lista.show();
+    QApplication::setActiveWindow(&lista);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    QTableView* grade = lista.Grid->view();
+    grade->setFocus();
+    const QAbstractItemModel* modelo = grade->model();
+    grade->setCurrentIndex(modelo->index(1, 1));
+    QTest::keyClick(grade, Qt::Key_Return);
+    EXPECT_EQ(grade->currentIndex(), modelo->index(1, 2));
+    QTest::keyClick(grade, Qt::Key_Return);
+    EXPECT_EQ(grade->currentIndex(), modelo->index(1, 0));
+    EXPECT_EQ(QApplication::focusWidget(), grade);
 }
 
 TEST_F(EntryGridFormTest, TheFirstRowOfAnEmptyListEnablesEditDeleteAndPrint) {

@@ -29,7 +29,7 @@ TEST(FilterClauseTest, TheDocumentedExample) {
                  kCampos);
     EXPECT_EQ(linhas, (QStringList{QStringLiteral("/* Clausula WHERE */"), QStringLiteral("WHERE "),
                                    QStringLiteral("  \"codigo_cliente\" = 15"),
-                                   QStringLiteral("OR  \"nome_fantasia_cliente\" LIKE 'MER%'")}));
+                                   QStringLiteral("OR  \"nome_fantasia_cliente\" LIKE 'MER%' ESCAPE ''")}));
 }
 
 TEST(FilterClauseTest, EveryOperatorWritesItsValue) {
@@ -41,7 +41,7 @@ TEST(FilterClauseTest, EveryOperatorWritesItsValue) {
          QStringLiteral("CONTENDO"),
          QStringLiteral(" d'água "),
          {},
-         QStringLiteral("  \"nome_fantasia_cliente\" LIKE '%d''água%'")},
+         QStringLiteral("  \"nome_fantasia_cliente\" LIKE '%d''água%' ESCAPE ''")},
         {QStringLiteral("NOME_FANTASIA_CLIENTE"),
          QStringLiteral("DENTRO"),
          QStringLiteral("A, B ,C"),
@@ -65,7 +65,7 @@ TEST(FilterClauseTest, EveryOperatorWritesItsValue) {
          QStringLiteral("FINALIZADO"),
          QStringLiteral("LTDA"),
          {},
-         QStringLiteral("  \"Razão Social\" LIKE '%LTDA'")},
+         QStringLiteral("  \"Razão Social\" LIKE '%LTDA' ESCAPE ''")},
         {QStringLiteral("codigo_cliente"),
          QStringLiteral("MAIOR"),
          QStringLiteral("10"),

@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 #include "framework/filter/TF_FiltroGlobal2.h"
 #include "framework/forms/FiltroGlobal.h"
+#include "platform/core/EventGuard.h"
 #include "platform/database/Dataset.h"
 
 #include <QApplication>
@@ -86,7 +87,7 @@ TEST_F(FiltroGlobal2Test, TheCriteriaBecomeTheWherePartAndTheParametersKeepTheir
     EXPECT_TRUE(filtro->OK());
     const QStringList clausula{QStringLiteral("/* Clausula WHERE */"), QStringLiteral("WHERE "),
                                QStringLiteral("  \"codigo\" = 2"),
-                               QStringLiteral("OR  \"nome\" LIKE 'MER%'")};
+                               QStringLiteral("OR  \"nome\" LIKE 'MER%' ESCAPE ''")};
     EXPECT_EQ(lista->sql(), kCorpo + clausula + kCauda);
     EXPECT_EQ(codigos(), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(lista->param(QStringLiteral("limite")), QVariant(100.0));
@@ -163,6 +164,75 @@ TEST_F(FiltroGlobal2Test, RefusedCriteriaLeaveTheListUntouched) {
         EXPECT_EQ(codigos().size(), 4);
     }
     EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from public.cliente_filtro")), QStringLiteral("5"));
+}
+
+TEST_F(FiltroGlobal2Test, AValueThatReadsLikeAMarkerIsOnlyAValue) {
+    filtra([&] {
+        criterio(QStringLiteral("E"), QStringLiteral("NOME"), QStringLiteral("IGUAL"),
+                 QStringLiteral("/* Clausula WHERE */"));
+    });
+    EXPECT_EQ(codigos(), QStringList());
+    // Later filters still replace the whole condition.
+    filtra([&] {
+        while (!filtro->Linhas().isEmpty())
+            filtro->ExcluiCriterio();
+        criterio(QStringLiteral("E"), QStringLiteral("NOME"), QStringLiteral("IGUAL"),
+                 QStringLiteral("MERCEARIA CENTRAL"));
+    });
+    EXPECT_EQ(dialogs->texts(), QStringList());
+    EXPECT_EQ(codigos(), QStringList{QStringLiteral("3")});
+    const QStringList condicao{QStringLiteral("/* Clausula WHERE */"), QStringLiteral("WHERE "),
+                               QStringLiteral("  \"nome\" = 'MERCEARIA CENTRAL'")};
+    EXPECT_EQ(lista->sql(), kCorpo + condicao + kCauda);
+}
+
+TEST_F(FiltroGlobal2Test, AFilterTheServerRefusesWhenReadingKeepsThePreviousStatementAndRows) {
+    // LIKE on a column of a nondeterministic collation passes the statement test but fails on the rows.
+    db->exec(QStringLiteral("create collation public.sem_caixa (provider = icu, locale = 'und-u-ks-level2', "
+                            "deterministic = false);"
+                            "alter table public.cliente_filtro add column apelido varchar(20) collate "
+                            "public.sem_caixa default 'x'"));
+    lista->sql()[1] = QStringLiteral(
+        "select codigo, nome, cadastro, apelido from public.cliente_filtro where codigo < :limite");
+    lista->open();
+    const QStringList antes = lista->sql();
+    QStringList erros;
+    norva::setUnhandledErrorHandler([&](const QString& m) { erros.append(m); });
+    norva::guarded([&] {
+        filtra([&] {
+            criterio(QStringLiteral("E"), QStringLiteral("APELIDO"), QStringLiteral("CONTENDO"),
+                     QStringLiteral("x"));
+        });
+    });
+    norva::setUnhandledErrorHandler({});
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().contains(QStringLiteral("nondeterministic"))) << erros.first().toStdString();
+    EXPECT_EQ(lista->sql(), antes);
+    EXPECT_TRUE(lista->isOpen());
+    EXPECT_EQ(codigos().size(), 4);
+    EXPECT_FALSE(filtro->OK());
+}
+
+TEST_F(FiltroGlobal2Test, ABackslashInAPatternIsAPlainCharacter) {
+    db->exec(QStringLiteral("insert into public.cliente_filtro values (7, 'A\\B', null), (8, 'AB', null)"));
+    const struct {
+        QString operador, valor;
+        QStringList codigos;
+    } casos[] = {
+        {QStringLiteral("CONTENDO"), QStringLiteral("A\\B"), {QStringLiteral("7")}},
+        {QStringLiteral("FINALIZADO"), QStringLiteral("A\\"), {}},
+        {QStringLiteral("INICIADO"), QStringLiteral("A\\"), {QStringLiteral("7")}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.operador.toStdString());
+        filtra([&] {
+            while (!filtro->Linhas().isEmpty())
+                filtro->ExcluiCriterio();
+            criterio(QStringLiteral("E"), QStringLiteral("NOME"), caso.operador, caso.valor);
+        });
+        EXPECT_EQ(dialogs->texts(), QStringList());
+        EXPECT_EQ(codigos(), caso.codigos);
+    }
 }
 
 TEST_F(FiltroGlobal2Test, CancelKeepsEverything) {

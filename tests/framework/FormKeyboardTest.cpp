@@ -13,7 +13,7 @@
 
 namespace {
 
-// A dialog with two fields, a memo and a grid of three columns.
+// A dialog with two fields, a memo and a table of three columns that is not a data grid.
 class DialogoTeclado : public TF_Single_Form5 {
 public:
     DialogoTeclado() {
@@ -67,14 +67,13 @@ TEST_F(FormKeyboardTest, EnterInAMemoOfADialogBreaksTheLine) {
     EXPECT_EQ(QApplication::focusWidget(), form.memo);
 }
 
-TEST_F(FormKeyboardTest, EnterInAGridMovesTheColumnRightAndWraps) {
+// Only a data grid takes Enter for its columns; in any other table the focus moves on.
+TEST_F(FormKeyboardTest, EnterInATableThatIsNotADataGridMovesTheFocusOn) {
     form.grade->setFocus();
     form.grade->setCurrentIndex(form.modelo.index(1, 1));
     QTest::keyClick(form.grade, Qt::Key_Return);
-    EXPECT_EQ(form.grade->currentIndex(), form.modelo.index(1, 2));
-    QTest::keyClick(form.grade, Qt::Key_Return);
-    EXPECT_EQ(form.grade->currentIndex(), form.modelo.index(1, 0));
-    EXPECT_EQ(QApplication::focusWidget(), form.grade);
+    EXPECT_EQ(form.grade->currentIndex(), form.modelo.index(1, 1));
+    EXPECT_EQ(QApplication::focusWidget(), form.segundo);
 }
 
 TEST_F(FormKeyboardTest, EscapeClosesTheDialog) {

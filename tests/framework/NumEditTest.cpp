@@ -1,9 +1,12 @@
 #include "framework/numedit/TNumEdit.h"
 
+#include <QClipboard>
 #include <QLocale>
+#include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,4 +192,83 @@ TEST_F(NumEditTest, WithoutARangeAnyValueLeaves) {
     QCoreApplication::processEvents();
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(other->hasFocus());
+}
+
+// Coming back from another window or a context menu is not entering: what was typed stays, and the
+// next digit is added to it.
+TEST_F(NumEditTest, ComingBackFromAnotherWindowOrAMenuKeepsWhatWasTyped) {
+    const std::function<void()> interrupcoes[] = {
+        [this] {
+            QWidget janela;
+            janela.show();
+            QApplication::setActiveWindow(&janela);
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(&window);
+            QCoreApplication::processEvents();
+        },
+        [this] {
+            QMenu menu(edit);
+            menu.addAction(QStringLiteral("Copiar"));
+            menu.popup(edit->mapToGlobal(edit->rect().center()));
+            QCoreApplication::processEvents();
+            menu.close();
+            QCoreApplication::processEvents();
+        },
+    };
+    for (const auto& interrupcao : interrupcoes) {
+        enter(0, -1);
+        QTest::keyClicks(edit, QStringLiteral("5"));
+        interrupcao();
+        ASSERT_TRUE(edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        EXPECT_EQ(edit->text(), QStringLiteral("57"));
+    }
+}
+
+// Pasting follows the typing rules: nothing before the sign, no decimal beyond `Decimals`.
+TEST_F(NumEditTest, PastingFollowsTheTypingRules) {
+    const struct {
+        const char* what;
+        double value;
+        int caret;
+        const char* colado;
+        const char* text;
+    } cases[] = {
+        {"before the sign", -12, 0, "5", "-12,00"},
+        {"a third decimal at the end", 12.34, 5, "5", "12,34"},
+        {"a digit inside full decimals pushes the last one out", 12.34, 3, "9", "12,93"},
+        {"letters are dropped", 0, -1, "1a2", "12"},
+    };
+    for (const auto& c : cases) {
+        enter(c.value, c.caret);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.colado));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.text)) << c.what;
+    }
+}
+
+// Two edits out of range: leaving the first keeps the focus there without entering the second, so
+// neither the second's entering nor its range check runs, and nothing loops.
+TEST_F(NumEditTest, LeavingOutOfRangeDoesNotEnterTheNextControl) {
+    auto* segundo = new TNumEdit(&window);
+    window.layout()->addWidget(segundo);
+    enter(1, -1);
+    int foraPrimeiro = 0, foraSegundo = 0;
+    edit->SetMinValue(1);
+    edit->SetMaxValue(10);
+    edit->OnOutOfRange = [&](TNumEdit*) { ++foraPrimeiro; };
+    segundo->SetMinValue(1);
+    segundo->SetMaxValue(10);
+    segundo->OnOutOfRange = [&](TNumEdit*) { ++foraSegundo; };
+    segundo->SetValue(0);
+    QTest::keyClicks(edit, QStringLiteral("11"));
+    segundo->setFocus(Qt::TabFocusReason);
+    for (int volta = 0; volta < 20; ++volta)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(foraPrimeiro, 1);
+    EXPECT_EQ(foraSegundo, 0);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("11,00"));
+    // The second was never entered: its text was not rewritten for editing.
+    EXPECT_FALSE(segundo->hasSelectedText());
 }

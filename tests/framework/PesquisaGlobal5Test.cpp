@@ -58,6 +58,15 @@ protected:
         dialog->B_Localiza->click();
     }
 
+    // Searches as Enter in the text does, also with the text empty.
+    void procura(int campo, const QString& operador, const QString& texto, QRadioButton* caso) {
+        dialog->ComboBox1->setCurrentIndex(campo);
+        dialog->ComboBox2->setCurrentText(operador);
+        caso->setChecked(true);
+        dialog->Word_Search->setText(texto);
+        dialog->Localizar1->trigger();
+    }
+
     QStringList erros;
     TF_PesquisaGlobal5* dialog = nullptr;
 };
@@ -147,7 +156,7 @@ TEST_F(PesquisaGlobal5Test, AnAliasWithBlanksAndAccentsIsSearchedAndSorted) {
                   (QStringList{QStringLiteral("Mercado D'Agua"), QStringLiteral("Mercearia Central")}));
         EXPECT_EQ(dialog->Query().sql().mid(3),
                   (QStringList{QStringLiteral("/* Clausula WHERE */"),
-                               QStringLiteral("WHERE Upper(CAST(\"Razão Social\" AS text)) LIKE 'MERC%' "),
+                               QStringLiteral("WHERE Upper(\"Razão Social\") LIKE Upper('merc%') ESCAPE '' "),
                                QStringLiteral("/* Clausula ORDER BY */"),
                                QStringLiteral("ORDER BY \"Razão Social\"")}));
         dialog->B_Cancela->click();
@@ -178,9 +187,9 @@ TEST_F(PesquisaGlobal5Test, SortThenSearchAndSearchThenSortKeepEachOther) {
 TEST_F(PesquisaGlobal5Test, ASearchTheServerRejectsShowsTheErrorAndKeepsTheRows) {
     quandoAberto([this] {
         const QStringList antes = dialog->Query().sql();
-        pesquisa(0, QStringLiteral("Contendo"), QStringLiteral("1"), dialog->RadioIdentico);
+        pesquisa(0, QStringLiteral("<"), QStringLiteral("um"), dialog->RadioIdentico);
         ASSERT_EQ(erros.size(), 1);
-        EXPECT_TRUE(erros.first().contains(QStringLiteral("operator does not exist")))
+        EXPECT_TRUE(erros.first().contains(QStringLiteral("invalid input syntax")))
             << erros.first().toStdString();
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(coluna(0).size(), 5);
@@ -244,6 +253,122 @@ TEST_F(PesquisaGlobal5Test, TypedTextNeverChangesTheStatementBeyondItsCondition)
     EXPECT_EQ(dialog->Open(kSql, 1, 2, 3, pgWordSearch, QString()), QVariant(4.0));
     EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from public.cliente_pesquisa")),
               QStringLiteral("6"));
+}
+
+// What the operator types is compared with what the grid shows: dates and decimals as displayed,
+// letters with the server's case mapping, backslashes and marker texts as plain characters, and an
+// empty text shows every row again. The sibling without automatic OK keeps the dialog open between
+// searches; the condition is built the same way.
+TEST_F(PesquisaGlobal5Test, SearchInputsMatchTheTextAsDisplayed) {
+    dialog = F_PesquisaGlobal2;
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    db->exec(QStringLiteral(
+        "create table public.pesquisa_formatos (codigo numeric primary key, nome varchar(60), data date, "
+        "momento timestamp(0), peso numeric(10,3));"
+        "grant select on public.pesquisa_formatos to public;"
+        "insert into public.pesquisa_formatos values"
+        " (1, 'AÇOUGUE SÃO JOSÉ', '2024-03-15', '2024-03-15 10:30:00', 2.500),"
+        " (2, 'AB', '2024-04-01', '2024-04-01 00:00:00', 12.000),"
+        " (3, 'A\\B', '2024-03-16', '2024-03-16 08:00:00', 1234.500),"
+        " (4, '/* Clausula WHERE */', '2024-05-02', '2024-05-02 00:00:00', -0.250)"));
+    const QString sql = QStringLiteral(
+        "select codigo \"Código\", nome \"Nome\", data \"Data\", momento \"Momento\", peso \"Peso\" "
+        "from public.pesquisa_formatos");
+    enum Caso { Maiusculas, Minusculas, Identico };
+    const struct {
+        const char* nome;
+        int coluna;
+        QString operador;
+        Caso caso;
+        QString texto;
+        QStringList codigos;
+    } casos[] = {
+        {"accented, upper case",
+         1,
+         QStringLiteral("Contendo"),
+         Maiusculas,
+         QStringLiteral("açougue são"),
+         {QStringLiteral("1")}},
+        {"accented, lower case",
+         1,
+         QStringLiteral("Iniciado"),
+         Minusculas,
+         QStringLiteral("AÇOUGUE"),
+         {QStringLiteral("1")}},
+        {"date containing",
+         2,
+         QStringLiteral("Contendo"),
+         Maiusculas,
+         QStringLiteral("15/03/2024"),
+         {QStringLiteral("1")}},
+        {"date starting, identical",
+         2,
+         QStringLiteral("Iniciado"),
+         Identico,
+         QStringLiteral("16/03"),
+         {QStringLiteral("3")}},
+        {"date and time containing",
+         3,
+         QStringLiteral("Contendo"),
+         Minusculas,
+         QStringLiteral("15/03/2024 10:30"),
+         {QStringLiteral("1")}},
+        {"midnight shows the date only",
+         3,
+         QStringLiteral("="),
+         Maiusculas,
+         QStringLiteral("01/04/2024"),
+         {QStringLiteral("2")}},
+        {"decimal equal", 4, QStringLiteral("="), Maiusculas, QStringLiteral("2,5"), {QStringLiteral("1")}},
+        {"decimal containing",
+         4,
+         QStringLiteral("Contendo"),
+         Identico,
+         QStringLiteral("1234,5"),
+         {QStringLiteral("3")}},
+        {"negative decimal",
+         4,
+         QStringLiteral("Iniciado"),
+         Maiusculas,
+         QStringLiteral("-0,25"),
+         {QStringLiteral("4")}},
+        {"backslash containing",
+         1,
+         QStringLiteral("Contendo"),
+         Maiusculas,
+         QStringLiteral("A\\B"),
+         {QStringLiteral("3")}},
+        {"backslash at the end", 1, QStringLiteral("Finalizado"), Identico, QStringLiteral("A\\"), {}},
+        {"marker text",
+         1,
+         QStringLiteral("="),
+         Identico,
+         QStringLiteral("/* Clausula WHERE */"),
+         {QStringLiteral("4")}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QStringList achados, depois;
+        quandoAberto([&] {
+            QRadioButton* const radios[] = {dialog->RadioMaiuscula, dialog->RadioMinuscula,
+                                            dialog->RadioIdentico};
+            procura(caso.coluna, caso.operador, caso.texto, radios[caso.caso]);
+            achados = coluna(0);
+            // The statement is still sound: a second search and an empty one work.
+            procura(1, QStringLiteral("Iniciado"), QStringLiteral("AB"), dialog->RadioMaiuscula);
+            procura(1, QStringLiteral("Iniciado"), QString(), dialog->RadioMaiuscula);
+            depois = coluna(0);
+            dialog->B_Cancela->click();
+        });
+        dialog->Open(sql, 1, 2, 3, pgWordSearch, QStringLiteral("Código"));
+        EXPECT_EQ(achados, caso.codigos);
+        EXPECT_EQ(depois, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                       QStringLiteral("4")}));
+        EXPECT_EQ(erros, QStringList());
+        erros.clear();
+    }
+    QLocale::setDefault(antes);
 }
 
 TEST_F(PesquisaGlobal5Test, TheOlderSiblingHasNoAutomaticOk) {

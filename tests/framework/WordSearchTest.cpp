@@ -10,16 +10,17 @@ TEST(WordSearchTest, PredicadoForEveryOperator) {
         QString op, value, expected;
     };
     const Case cases[] = {
-        {QStringLiteral("Contendo"), QStringLiteral(" MER "), QStringLiteral("LIKE '%MER%' ")},
-        {QStringLiteral("Iniciado"), QStringLiteral("MER"), QStringLiteral("LIKE 'MER%' ")},
-        {QStringLiteral("Finalizado"), QStringLiteral("MER"), QStringLiteral("LIKE '%MER' ")},
+        {QStringLiteral("Contendo"), QStringLiteral(" MER "), QStringLiteral("LIKE '%MER%' ESCAPE '' ")},
+        {QStringLiteral("Iniciado"), QStringLiteral("MER"), QStringLiteral("LIKE 'MER%' ESCAPE '' ")},
+        {QStringLiteral("Finalizado"), QStringLiteral("MER"), QStringLiteral("LIKE '%MER' ESCAPE '' ")},
         {QStringLiteral("="), QStringLiteral("15"), QStringLiteral("= '15' ")},
         {QStringLiteral("<"), QStringLiteral("15"), QStringLiteral("< '15' ")},
         {QStringLiteral("<="), QStringLiteral("15"), QStringLiteral("<= '15' ")},
         {QStringLiteral(">"), QStringLiteral("15"), QStringLiteral("> '15' ")},
         {QStringLiteral(">="), QStringLiteral("15"), QStringLiteral(">= '15' ")},
         {QStringLiteral("<>"), QStringLiteral("15"), QStringLiteral("<> '15' ")},
-        {QStringLiteral("Contendo"), QStringLiteral("D'ÁGUA"), QStringLiteral("LIKE '%D''ÁGUA%' ")},
+        {QStringLiteral("Contendo"), QStringLiteral("D'ÁGUA"), QStringLiteral("LIKE '%D''ÁGUA%' ESCAPE '' ")},
+        {QStringLiteral("Finalizado"), QStringLiteral("A\\"), QStringLiteral("LIKE E'%A\\\\' ESCAPE '' ")},
         {QStringLiteral("="), QStringLiteral("x' or '1'='1"), QStringLiteral("= 'x'' or ''1''=''1' ")},
     };
     for (const Case& c : cases)
@@ -31,14 +32,26 @@ TEST(WordSearchTest, OnlyTheListedOperatorsAreAccepted) {
     EXPECT_THROW(Predicado(QStringLiteral("= 1 or 1 ="), QStringLiteral("x")), std::invalid_argument);
 }
 
+// Both sides get the server's case mapping, so accented letters match; columns that are not text are
+// compared as the grid shows them, or by value for an identical comparison.
 TEST(WordSearchTest, CaseOptionsShapeColumnAndText) {
-    EXPECT_EQ(Condicao(QStringLiteral("nome"), QStringLiteral("Iniciado"), QStringLiteral("mér"),
+    const QMetaType texto(QMetaType::QString), data(QMetaType::QDate), numero(QMetaType::Double);
+    EXPECT_EQ(Condicao(QStringLiteral("nome"), texto, QStringLiteral("Iniciado"), QStringLiteral("mér"),
                        CaseOption::Maiusculas),
-              QStringLiteral("WHERE Upper(CAST(\"nome\" AS text)) LIKE 'MéR%' "));
-    EXPECT_EQ(Condicao(QStringLiteral("Razão Social"), QStringLiteral("Contendo"), QStringLiteral("MÉR"),
-                       CaseOption::Minusculas),
-              QStringLiteral("WHERE Lower(CAST(\"Razão Social\" AS text)) LIKE '%mÉr%' "));
-    EXPECT_EQ(
-        Condicao(QStringLiteral("codigo"), QStringLiteral("="), QStringLiteral("Ab"), CaseOption::Identico),
-        QStringLiteral("WHERE \"codigo\" = 'Ab' "));
+              QStringLiteral("WHERE Upper(\"nome\") LIKE Upper('mér%') ESCAPE '' "));
+    EXPECT_EQ(Condicao(QStringLiteral("Razão Social"), texto, QStringLiteral("Contendo"),
+                       QStringLiteral("MÉR"), CaseOption::Minusculas),
+              QStringLiteral("WHERE Lower(\"Razão Social\") LIKE Lower('%MÉR%') ESCAPE '' "));
+    EXPECT_EQ(Condicao(QStringLiteral("codigo"), texto, QStringLiteral("="), QStringLiteral("Ab"),
+                       CaseOption::Identico),
+              QStringLiteral("WHERE \"codigo\" = 'Ab' "));
+    EXPECT_EQ(Condicao(QStringLiteral("Data"), data, QStringLiteral("Contendo"), QStringLiteral("03/2024"),
+                       CaseOption::Identico),
+              QStringLiteral("WHERE to_char(\"Data\", 'DD/MM/YYYY') LIKE '%03/2024%' ESCAPE '' "));
+    EXPECT_EQ(Condicao(QStringLiteral("Data"), data, QStringLiteral(">="), QStringLiteral("15/3/2024"),
+                       CaseOption::Identico),
+              QStringLiteral("WHERE \"Data\" >= '2024-03-15' "));
+    EXPECT_EQ(Condicao(QStringLiteral("peso"), numero, QStringLiteral("<"), QStringLiteral("x"),
+                       CaseOption::Identico),
+              QStringLiteral("WHERE \"peso\" < 'x' "));
 }

@@ -3,6 +3,7 @@
 #include "IntegracaoFixture.h"
 #include "platform/core/EventGuard.h"
 #include "session/DataModuleLibrary.h"
+#include "session/InstallationSettings.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,8 +27,28 @@ QString envelope(const QString& mensagem) {
     return TConexao::RetornaJsonErro(mensagem);
 }
 
+// The warnings the process writes to its log while the object lives.
+class AvisosDoLog {
+public:
+    AvisosDoLog() { m_anterior = qInstallMessageHandler(&AvisosDoLog::recebe); }
+    ~AvisosDoLog() {
+        qInstallMessageHandler(m_anterior);
+        s_avisos.clear();
+    }
+    const QStringList& textos() const { return s_avisos; }
+
+private:
+    static void recebe(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+        if (tipo == QtWarningMsg)
+            s_avisos.append(texto);
+    }
+    static inline QStringList s_avisos;
+    QtMessageHandler m_anterior = nullptr;
+};
+
 struct Envio {
     QString resultado;
+    bool aceita = false;
     QString erro;
     int status = 0;
 };
@@ -40,8 +61,10 @@ protected:
         Envio envio;
         TConexao conexao;
         try {
-            envio.resultado = conexao.RequestJson(api, operacao, servico, chave, documento(), envio.status,
-                                                  operacao, jsonRetorno);
+            const RespostaIntegracao resposta = conexao.RequestJson(
+                api, operacao, servico, chave, documento(), envio.status, operacao, jsonRetorno);
+            envio.resultado = resposta.texto;
+            envio.aceita = resposta.aceita;
         } catch (const std::exception& e) {
             envio.erro = messageOf(e);
         }
@@ -177,36 +200,81 @@ TEST_F(ConexaoTest, ANewExchangeOfTheSameDocumentSupersedesItsPendingRows) {
     EXPECT_EQ(recurso(QStringLiteral("ultima_mensagem")), u"marca");
 }
 
-TEST_F(ConexaoTest, HttpErrorStatusesAreAnswersLoggedByStatus) {
+TEST_F(ConexaoTest, HttpErrorStatusesAreRefusalsLoggedByStatus) {
+    const auto semMensagem = [](int status) {
+        return QStringLiteral("O servidor de integração respondeu com o status HTTP %1, sem mensagem.")
+            .arg(status);
+    };
+    const QString negada = QStringLiteral("403 : Permissão negada");
     const struct {
         const char* servico;
         int status;
         QString resultado;
         QString situacao;
+        QString mensagem; // logged
     } casos[] = {
-        {"status-403", 403, envelope(QStringLiteral("403 : Permissão negada")),
-         QStringLiteral("Integração Pendente (Cliente)")},
+        {"status-403", 403, envelope(negada), QStringLiteral("Integração Pendente (Cliente)"), negada},
         {"status-403-body", 403, QStringLiteral(R"({"status":"Erro","message":"Falha simulada 403"})"),
-         QStringLiteral("Integração Pendente (Cliente)")},
-        {"status-302", 302, QString(), QStringLiteral("Integração Pendente (Cliente)")},
-        {"status-414", 414, QString(), QStringLiteral("Integração Pendente (Cliente)")},
-        {"status-415", 415, QString(), QStringLiteral("ERRO DESCONHECIDO")},
-        {"status-500", 500, QString(), QStringLiteral("Integração Pendente (Servidor)")},
+         QStringLiteral("Integração Pendente (Cliente)"), QString()},
+        {"status-302", 302, semMensagem(302), QStringLiteral("Integração Pendente (Cliente)"),
+         semMensagem(302)},
+        {"status-302-ok", 302, QStringLiteral("OK"), QStringLiteral("Integração Pendente (Cliente)"),
+         QString()},
+        {"status-414", 414, semMensagem(414), QStringLiteral("Integração Pendente (Cliente)"),
+         semMensagem(414)},
+        {"status-415", 415, semMensagem(415), QStringLiteral("ERRO DESCONHECIDO"), semMensagem(415)},
+        {"status-500", 500, semMensagem(500), QStringLiteral("Integração Pendente (Servidor)"),
+         semMensagem(500)},
+        {"status-500-ok", 500, QStringLiteral("OK"), QStringLiteral("Integração Pendente (Servidor)"),
+         QString()},
         {"status-511-body", 511, QStringLiteral(R"({"status":"Erro","message":"Falha simulada 511"})"),
-         QStringLiteral("Integração Pendente (Servidor)")},
-        {"status-599", 599, QString(), QStringLiteral("ERRO DESCONHECIDO")},
+         QStringLiteral("Integração Pendente (Servidor)"), QString()},
+        {"status-599", 599, semMensagem(599), QStringLiteral("ERRO DESCONHECIDO"), semMensagem(599)},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.servico);
         const QString servico = QString::fromLatin1(caso.servico);
         criaRecurso(servico, servico);
-        const Envio envio = envia(servico, QStringLiteral("N"), QStringLiteral("I"), servico);
-        EXPECT_EQ(envio.erro, QString());
+        for (const QString& jsonRetorno : {QStringLiteral("N"), QStringLiteral("S")}) {
+            const Envio envio = envia(servico, jsonRetorno, QStringLiteral("I"), servico);
+            EXPECT_EQ(envio.erro, QString());
+            EXPECT_EQ(envio.resultado, caso.resultado);
+            EXPECT_FALSE(envio.aceita);
+            EXPECT_EQ(envio.status, caso.status);
+            EXPECT_EQ(ultimaDoLog(kLinhaDoLog), caso.situacao + QStringLiteral("|1|-|INCLUSÃO|") + servico);
+            EXPECT_EQ(ultimaDoLog(QStringLiteral("json_retorno")), QString());
+            EXPECT_EQ(ultimaDoLog(QStringLiteral("mensagem_retorno")), caso.mensagem);
+        }
+    }
+}
+
+// Success is an answer of 2xx whose status is the text "OK": no other answer is accepted, whatever
+// text it carries.
+TEST_F(ConexaoTest, OnlyA2xxAnswerWithStatusOkIsAccepted) {
+    const struct {
+        const char* servico;
+        const char* jsonRetorno;
+        bool aceita;
+        QString resultado, erro;
+    } casos[] = {
+        {"ok", "N", true, QStringLiteral("OK"), QString()},
+        {"ok", "S", true, QStringLiteral(R"({"status":"OK","message":"Documento recebido."})"), QString()},
+        {"mensagem", "N", true, QStringLiteral("OK"), QString()},
+        {"erro-ok", "N", false, QString(), QStringLiteral("OK")},
+        {"erro-ok", "S", false, QStringLiteral(R"({"status":"Erro","message":"OK"})"), QString()},
+        {"status-true", "N", false, QString(), QStringLiteral("OK")},
+        {"status-true", "S", false, QStringLiteral(R"({"status":true,"message":"OK"})"), QString()},
+        {"status-500-ok", "N", false, QStringLiteral("OK"), QString()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.servico) + ' ' + caso.jsonRetorno);
+        const QString servico = QString::fromLatin1(caso.servico) + QStringLiteral("/pedidos");
+        criaRecurso(QStringLiteral("Pedidos"), servico);
+        const Envio envio = envia(servico, QString::fromLatin1(caso.jsonRetorno));
+        EXPECT_EQ(envio.aceita, caso.aceita);
         EXPECT_EQ(envio.resultado, caso.resultado);
-        EXPECT_EQ(envio.status, caso.status);
-        EXPECT_EQ(ultimaDoLog(kLinhaDoLog), caso.situacao + QStringLiteral("|1|-|INCLUSÃO|") + servico);
-        EXPECT_EQ(ultimaDoLog(QStringLiteral("json_retorno")), QString());
-        EXPECT_EQ(ultimaDoLog(QStringLiteral("mensagem_retorno")), QString());
+        EXPECT_EQ(envio.erro, caso.erro);
+        db->exec(QStringLiteral("delete from norva_mat.integracao_recurso where nome_recurso = 'Pedidos'"));
     }
 }
 
@@ -355,6 +423,29 @@ TEST(ConexaoTextos, OperationWordAndErrorEnvelope) {
                   QString::fromLatin1(caso.palavra));
     EXPECT_EQ(TConexao::RetornaJsonErro(QStringLiteral("Falhou \"aqui\"")),
               QStringLiteral(R"({"errorCode":"404","status":"Erro","message":"Falhou \"aqui\""})"));
+}
+
+TEST_F(ConexaoTest, TimeLimitsThatAreNotPositiveNumbersFallBackToTheDefaultsAndSaySo) {
+    const QString aviso = QStringLiteral("Installation setting integration/%1 = \"%2\" is not a positive "
+                                         "number of seconds; the default %3 is used.");
+    for (const char* valor : {"abc", "0", "-1", "8s", ""}) {
+        SCOPED_TRACE(valor);
+        const QString texto = QString::fromLatin1(valor);
+        defineTempos(texto, texto);
+        const AvisosDoLog avisos;
+        const InstallationSettings settings;
+        EXPECT_EQ(settings.integrationConnectTimeoutSeconds(), 10);
+        EXPECT_EQ(settings.integrationTotalTimeoutSeconds(), 60);
+        EXPECT_EQ(avisos.textos(),
+                  (QStringList{aviso.arg(QStringLiteral("connect_timeout"), texto, QStringLiteral("10")),
+                               aviso.arg(QStringLiteral("total_timeout"), texto, QStringLiteral("60"))}));
+    }
+    defineTempos(7, 25);
+    const AvisosDoLog avisos;
+    const InstallationSettings settings;
+    EXPECT_EQ(settings.integrationConnectTimeoutSeconds(), 7);
+    EXPECT_EQ(settings.integrationTotalTimeoutSeconds(), 25);
+    EXPECT_EQ(avisos.textos(), QStringList());
 }
 
 } // namespace

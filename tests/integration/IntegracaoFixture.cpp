@@ -38,12 +38,14 @@ void IntegracaoFixture::TearDown() {
 }
 
 void IntegracaoFixture::defineTempos(int conexaoSegundos, int totalSegundos) {
+    defineTempos(QString::number(conexaoSegundos), QString::number(totalSegundos));
+}
+
+void IntegracaoFixture::defineTempos(const QString& conexao, const QString& total) {
     QFile file(m_pasta.filePath(QStringLiteral("norva.ini")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QStringLiteral("[integration]\nconnect_timeout=%1\ntotal_timeout=%2\n")
-                   .arg(conexaoSegundos)
-                   .arg(totalSegundos)
-                   .toUtf8());
+    file.write(
+        QStringLiteral("[integration]\nconnect_timeout=%1\ntotal_timeout=%2\n").arg(conexao, total).toUtf8());
 }
 
 void IntegracaoFixture::defineUrl(const QString& url) {

@@ -21,8 +21,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Installation settings with these time limits.
+    // Installation settings with these time limits, as numbers or as written in the file.
     void defineTempos(int conexaoSegundos, int totalSegundos);
+    void defineTempos(const QString& conexao, const QString& total);
     // The API's URL (SQL null when empty).
     void defineUrl(const QString& url);
     // A resource of the API; returns its id.

@@ -41,15 +41,18 @@ protected:
         db->exec(QString::fromUtf8(kDados));
     }
 
+    // How the sending ended, as "aceita: " or "recusada: " and the text.
     QString posta(const QString& id, const QString& devolucao = QStringLiteral("S"),
                   const QString& operacao = QStringLiteral("I")) {
         TRecebimentoProdutos webhook;
-        return webhook.Post_RecebimentoProdutos(id, devolucao, operacao, QStringLiteral("N"));
+        const RespostaIntegracao resposta =
+            webhook.Post_RecebimentoProdutos(id, devolucao, operacao, QStringLiteral("N"));
+        return (resposta.aceita ? QStringLiteral("aceita: ") : QStringLiteral("recusada: ")) + resposta.texto;
     }
 };
 
 TEST_F(RecebimentoProdutosTest, ReturnsLotDocumentIsPostedWithItsMembersInOrder) {
-    EXPECT_EQ(posta(QStringLiteral("9001")), u"OK");
+    EXPECT_EQ(posta(QStringLiteral("9001")), u"aceita: OK");
     const QJsonObject pedido = endpoint->nextRequest();
     EXPECT_EQ(pedido.value(QStringLiteral("method")).toString(), u"POST");
     EXPECT_EQ(pedido.value(QStringLiteral("path")).toString(), u"/RecebimentoProdutos");
@@ -66,7 +69,7 @@ TEST_F(RecebimentoProdutosTest, ReturnsLotDocumentIsPostedWithItsMembersInOrder)
 }
 
 TEST_F(RecebimentoProdutosTest, ProductReceptionDocumentSumsItemsPerProduct) {
-    EXPECT_EQ(posta(QStringLiteral("9101"), QStringLiteral("N"), QStringLiteral("U")), u"OK");
+    EXPECT_EQ(posta(QStringLiteral("9101"), QStringLiteral("N"), QStringLiteral("U")), u"aceita: OK");
     EXPECT_EQ(endpoint->nextRequest().value(QStringLiteral("body")).toString(),
               QStringLiteral(
                   R"({"documento":"RecebimentoProdutos","operacao":"update","id_integracao":9101,"dados":{)"
@@ -79,7 +82,7 @@ TEST_F(RecebimentoProdutosTest, ProductReceptionDocumentSumsItemsPerProduct) {
 }
 
 TEST_F(RecebimentoProdutosTest, UndoingIsPostedAsDeleteAndLoggedAsExclusao) {
-    EXPECT_EQ(posta(QStringLiteral("9001"), QStringLiteral("S"), QStringLiteral("D")), u"OK");
+    EXPECT_EQ(posta(QStringLiteral("9001"), QStringLiteral("S"), QStringLiteral("D")), u"aceita: OK");
     const QJsonObject pedido = endpoint->nextRequest();
     EXPECT_EQ(pedido.value(QStringLiteral("method")).toString(), u"POST");
     EXPECT_TRUE(pedido.value(QStringLiteral("body"))
@@ -95,10 +98,10 @@ TEST_F(RecebimentoProdutosTest, FailuresOnTheWayBecomeTheResultWithoutARequest) 
         const char* devolucao;
         QString resultado;
     } casos[] = {
-        {"9002", "S", QStringLiteral("Não foi localizado item referente a recepção: 9002")},
-        {"abc", "S", QStringLiteral("Recepção não localizada, verifique.")},
-        {"9101", "S", QStringLiteral("Recepção não localizada, verifique.")},
-        {"9001", "N", QStringLiteral("Recepção não localizada, verifique.")},
+        {"9002", "S", QStringLiteral("recusada: Não foi localizado item referente a recepção: 9002")},
+        {"abc", "S", QStringLiteral("recusada: Recepção não localizada, verifique.")},
+        {"9101", "S", QStringLiteral("recusada: Recepção não localizada, verifique.")},
+        {"9001", "N", QStringLiteral("recusada: Recepção não localizada, verifique.")},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.id);
@@ -116,7 +119,7 @@ TEST_F(RecebimentoProdutosTest, ResourceNotConfiguredAnswersOkWithoutARequest) {
     for (const char* configuracao : configuracoes) {
         SCOPED_TRACE(configuracao);
         db->exec(QString::fromLatin1(configuracao));
-        EXPECT_EQ(posta(QStringLiteral("9001")), u"OK");
+        EXPECT_EQ(posta(QStringLiteral("9001")), u"aceita: OK");
     }
     EXPECT_TRUE(endpoint->receivedNothingElse());
     EXPECT_EQ(linhasDoLog(), QStringList());
@@ -125,7 +128,8 @@ TEST_F(RecebimentoProdutosTest, ResourceNotConfiguredAnswersOkWithoutARequest) {
 TEST_F(RecebimentoProdutosTest, ApiWhoseNameOnlyContainsTheWebhookNameAnswersTheMissingUrlEnvelope) {
     db->exec(QStringLiteral("update norva_mat.integracao_api set nome = 'Novo BrivantaWebhooks 2'"));
     EXPECT_EQ(posta(QStringLiteral("9001")),
-              QStringLiteral(R"({"errorCode":"404","status":"Erro","message":"URL API não informado."})"));
+              QStringLiteral(
+                  R"(recusada: {"errorCode":"404","status":"Erro","message":"URL API não informado."})"));
     EXPECT_TRUE(endpoint->receivedNothingElse());
     EXPECT_EQ(linhasDoLog(), QStringList());
 }
@@ -133,9 +137,9 @@ TEST_F(RecebimentoProdutosTest, ApiWhoseNameOnlyContainsTheWebhookNameAnswersThe
 TEST_F(RecebimentoProdutosTest, RefusedAnswersAndUnreachableEndpointsBecomeTheResult) {
     db->exec(QStringLiteral(
         "update norva_mat.integracao_recurso set stored_procedure = 'erro/RecebimentoProdutos'"));
-    EXPECT_EQ(posta(QStringLiteral("9001")), u"Documento recusado pelo destino.");
+    EXPECT_EQ(posta(QStringLiteral("9001")), u"recusada: Documento recusado pelo destino.");
     defineUrl(QStringLiteral("http://127.0.0.1:%1").arg(portaFechada()));
-    EXPECT_EQ(posta(QStringLiteral("9001")), u"Socket Error # 10061\r\nConnection refused.");
+    EXPECT_EQ(posta(QStringLiteral("9001")), u"recusada: Socket Error # 10061\r\nConnection refused.");
     EXPECT_EQ(
         colunaDoLog(QStringLiteral("situacao")),
         (QStringList{QStringLiteral("Integração Concluida"), QStringLiteral("Integração Pendente (Cliente)"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReturnsData.h"
 #include "ScreenFixture.h"
 #include "returns/screens/TF_DevolucaoEntradaFisica.h"
 
@@ -7,63 +8,30 @@
 #include <QCheckBox>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 
-// The list screen shown on the demo plant, as the host opens it; the webhook is off unless a test
-// points it somewhere.
-class ReturnsFixture : public norva::test::ScreenFixture {
+// The list screen shown on the demo plant, as the host opens it.
+class ReturnsFixture : public ReturnsData {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
-        db->exec(
-            QStringLiteral("update norva_mat.integracao_api set url = null where nome = 'BrivantaWebhooks'"));
+        ReturnsData::SetUp();
+        m_screens.emplace();
         screen = std::make_unique<TF_DevolucaoEntradaFisica>();
         screen->show();
         QApplication::processEvents();
     }
     void TearDown() override {
         screen.reset();
-        ScreenFixture::TearDown();
-    }
-    // An entry for a report, straight in the database, with the report's customer and note as the
-    // header screen saves them.
-    void entrada(int id, int boletim, const QString& extra = {}) {
-        db->exec(
-            QStringLiteral("insert into norva_ven.lote_devolucao (id_lote_devolucao, data, "
-                           "id_boletim_ocorrencia_dev, codigo_cliente, sequencial_nota_entrada) "
-                           "select %1, date_trunc('day', localtimestamp(0)), id_boletim_ocorrencia_dev, "
-                           "codigo_cliente, sequencial_nota_entrada from norva_ven.boletim_ocorrencia_dev "
-                           "where id_boletim_ocorrencia_dev = %2; %3")
-                .arg(id)
-                .arg(boletim)
-                .arg(extra));
-    }
-    // A received item of an entry for a report item, optionally on a pallet.
-    void item(int entrada, int itemBoletim, const QString& pallet = QStringLiteral("null")) {
-        db->exec(QStringLiteral(
-                     "insert into norva_ven.item_lote_devolucao (id_lote_devolucao, "
-                     "id_boletim_ocorrencia_dev_item,"
-                     " sequencial_produto, peso, forma_entrada, id_pallet) "
-                     "select %1, %2, sequencial_produto, peso, 'L', %3 "
-                     "from norva_ven.boletim_ocorrencia_dev_item where id_boletim_ocorrencia_dev_item = %2")
-                     .arg(entrada)
-                     .arg(itemBoletim)
-                     .arg(pallet));
-    }
-    void apontaWebhook(const QString& url) {
-        db->exec(
-            QStringLiteral("update norva_mat.integracao_api set url = '%1' where nome = 'BrivantaWebhooks'")
-                .arg(url));
+        m_screens.reset();
+        ReturnsData::TearDown();
     }
     void localizaNaLista(int id) {
         screen->Localiza();
         ASSERT_TRUE(screen->MainTable->locate({QStringLiteral("ID_LOTE_DEVOLUCAO")}, {double(id)})) << id;
     }
-    QString noBanco(int id, const QString& coluna) const {
-        return db->scalar(
-            QStringLiteral("select %1 from norva_ven.lote_devolucao where id_lote_devolucao = %2")
-                .arg(coluna)
-                .arg(id));
-    }
 
     std::unique_ptr<TF_DevolucaoEntradaFisica> screen;
+
+private:
+    std::optional<norva::test::SharedScreens> m_screens;
 };

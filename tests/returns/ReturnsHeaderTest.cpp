@@ -3,6 +3,7 @@
 #include "platform/widgets/FieldControls.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
 
+#include <QTest>
 #include <QTimer>
 
 class ReturnsHeaderTest : public ReturnsFixture {
@@ -101,4 +102,67 @@ TEST_F(ReturnsHeaderTest, ItemsFixTheReportAndDate) {
     EXPECT_FALSE(detalhe().DBEdit12->isEnabled());
     EXPECT_FALSE(detalhe().SpeedButton5->isEnabled());
     EXPECT_FALSE(detalhe().cxDBDateEdit2->isEnabled());
+}
+
+TEST_F(ReturnsHeaderTest, ARefusedReportKeepsTheHeaderOpenWithWhatWasTyped) {
+    bool abertaAposEsc = false;
+    QString digitado;
+    QStringList avisos;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(&detalhe());
+        detalhe().DBEdit12->setFocus();
+        QTest::keyClicks(detalhe().DBEdit12, QStringLiteral("999"));
+        QTest::keyClick(detalhe().DBEdit12, Qt::Key_Escape);
+        avisos = dialogs->texts();
+        abertaAposEsc = detalhe().isVisible();
+        digitado = detalhe().DBEdit12->text();
+        // Leave without the report, discarding the new entry.
+        dialogs->answers.enqueue(norva::Dialogs::No);
+        detalhe().DBEdit12->clear();
+        detalhe().close();
+        if (detalhe().isVisible())
+            detalhe().hide();
+    });
+    screen->B_Novo->click();
+    EXPECT_EQ(avisos,
+              QStringList{QStringLiteral("Atenção! Boletim de Ocorrência não encontrado ou não esta "
+                                         "marcado que possui Recepção Física. Por favor, verifique!")});
+    EXPECT_TRUE(abertaAposEsc);
+    EXPECT_EQ(digitado, QStringLiteral("999"));
+}
+
+TEST_F(ReturnsHeaderTest, LeavingAfterChoosingAReportAsksAndNoDiscardsTheChoice) {
+    const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+    entrada(60, 2);
+    const struct {
+        const char* nome;
+        QToolButton* botao;
+        int linhas; // rows the list shows afterwards
+    } casos[] = {
+        {"new entry", screen->B_Novo, 2},
+        {"existing entry", screen->B_Altera, 2},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        localizaNaLista(60);
+        dialogs->clear();
+        QTimer::singleShot(0, [&] {
+            screen->MainTable->setValue(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), 3.0);
+            detalhe().SaiBoletim();
+            dialogs->answers.enqueue(norva::Dialogs::No);
+            detalhe().B_Sair->click();
+            if (detalhe().isVisible())
+                detalhe().hide();
+        });
+        caso.botao->click();
+        EXPECT_EQ(dialogs->texts(), QStringList{pergunta});
+        EXPECT_EQ(screen->MainTable->recordCount(), caso.linhas);
+        EXPECT_FALSE(screen->MainTable->updatesPending());
+        EXPECT_FALSE(screen->MainTable->locate({QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")}, {3.0}));
+        ASSERT_TRUE(screen->MainTable->locate({QStringLiteral("ID_LOTE_DEVOLUCAO")}, {60.0}));
+        EXPECT_EQ(screen->MainTable->asFloat(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")), 2.0);
+        EXPECT_EQ(noBanco(60, QStringLiteral("id_boletim_ocorrencia_dev")), QStringLiteral("2"));
+        EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from norva_ven.lote_devolucao")),
+                  QStringLiteral("2"));
+    }
 }

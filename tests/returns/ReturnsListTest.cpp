@@ -239,6 +239,39 @@ TEST_F(ReturnsListTest, AClosedEntryCannotBeDeleted) {
     EXPECT_EQ(noBanco(53, QStringLiteral("count(*)")), QStringLiteral("1"));
 }
 
+TEST_F(ReturnsListTest, AnEntryWithReceivedBoxesIsNotDeleted) {
+    entrada(40, 2);
+    item(40, 4);
+    // The received box became a stock lot when it was registered.
+    localizaNaLista(40);
+    dialogs->answers.enqueue(norva::Dialogs::Yes);
+    screen->B_Exclui->click();
+    EXPECT_EQ(
+        dialogs->texts(),
+        (QStringList{QStringLiteral("Deseja excluir registro?"),
+                     QStringLiteral("Não é possível excluir a Entrada Física de Devolução, pois ela possui "
+                                    "itens recepcionados. Exclua os itens primeiro!")}));
+    EXPECT_EQ(noBanco(40, QStringLiteral("count(*)")), QStringLiteral("1"));
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from norva_ven.item_lote_devolucao where "
+                                        "id_lote_devolucao = 40")),
+              QStringLiteral("1"));
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from norva_pcp.lote_entrada l join "
+                                        "norva_ven.item_lote_devolucao i using (id_item_lote_devolucao) "
+                                        "where i.id_lote_devolucao = 40")),
+              QStringLiteral("1"));
+    // The row stays in the list, as stored.
+    EXPECT_TRUE(screen->MainTable->locate({QStringLiteral("ID_LOTE_DEVOLUCAO")}, {40.0}));
+    EXPECT_FALSE(screen->MainTable->updatesPending());
+
+    // Without received boxes an open entry is deleted.
+    localizaNaLista(1);
+    dialogs->clear();
+    dialogs->answers.enqueue(norva::Dialogs::Yes);
+    screen->B_Exclui->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Deseja excluir registro?")});
+    EXPECT_EQ(noBanco(1, QStringLiteral("count(*)")), QStringLiteral("0"));
+}
+
 TEST_F(ReturnsListTest, ALanguageSwitchRelabelsTheListAndTheClosingButton) {
     norva::LanguageDispatcher* idioma = DataModule_Library->siLangDispatcher_Main;
     const struct {

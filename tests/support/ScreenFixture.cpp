@@ -6,18 +6,14 @@
 
 namespace norva::test {
 
-void ScreenFixture::SetUp() {
-    SessionFixture::SetUp();
-    m_owner = std::make_unique<QObject>();
-    CriaDialogosCompartilhados(m_owner.get());
+SharedScreens::SharedScreens() {
+    CriaDialogosCompartilhados(&m_owner);
     routeUnhandledErrorsToErrorForm();
 }
 
-void ScreenFixture::TearDown() {
+SharedScreens::~SharedScreens() {
     setUnhandledErrorHandler({});
     LiberaDialogosCompartilhados();
-    m_owner.reset();
-    SessionFixture::TearDown();
 }
 
 } // namespace norva::test

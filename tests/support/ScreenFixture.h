@@ -3,19 +3,37 @@
 #include "SessionFixture.h"
 
 #include <QObject>
-#include <memory>
+#include <optional>
 
 namespace norva::test {
 
-// The session, and what every screen finds when the library has started: the shared search dialogs
-// and the error form, which receives every error that no step handled.
-class ScreenFixture : public SessionFixture {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// What every screen finds once the library has started, for as long as the object lives: the shared
+// search dialogs and the error form, which receives every error that no step handled.
+class SharedScreens {
+public:
+    SharedScreens();
+    ~SharedScreens();
+    SharedScreens(const SharedScreens&) = delete;
+    SharedScreens& operator=(const SharedScreens&) = delete;
 
 private:
-    std::unique_ptr<QObject> m_owner;
+    QObject m_owner;
+};
+
+// The session and the shared screens.
+class ScreenFixture : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        m_screens.emplace();
+    }
+    void TearDown() override {
+        m_screens.reset();
+        SessionFixture::TearDown();
+    }
+
+private:
+    std::optional<SharedScreens> m_screens;
 };
 
 } // namespace norva::test

@@ -5,7 +5,7 @@
 namespace {
 
 const QRegularExpression& statusPattern() {
-    static const QRegularExpression pattern(QStringLiteral("^status-([1-5][0-9][0-9])(-body)?$"));
+    static const QRegularExpression pattern(QStringLiteral("^status-([1-5][0-9][0-9])(-body|-ok)?$"));
     return pattern;
 }
 
@@ -17,9 +17,10 @@ const QRegularExpression& delayPattern() {
 } // namespace
 
 bool isAnswerKind(const QString& kind) {
-    static const QStringList fixed = {QStringLiteral("ok"),   QStringLiteral("mensagem"),
-                                      QStringLiteral("erro"), QStringLiteral("not-json"),
-                                      QStringLiteral("huge"), QStringLiteral("invalid-utf8")};
+    static const QStringList fixed = {QStringLiteral("ok"),          QStringLiteral("mensagem"),
+                                      QStringLiteral("erro"),        QStringLiteral("erro-ok"),
+                                      QStringLiteral("status-true"), QStringLiteral("not-json"),
+                                      QStringLiteral("huge"),        QStringLiteral("invalid-utf8")};
     return fixed.contains(kind) || statusPattern().match(kind).hasMatch() ||
            delayPattern().match(kind).hasMatch();
 }
@@ -35,6 +36,10 @@ EndpointAnswer answerFor(const QString& kind) {
         answer.body = R"({"mensagem":"Documento recebido.","status":"OK"})";
     } else if (kind == u"erro") {
         answer.body = R"({"status":"Erro","message":"Documento recusado pelo destino."})";
+    } else if (kind == u"erro-ok") {
+        answer.body = R"({"status":"Erro","message":"OK"})";
+    } else if (kind == u"status-true") {
+        answer.body = R"({"status":true,"message":"OK"})";
     } else if (kind == u"not-json") {
         answer.contentType = "text/html; charset=utf-8";
         answer.body = "<html><body><h1>Service Unavailable</h1></body></html>";
@@ -45,9 +50,13 @@ EndpointAnswer answerFor(const QString& kind) {
                       "car\"}";
     } else if (const auto status = statusPattern().match(kind); status.hasMatch()) {
         answer.status = status.captured(1).toInt();
-        if (status.hasCaptured(2))
+        if (status.captured(2) == u"-body") {
             answer.body =
                 R"({"status":"Erro","message":"Falha simulada )" + status.captured(1).toUtf8() + R"("})";
+        } else if (status.captured(2) == u"-ok") {
+            answer.contentType = "text/plain; charset=utf-8";
+            answer.body = "OK";
+        }
     } else {
         if (const auto delay = delayPattern().match(kind); delay.hasMatch())
             answer.delaySeconds = delay.captured(1).toInt();

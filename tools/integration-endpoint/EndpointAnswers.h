@@ -8,8 +8,11 @@
 //   ok                 200 {"status":"OK","message":...}
 //   mensagem           200 with the text in a first member "mensagem"
 //   erro               200 {"status":"Erro","message":...}
+//   erro-ok            200 {"status":"Erro","message":"OK"}: a refusal whose text is "OK"
+//   status-true        200 {"status":true,"message":"OK"}: a status that is not the text "OK"
 //   status-NNN         HTTP status NNN with an empty body
 //   status-NNN-body    HTTP status NNN with a status/message body
+//   status-NNN-ok      HTTP status NNN with the plain body OK
 //   not-json           200 with an HTML page
 //   huge               200 with a status/message body of 8 MiB
 //   invalid-utf8       200 with a status/message body holding bytes that are not UTF-8

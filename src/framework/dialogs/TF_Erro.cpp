@@ -104,6 +104,23 @@ QString TF_Erro::MensagemUsuario(const QString& mensagemTecnica) {
 }
 
 void TF_Erro::Translate(const QString& mensagem) {
+    m_pendentes.append(mensagem);
+    // An error raised while the form is on screen waits for the operator to close the one shown.
+    if (m_exibindo)
+        return;
+    m_exibindo = true;
+    try {
+        while (!m_pendentes.isEmpty())
+            exibe(m_pendentes.takeFirst());
+    } catch (...) {
+        m_exibindo = false;
+        m_pendentes.clear();
+        throw;
+    }
+    m_exibindo = false;
+}
+
+void TF_Erro::exibe(const QString& mensagem) {
     if (mensagem.contains(u"CTB_ONLINE")) {
         // The server's own text means nothing to the operator here: the list of what it found does.
         ProcessaInconsistenciasContabeis();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QAction;
 class QLabel;
@@ -24,7 +25,8 @@ public:
     QAction* Fechar1;
     QPushButton* SpeedButton1;
 
-    // The handler of errors that escaped an event: `mensagem` is the error's text.
+    // The handler of errors that escaped an event: `mensagem` is the error's text. Errors raised while
+    // one is shown are shown after it, in their order.
     void Translate(const QString& mensagem);
 
     // Puts the shown and the technical message on the clipboard, each under its heading.
@@ -35,10 +37,13 @@ protected:
 
 private:
     void retranslateUi();
+    void exibe(const QString& mensagem);
     // The user message for a technical text; the technical text itself when the server cannot say.
     static QString MensagemUsuario(const QString& mensagemTecnica);
 
     QString sMensagemTecnica;
+    QStringList m_pendentes;
+    bool m_exibindo = false;
 };
 
 extern TF_Erro* F_Erro;

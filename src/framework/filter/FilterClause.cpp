@@ -98,6 +98,11 @@ QString valor(const TCriterio& criterio, const Operador& operador, TipoCampo tip
     return valorEscrito(texto, tipo);
 }
 
+// Patterns have no escape character: a backslash is a character like any other, as typed.
+QString escape(const Operador& operador) {
+    return operador.sql == u"LIKE" ? QStringLiteral(" ESCAPE ''") : QString();
+}
+
 QString conector(const QString& texto) {
     const QString c = texto.trimmed();
     if (c == u"E")
@@ -161,7 +166,7 @@ QStringList Clausula(const QList<TCriterio>& criterios, const QList<CampoFiltro>
             const CampoFiltro campo = campoDe(criterio.CAMPO, campos);
             linhas.append((i == 0 ? QString() : conector(criterio.CONECTOR)) + QStringLiteral("  ") +
                           norva::sqlIdentifier(campo.nomeServidor) + u' ' + operador.sql + u' ' +
-                          valor(criterio, operador, campo.tipo));
+                          valor(criterio, operador, campo.tipo) + escape(operador));
         } catch (const CriterioInvalido&) {
             invalido = true;
         }

@@ -263,10 +263,19 @@ void TF_FiltroGlobal2::aplica(norva::Dataset& mTable) {
         norva::Dialogs::instance().error(QStringLiteral("Erro no Critério de Seleção!"));
         return;
     }
+    const QStringList anterior = mTable.sql();
     mTable.sql() = trabalho + cauda;
     for (const auto& [nome, valor] : ParametersValues)
         mTable.setParam(nome, valor);
-    mTable.open();
+    try {
+        mTable.open();
+    } catch (...) {
+        // The server refused the rows (the statement test reads none): the list goes back to what
+        // it showed, and the error is reported.
+        mTable.sql() = anterior;
+        mTable.open();
+        throw;
+    }
     m_ok = true;
 }
 

@@ -1,5 +1,7 @@
 #include "EnterKey.h"
 
+#include "platform/widgets/DBGrid.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,11 +11,12 @@
 
 namespace {
 
-// The grid a focused widget belongs to (its cell editor lives inside the grid's viewport).
-QTableView* gridOf(QWidget* w) {
+// The data grid a focused widget belongs to (its cell editor lives inside the grid's viewport); any
+// other table is an ordinary control for Enter.
+QTableView* dataGridOf(QWidget* w) {
     for (; w; w = w->parentWidget())
         if (auto* view = qobject_cast<QTableView*>(w))
-            return view;
+            return qobject_cast<norva::DBGrid*>(view->parentWidget()) ? view : nullptr;
     return nullptr;
 }
 
@@ -56,7 +59,7 @@ bool TrataTeclaEnter(QWidget* form, QKeyEvent* event, bool memoTakesEnter) {
     QWidget* focused = QApplication::focusWidget();
     if (!focused || focused->window() != form)
         return false;
-    if (QTableView* grid = gridOf(focused)) {
+    if (QTableView* grid = dataGridOf(focused)) {
         moveColumnRight(grid);
         return true;
     }

@@ -169,8 +169,13 @@ void TF_Global_Form5::showEvent(QShowEvent* event) {
 }
 
 void TF_Global_Form5::closeEvent(QCloseEvent* event) {
-    bool podeFechar = true;
-    norva::guarded([&] { FormClose(podeFechar); });
+    // A refusal or an error in the closing step keeps the screen open with its data.
+    bool podeFechar = false;
+    norva::guarded([&] {
+        bool pode = true;
+        FormClose(pode);
+        podeFechar = pode;
+    });
     if (podeFechar)
         event->accept();
     else

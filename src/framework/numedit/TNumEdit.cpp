@@ -1,9 +1,11 @@
 #include "TNumEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -18,12 +20,51 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// Keys that edit or move natively: clipboard, undo, selection and the like.
+// Keys that edit or move natively: copy, cut, undo, selection and the like. Pasting goes through the
+// typing rules instead.
 bool isNativeShortcut(QKeyEvent* event) {
-    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
-           event->matches(QKeySequence::Cut) || event->matches(QKeySequence::SelectAll) ||
-           event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
+           event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Undo) ||
+           event->matches(QKeySequence::Redo);
 }
+
+// Coming back from a message box, another window or a menu: not entering, nor leaving.
+bool isInterruption(const QFocusEvent* event) {
+    return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+}
+
+// While an edit left out of range takes the focus back, no other control is entered or left: their
+// focus events are held back, so none of their handlers run (two ranged edits would otherwise hand
+// the focus to each other for ever).
+class FocusHold : public QObject {
+public:
+    static void hold(TNumEdit* edit) {
+        static QPointer<FocusHold> instance;
+        if (!instance)
+            instance = new FocusHold(qApp);
+        instance->m_edit = edit;
+        qApp->installEventFilter(instance);
+        QTimer::singleShot(0, instance, [hold = instance.data()] { hold->giveBack(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool focus = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+        return focus && watched != m_edit && watched->isWidgetType();
+    }
+
+private:
+    using QObject::QObject;
+    void giveBack() {
+        if (m_edit) {
+            m_edit->setFocus(Qt::OtherFocusReason);
+            m_edit->selectAll();
+        }
+        qApp->removeEventFilter(this);
+        m_edit = nullptr;
+    }
+    QPointer<TNumEdit> m_edit;
+};
 
 } // namespace
 
@@ -107,6 +148,13 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        // Pasted text is typed: each character passes the same rules as a key.
+        for (const QChar c : QApplication::clipboard()->text())
+            if (c.isPrint() && !handleCharacter(c))
+                insert(QString(c));
+        return;
+    }
     QChar c;
     if (event->key() == Qt::Key_Backspace)
         c = u'\b';
@@ -181,10 +229,15 @@ bool TNumEdit::handleCharacter(QChar c) {
 }
 
 void TNumEdit::focusInEvent(QFocusEvent* event) {
-    setText(fixedText(GetValue()));
+    // Only a real entry rewrites the text and selects it; the operator's typing survives a message
+    // box, another window or a menu.
+    const bool entering = !isInterruption(event);
+    if (entering)
+        setText(fixedText(GetValue()));
     QLineEdit::focusInEvent(event);
-    selectAll();
-    m_selectOnClick = event->reason() == Qt::MouseFocusReason;
+    if (entering)
+        selectAll();
+    m_selectOnClick = entering && event->reason() == Qt::MouseFocusReason;
 }
 
 void TNumEdit::mousePressEvent(QMouseEvent* event) {
@@ -198,7 +251,7 @@ void TNumEdit::mousePressEvent(QMouseEvent* event) {
 void TNumEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // A pop-up menu or another window taking over is not leaving the control.
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) {
+    if (isInterruption(event)) {
         update();
         return;
     }
@@ -211,11 +264,9 @@ void TNumEdit::focusOutEvent(QFocusEvent* event) {
         OnOutOfRange(this);
     else
         refuse();
-    // The focus has already moved on; take it back once the move is complete.
-    QTimer::singleShot(0, this, [this] {
-        setFocus(Qt::OtherFocusReason);
-        selectAll();
-    });
+    // The focus is already on its way to the next control: hold that control's events back and take
+    // the focus again once the move is complete.
+    FocusHold::hold(this);
 }
 
 void TNumEdit::paintEvent(QPaintEvent* event) {

@@ -4,7 +4,7 @@ namespace norva {
 
 qsizetype lastMarkerLine(const QStringList& lines, const QString& marker) {
     for (qsizetype i = lines.size() - 1; i > 0; --i)
-        if (lines.at(i).contains(marker))
+        if (lines.at(i).trimmed() == marker)
             return i;
     return -1;
 }
@@ -28,7 +28,7 @@ void replaceOrdering(QStringList& lines, const QString& orderBy) {
     const qsizetype marker = lastMarkerLine(lines, kOrderByMarker);
     if (marker >= 0)
         lines.remove(marker, lines.size() - marker);
-    if (!lines.join(u'\n').contains(kWhereMarker))
+    if (lastMarkerLine(lines, kWhereMarker) < 0)
         lines.append(kWhereMarker);
     lines.append(kOrderByMarker);
     lines.append(orderBy);

@@ -11,8 +11,9 @@ namespace norva {
 inline const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
 inline const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
 
-// Index of the last line holding `marker`, or -1. The first line is the statement's own start, so a
-// marker there counts as absent.
+// Index of the last line that is `marker` (blanks aside), or -1: a line that only contains the
+// marker's text, such as a typed value, is not a marker. The first line is the statement's own start,
+// so a marker there counts as absent.
 qsizetype lastMarkerLine(const QStringList& lines, const QString& marker);
 
 // Replaces the current condition (and its WHERE marker) with the WHERE marker followed by

@@ -271,13 +271,18 @@ QVariant TF_PesquisaGlobal5::ValorLinhaAtual(int column) const {
 }
 
 void TF_PesquisaGlobal5::Localiza() {
-    if (!m_query || Word_Search->text().isEmpty() || ComboBox1->currentIndex() < 0 ||
-        ComboBox2->currentIndex() < 0)
+    if (!m_query || ComboBox1->currentIndex() < 0 || ComboBox2->currentIndex() < 0)
         return;
     const QStringList previous = Query().sql();
-    norva::replaceCondition(
-        Query().sql(), {WordSearch::Condicao(m_searchColumns.at(ComboBox1->currentIndex()),
-                                             ComboBox2->currentText(), Word_Search->text(), caseOption())});
+    QStringList condicao;
+    // An empty text shows every row again.
+    if (!Word_Search->text().isEmpty()) {
+        const QString coluna = m_searchColumns.at(ComboBox1->currentIndex());
+        const norva::Result& result = Query().result();
+        condicao.append(WordSearch::Condicao(coluna, result.columnMetaType(result.columnIndex(coluna)),
+                                             ComboBox2->currentText(), Word_Search->text(), caseOption()));
+    }
+    norva::replaceCondition(Query().sql(), condicao);
     Reabre(previous);
     if (m_variante.okAutomatico && m_rows.rowCount() == 1)
         B_OKClick();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +13,16 @@ enum class CaseOption { Maiusculas, Minusculas, Identico };
 // The operators of the search dialog, in the order its pick list shows them.
 const QStringList& Operadores();
 
-// The condition text for `operador` and `valor`: the value trimmed and written as a string literal.
-// Only the operators of the pick list are accepted (std::invalid_argument otherwise), so nothing but
-// the value can come from outside.
+// The condition text for `operador` and `valor`: the value trimmed and written as a string literal;
+// patterns have no escape character. Only the operators of the pick list are accepted
+// (std::invalid_argument otherwise), so nothing but the value can come from outside.
 QString Predicado(const QString& operador, const QString& valor);
 
-// "WHERE " + the column expression + " " + Predicado: the column named by the server as `column`, in
-// double quotes, upper- or lower-cased together with the text as `caseOption` says. A column of any
-// type is compared as text when a case option applies.
-QString Condicao(const QString& column, const QString& operador, const QString& texto, CaseOption caseOption);
+// "WHERE " + the column expression + " " + the predicate, the column named by the server as `column`
+// in double quotes. The column is compared as the grid shows it (dates "dd/mm/yyyy", numbers with
+// the workstation's decimal point), with the typed text upper- or lower-cased by the server, as
+// `caseOption` says; "Idêntico" compares numbers and dates by value except for patterns.
+QString Condicao(const QString& column, QMetaType type, const QString& operador, const QString& texto,
+                 CaseOption caseOption);
 
 } // namespace WordSearch

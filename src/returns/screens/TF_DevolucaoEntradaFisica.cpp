@@ -26,42 +26,6 @@ namespace {
 const QColor kAzul(Qt::blue);
 const QColor kVerde(0, 128, 0);
 
-QStringList colunasGravadas() {
-    return {QStringLiteral("DATA"),
-            QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"),
-            QStringLiteral("CODIGO_CLIENTE"),
-            QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
-            QStringLiteral("CODIGO_MOTORISTA"),
-            QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
-            QStringLiteral("CODIGO_VEICULO"),
-            QStringLiteral("PLACA_VEICULO"),
-            QStringLiteral("DATA_ENCERRAMENTO"),
-            QStringLiteral("USUARIO_ENCERRAMENTO"),
-            QStringLiteral("DATA_DESFAZ_ENCERRAMENTO"),
-            QStringLiteral("USUARIO_DESFAZ_ENCERRAMENTO")};
-}
-
-// The update object: every written column by name, the key by its old value.
-norva::UpdateSql comandosGravacao() {
-    const QStringList colunas = colunasGravadas();
-    QStringList valores, atribuicoes;
-    for (const QString& c : colunas) {
-        valores.append(u':' + c);
-        atribuicoes.append(c + QStringLiteral(" = :") + c);
-    }
-    norva::UpdateSql sql;
-    sql.insertSql = {QStringLiteral("INSERT INTO NORVA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, ") +
-                         colunas.join(QStringLiteral(", ")) + u')',
-                     QStringLiteral("VALUES (:ID_LOTE_DEVOLUCAO, ") + valores.join(QStringLiteral(", ")) +
-                         u')'};
-    sql.modifySql = {QStringLiteral("UPDATE NORVA_VEN.LOTE_DEVOLUCAO SET ") +
-                         atribuicoes.join(QStringLiteral(", ")),
-                     QStringLiteral(" WHERE ID_LOTE_DEVOLUCAO = :OLD_ID_LOTE_DEVOLUCAO")};
-    sql.deleteSql = {QStringLiteral(
-        "DELETE FROM NORVA_VEN.LOTE_DEVOLUCAO WHERE ID_LOTE_DEVOLUCAO = :OLD_ID_LOTE_DEVOLUCAO")};
-    return sql;
-}
-
 QCheckBox* caixaEstado(const QString& nome, const QColor& cor, QWidget* parent) {
     auto* caixa = new QCheckBox(parent);
     caixa->setObjectName(nome);
@@ -82,7 +46,7 @@ TF_DevolucaoEntradaFisica::TF_DevolucaoEntradaFisica(QWidget* parent)
     F_DevolucaoEntradaFisica = this;
     resize(860, 560);
     MainTable->setSql(DevolucaoSql::ListaEntradas());
-    UPD_MainTable = comandosGravacao();
+    UPD_MainTable = DevolucaoSql::GravacaoEntradas();
     Q_Empresa->setSql(DevolucaoSql::Empresas());
 
     montaFiltros();

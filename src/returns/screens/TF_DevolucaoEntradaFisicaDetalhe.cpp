@@ -2,12 +2,12 @@
 
 #include "framework/forms/TF_EntryGrid5.h"
 #include "framework/search/TF_PesquisaGlobal5.h"
-#include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/DatasetModel.h"
 #include "platform/database/Query.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
+#include "returns/ChecagensEntrada.h"
 #include "returns/DevolucaoSql.h"
 #include "returns/VeiculoEntrada.h"
 #include "session/SharedRoutines.h"
@@ -358,9 +358,7 @@ void TF_DevolucaoEntradaFisicaDetalhe::SaiBoletim() {
             QStringLiteral("Atenção! Boletim de Ocorrência não encontrado ou não esta marcado que possui "
                            "Recepção Física. Por favor, verifique!"));
     }
-    if (!Q_Boletim->isNull(QStringLiteral("ID_LOTE_DEVOLUCAO")) &&
-        Q_Boletim->asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")) !=
-            MainTable->asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO"))) {
+    if (BoletimJaTemOutraEntrada(*Q_Boletim, *MainTable)) {
         FocaBoletim();
         norva::refuse(QStringLiteral("Recepção Física já cadastrada para este Boletim de Ocorrência!"));
     }
@@ -389,9 +387,9 @@ void TF_DevolucaoEntradaFisicaDetalhe::SaiBoletim() {
             MainTable->setValue(QStringLiteral("SERIE"), q.value(QStringLiteral("serie")));
         }
     }
-    // The entry reaches the list (its checks run) but not the database: saving inserts it later.
+    // The entry reaches the list (its checks run) but not the database: the change stays pending, so
+    // saving writes it and leaving asks whether to.
     MainTable->post();
-    MainTable->commitUpdates();
     MainTable->edit();
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "SessionFixture.h"
+
+// The demo plant with the webhook off unless a test points it somewhere, and the returns rows a
+// test adds straight in the database.
+class ReturnsData : public norva::test::SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        db->exec(
+            QStringLiteral("update norva_mat.integracao_api set url = null where nome = 'BrivantaWebhooks'"));
+    }
+    // An entry for a report, straight in the database, with the report's customer and note as the
+    // header screen saves them.
+    void entrada(int id, int boletim, const QString& extra = {}) {
+        db->exec(
+            QStringLiteral("insert into norva_ven.lote_devolucao (id_lote_devolucao, data, "
+                           "id_boletim_ocorrencia_dev, codigo_cliente, sequencial_nota_entrada) "
+                           "select %1, date_trunc('day', localtimestamp(0)), id_boletim_ocorrencia_dev, "
+                           "codigo_cliente, sequencial_nota_entrada from norva_ven.boletim_ocorrencia_dev "
+                           "where id_boletim_ocorrencia_dev = %2; %3")
+                .arg(id)
+                .arg(boletim)
+                .arg(extra));
+    }
+    // A received item of an entry for a report item, optionally on a pallet.
+    void item(int entrada, int itemBoletim, const QString& pallet = QStringLiteral("null")) {
+        db->exec(QStringLiteral(
+                     "insert into norva_ven.item_lote_devolucao (id_lote_devolucao, "
+                     "id_boletim_ocorrencia_dev_item,"
+                     " sequencial_produto, peso, forma_entrada, id_pallet) "
+                     "select %1, %2, sequencial_produto, peso, 'L', %3 "
+                     "from norva_ven.boletim_ocorrencia_dev_item where id_boletim_ocorrencia_dev_item = %2")
+                     .arg(entrada)
+                     .arg(itemBoletim)
+                     .arg(pallet));
+    }
+    void apontaWebhook(const QString& url) {
+        db->exec(
+            QStringLiteral("update norva_mat.integracao_api set url = '%1' where nome = 'BrivantaWebhooks'")
+                .arg(url));
+    }
+    QString noBanco(int id, const QString& coluna) const {
+        return db->scalar(
+            QStringLiteral("select %1 from norva_ven.lote_devolucao where id_lote_devolucao = %2")
+                .arg(coluna)
+                .arg(id));
+    }
+};
