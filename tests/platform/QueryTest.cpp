@@ -1,14 +1,17 @@
 #include "db/Query.h"
 
+#include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace norva;
+using norva::test::execOn;
 using norva::test::TestDatabase;
 
 class QueryTest : public ::testing::Test {
@@ -161,7 +164,8 @@ TEST_F(QueryTest, OwnConnectionFromParametersRunsAfterConnect) {
 
 TEST_F(QueryTest, WrongConnectionStringFailsWithTheServersReason) {
     Database own;
-    own.setParams({QStringLiteral("SERVER NAME=host=/nonexistent dbname=x")});
+    own.setParams(
+        {QStringLiteral("SERVER NAME=host=/nonexistent dbname=x"), QStringLiteral("USER NAME=norva")});
     try {
         own.open();
         FAIL() << "connected to nothing";
@@ -169,4 +173,40 @@ TEST_F(QueryTest, WrongConnectionStringFailsWithTheServersReason) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("/nonexistent"))) << e.message().toStdString();
     }
     EXPECT_FALSE(own.isConnected());
+}
+
+// libpq would fill a missing server or user from PGHOST, PGUSER, .pgpass or the login name, and so
+// reach some other database: an incomplete parameter list is refused instead.
+TEST_F(QueryTest, MissingServerOrUserIsRefusedWithoutTryingLibpqDefaults) {
+    qputenv("PGHOST", TestDatabase::host().toUtf8());
+    qputenv("PGDATABASE", testDb.name().toUtf8());
+    qputenv("PGUSER", "postgres");
+    struct Case {
+        QStringList params;
+        QString expected;
+    };
+    const QString server = QStringLiteral("SERVER NAME=") + testDb.conninfo();
+    const Case cases[] = {
+        {{QStringLiteral("SERVER NAME="), QStringLiteral("USER NAME=postgres")},
+         QStringLiteral("Servidor do banco de dados não informado (SERVER NAME).")},
+        {{QStringLiteral("USER NAME=postgres")},
+         QStringLiteral("Servidor do banco de dados não informado (SERVER NAME).")},
+        {{server, QStringLiteral("USER NAME=  ")},
+         QStringLiteral("Usuário do banco de dados não informado (USER NAME).")},
+        {{server}, QStringLiteral("Usuário do banco de dados não informado (USER NAME).")},
+    };
+    for (const Case& c : cases) {
+        Database own;
+        own.setParams(c.params);
+        try {
+            own.open();
+            ADD_FAILURE() << "connected with " << c.params.join(u',').toStdString();
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.message(), c.expected);
+        }
+        EXPECT_FALSE(own.isConnected());
+    }
+    qunsetenv("PGHOST");
+    qunsetenv("PGDATABASE");
+    qunsetenv("PGUSER");
 }

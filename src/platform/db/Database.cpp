@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -111,15 +112,21 @@ void Database::open() {
     releaseHandle();
     // "SERVER NAME" holds a libpq connection string or a database name; user and password travel
     // as separate keywords, so no value can change another one.
-    const QByteArray server = param(QStringLiteral("SERVER NAME")).toUtf8();
-    const QByteArray user = param(QStringLiteral("USER NAME")).toUtf8();
+    // Without them libpq would take PGHOST, PGUSER, .pgpass or the login name and reach whatever
+    // database those name.
+    const QByteArray server = param(QStringLiteral("SERVER NAME")).trimmed().toUtf8();
+    const QByteArray user = param(QStringLiteral("USER NAME")).trimmed().toUtf8();
     const QByteArray password = param(QStringLiteral("PASSWORD")).toUtf8();
-    std::vector<const char*> keys{"dbname", "client_encoding", "application_name"};
-    std::vector<const char*> values{server.constData(), "UTF8", "norva-devolucao"};
-    if (!user.isEmpty()) {
-        keys.push_back("user");
-        values.push_back(user.constData());
-    }
+    if (server.isEmpty())
+        throw DatabaseError(QCoreApplication::translate(
+                                "Database", "Servidor do banco de dados não informado (SERVER NAME)."),
+                            QStringLiteral("08001"));
+    if (user.isEmpty())
+        throw DatabaseError(
+            QCoreApplication::translate("Database", "Usuário do banco de dados não informado (USER NAME)."),
+            QStringLiteral("08001"));
+    std::vector<const char*> keys{"dbname", "client_encoding", "application_name", "user"};
+    std::vector<const char*> values{server.constData(), "UTF8", "norva-devolucao", user.constData()};
     if (!password.isEmpty()) {
         keys.push_back("password");
         values.push_back(password.constData());
