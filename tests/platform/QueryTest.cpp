@@ -210,3 +210,51 @@ TEST_F(QueryTest, MissingServerOrUserIsRefusedWithoutTryingLibpqDefaults) {
     qunsetenv("PGDATABASE");
     qunsetenv("PGUSER");
 }
+
+// A connection lost in the middle of a transaction takes the transaction with it: the session says
+// so in the operator's words and never reconnects under it, so nothing is half-written; the next
+// statement outside a transaction works on a new session prepared again.
+TEST_F(QueryTest, LostConnectionInsideATransactionWritesNothingAndTheNextStatementReconnects) {
+    int preparations = 0;
+    session.afterConnect = [&](Database&) { ++preparations; };
+    const QString lost = QStringLiteral(
+        "A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e tente novamente.");
+    const auto insert = [this](int id) {
+        Query q(session);
+        q.setSql(QStringLiteral("insert into public.sample (id) values (:id)"));
+        q.setParam(QStringLiteral("id"), id);
+        q.execSql();
+    };
+    const auto dropConnection = [this] {
+        testDb.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> afterLoss;
+    };
+    const Case cases[] = {
+        {"a further statement", [&] { insert(2); }},
+        {"the commit", [&] { session.commit(); }},
+    };
+    for (const Case& c : cases) {
+        {
+            TransactionGuard guard(session);
+            insert(1);
+            dropConnection();
+            try {
+                c.afterLoss();
+                ADD_FAILURE() << c.what << " went through on a lost connection";
+            } catch (const DatabaseError& e) {
+                EXPECT_EQ(e.message(), lost) << c.what;
+            }
+        }
+        EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from public.sample")), QStringLiteral("0"))
+            << c.what;
+        Query count(session);
+        count.setSql(QStringLiteral("select count(*) n from public.sample"));
+        count.open();
+        EXPECT_EQ(count.asInteger(QStringLiteral("n")), 0) << c.what;
+        EXPECT_EQ(PQstatus(conn), CONNECTION_OK) << c.what; // the handle itself was reset
+    }
+    EXPECT_EQ(preparations, 2);
+}

@@ -21,7 +21,17 @@ QHash<QString, Database*>& registry() {
 
 void ignoreNotice(void*, const char*) {}
 
+// What the operator reads when the server went away; libpq's own text goes along as the detail.
+DatabaseError lostConnection(PGconn* conn) {
+    return DatabaseError(
+        QCoreApplication::translate("Database", "A conexão com o banco de dados foi perdida. Verifique a "
+                                                "rede e o servidor e tente novamente."),
+        QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+}
+
 DatabaseError errorOf(PGconn* conn, const PGresult* result) {
+    if (PQstatus(conn) == CONNECTION_BAD)
+        return lostConnection(conn);
     if (result) {
         const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
         const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
@@ -95,6 +105,7 @@ void Database::adoptHandle(PGconn* handle) {
     releaseHandle();
     m_conn = handle;
     m_own = false;
+    m_prepared = true; // its owner prepared it
     m_transactionDepth = 0;
 }
 
@@ -142,23 +153,52 @@ void Database::open() {
     PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
     m_conn = conn;
     m_own = true;
-    if (afterConnect) {
-        try {
-            afterConnect(*this);
-        } catch (...) {
-            releaseHandle();
-            throw;
-        }
+    try {
+        prepare();
+    } catch (...) {
+        releaseHandle();
+        throw;
     }
 }
 
+void Database::prepare() {
+    m_prepared = false;
+    if (afterConnect) {
+        m_preparing = true;
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            m_preparing = false;
+            throw;
+        }
+        m_preparing = false;
+    }
+    m_prepared = true;
+}
+
 void Database::ensureConnected() {
-    if (!m_conn)
+    if (!m_conn) {
         open();
+        return;
+    }
+    if (PQstatus(m_conn) == CONNECTION_BAD) {
+        // Inside a transaction its earlier statements are gone with the old session: only its owner
+        // may start over, after rolling it back.
+        if (m_transactionDepth > 0)
+            throw lostConnection(m_conn);
+        PQreset(m_conn);
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            throw lostConnection(m_conn);
+        m_prepared = false;
+    }
+    // A new session lacks what the old one was given: role, formats, company.
+    if (!m_prepared && !m_preparing)
+        prepare();
 }
 
 void Database::runControl(const char* sql) {
-    ensureConnected();
+    if (PQstatus(m_conn) == CONNECTION_BAD)
+        throw lostConnection(m_conn);
     PGresultPtr result(PQexec(m_conn, sql));
     if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         throw errorOf(m_conn, result.get());
@@ -168,6 +208,7 @@ void Database::startTransaction() {
     std::lock_guard guard(m_lock);
     if (m_transactionDepth > 0)
         throw DatabaseError(QStringLiteral("A transaction is already active"), QStringLiteral("25001"));
+    ensureConnected();
     runControl("BEGIN");
     m_transactionDepth = 1;
 }

@@ -16,6 +16,8 @@ namespace norva {
 // (the host's) and never closes it, or opens its own from its parameter list
 // ("SERVER NAME", "USER NAME", "PASSWORD", ... as name=value lines) and then runs `afterConnect`.
 // Statements outside an explicit transaction are committed at once (autocommit).
+// A lost connection is reported in the operator's words; the next statement outside a transaction
+// resets the handle and runs `afterConnect` on the new session.
 // Statements from several threads are serialised on the session's own lock.
 class Database {
 public:
@@ -43,7 +45,8 @@ public:
     // Opens an own connection from the parameter list, then runs `afterConnect`.
     void open();
     void close() { releaseHandle(); }
-    // Opens the connection when there is none yet (the first statement needs it).
+    // Opens the connection when there is none yet (the first statement needs it), and opens it
+    // again when the server dropped it.
     void ensureConnected();
     std::function<void(Database&)> afterConnect;
 
@@ -59,11 +62,15 @@ public:
 
 private:
     void runControl(const char* sql);
+    // Runs `afterConnect` on a new session.
+    void prepare();
 
     QString m_name;
     QStringList m_params;
     PGconn* m_conn = nullptr;
     bool m_own = false;
+    bool m_prepared = false;
+    bool m_preparing = false;
     int m_transactionDepth = 0;
     std::recursive_mutex m_lock;
 };
