@@ -211,6 +211,54 @@ TEST_F(QueryTest, MissingServerOrUserIsRefusedWithoutTryingLibpqDefaults) {
     qunsetenv("PGUSER");
 }
 
+// The host's connection keeps its own encoding and date style: what the session reads and writes is
+// right whatever they are, and the host sees them unchanged afterwards.
+TEST_F(QueryTest, AnyHostEncodingAndDateStyleRoundTripsExactly) {
+    struct Case {
+        const char* setting;
+        const char* encoding;
+        const char* dateStyle;
+    };
+    const Case cases[] = {
+        {"set client_encoding = 'LATIN1'", "LATIN1", "ISO, MDY"},
+        {"set datestyle = 'SQL, DMY'", "UTF8", "SQL, DMY"},
+        {"set client_encoding = 'LATIN1'; set datestyle = 'German'", "LATIN1", "German, DMY"},
+    };
+    const QString name = QStringLiteral("Açougue São João Ltda");
+    const QDate born(2026, 2, 28);
+    const QDateTime seen(QDate(2026, 12, 15), QTime(7, 8, 9));
+    int id = 0;
+    for (const Case& c : cases) {
+        execOn(conn, QStringLiteral("reset all; ") + QString::fromLatin1(c.setting));
+        Query insert(session);
+        insert.setSql(QStringLiteral("insert into public.sample (id, name, born, seen) values (:id, :name, "
+                                     ":born, :seen)"));
+        insert.setParam(QStringLiteral("id"), ++id);
+        insert.setParam(QStringLiteral("name"), name);
+        insert.setParam(QStringLiteral("born"), born);
+        insert.setParam(QStringLiteral("seen"), seen);
+        insert.execSql();
+
+        Query q(session);
+        q.setSql(
+            QStringLiteral("select name, born, seen from public.sample where id = :id and name = :name"));
+        q.setParam(QStringLiteral("id"), id);
+        q.setParam(QStringLiteral("name"), name);
+        q.open();
+        ASSERT_EQ(q.rowCount(), 1) << c.setting;
+        EXPECT_EQ(q.asString(QStringLiteral("name")), name) << c.setting;
+        EXPECT_EQ(q.value(QStringLiteral("born")).toDate(), born) << c.setting;
+        EXPECT_EQ(q.asDateTime(QStringLiteral("seen")), seen) << c.setting;
+        EXPECT_EQ(testDb.scalar(QStringLiteral("select name || ' ' || to_char(born, 'YYYY-MM-DD') from "
+                                               "public.sample where id = %1")
+                                    .arg(id)),
+                  name + QStringLiteral(" 2026-02-28"))
+            << c.setting;
+        EXPECT_STREQ(PQparameterStatus(conn, "client_encoding"), c.encoding);
+        EXPECT_STREQ(PQparameterStatus(conn, "DateStyle"), c.dateStyle);
+    }
+}
+
 // A connection lost in the middle of a transaction takes the transaction with it: the session says
 // so in the operator's words and never reconnects under it, so nothing is half-written; the next
 // statement outside a transaction works on a new session prepared again.

@@ -43,6 +43,48 @@ DatabaseError errorOf(PGconn* conn, const PGresult* result) {
     return DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QStringLiteral("08006"));
 }
 
+// The session reads and writes text as UTF-8 and reads dates in ISO form. A host connection set to
+// another encoding or date style gets them for the statement's time only, so the host goes on
+// seeing its own settings; the date order, which ISO dates do not depend on, stays the host's.
+class StatementFormats {
+public:
+    StatementFormats(PGconn* conn, bool apply) : m_conn(conn) {
+        const QByteArray encoding = PQparameterStatus(conn, "client_encoding");
+        const QByteArray dateStyle = PQparameterStatus(conn, "DateStyle");
+        if (!apply || (encoding == "UTF8" && dateStyle.startsWith("ISO")))
+            return;
+        m_restore = "set client_encoding = " + literal(encoding) + "; set datestyle = " + literal(dateStyle);
+        run("set client_encoding = 'UTF8'; set datestyle = 'ISO'");
+    }
+    ~StatementFormats() {
+        if (!m_restore.isEmpty() && PQstatus(m_conn) == CONNECTION_OK) {
+            try {
+                run(m_restore.constData());
+            } catch (const DatabaseError&) {
+                // The statement's own outcome is what the caller hears about.
+            }
+        }
+    }
+    StatementFormats(const StatementFormats&) = delete;
+    StatementFormats& operator=(const StatementFormats&) = delete;
+
+private:
+    QByteArray literal(const QByteArray& value) const {
+        char* quoted = PQescapeLiteral(m_conn, value.constData(), size_t(value.size()));
+        const QByteArray result(quoted ? quoted : "''");
+        PQfreemem(quoted);
+        return result;
+    }
+    void run(const char* sql) const {
+        PGresultPtr result(PQexec(m_conn, sql));
+        if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+            throw errorOf(m_conn, result.get());
+    }
+
+    PGconn* m_conn;
+    QByteArray m_restore;
+};
+
 } // namespace
 
 std::optional<QByteArray> parameterText(const QVariant& value) {
@@ -246,6 +288,8 @@ Result Database::exec(const QString& sql, const QVariantList& values) {
         formats[i] = binary ? 1 : 0;
         types[i] = binary ? 17 : 0;
     }
+    // While the session is being prepared its formats are being set, not borrowed.
+    const StatementFormats sessionFormats(m_conn, !m_preparing);
     // Inside a transaction a failed statement undoes only itself, as the plant's code expects:
     // the transaction stays usable and its owner decides whether to roll it back.
     const bool savepoint = m_transactionDepth > 0;
