@@ -1,12 +1,15 @@
 #include "Library.h"
+#include "QtPrinters.h"
 #include "TF_DevolucaoEntradaFisica.h"
 #include "TestDatabase.h"
+#include "dataset/DisplayFormat.h"
 #include "session/DataModuleLibrary.h"
 #include "session/SharedRoutines.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QLibrary>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -69,16 +72,40 @@ TEST_F(EntryPointsTest, LanguageFromTheHandOverWithPortugueseAsDefault) {
     }
 }
 
-TEST_F(EntryPointsTest, UnreadableHandOverTableEscapesAndKeepsTheParameterList) {
+// No error crosses the entry points: it is shown, and the library stays as the failing step left it.
+TEST_F(EntryPointsTest, UnreadableHandOverTableIsShownAndKeepsTheParameterList) {
     const QStringList before = params();
     const QString outsiderRole = QStringLiteral("outsider_") + db.name();
     db.exec(QStringLiteral("create role %1 login").arg(outsiderRole));
     PGconn* outsider = db.connect(outsiderRole); // no rights on the plant's tables
-    EXPECT_THROW(Library::DBSync(outsider), std::exception);
+    EXPECT_NO_THROW(Library::DBSync(outsider));
     EXPECT_EQ(params(), before);
+    EXPECT_EQ(DataModule_Library->Database1.handle(), outsider); // adopted before the hand-over query
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("permission denied for schema norva")});
     Library::LibExit();
     PQfinish(outsider);
     db.exec(QStringLiteral("drop role %1").arg(outsiderRole));
+}
+
+TEST_F(EntryPointsTest, ErrorBeforeDBSyncIsShownInAnErrorBox) {
+    DataModule_Library->Database1.setParams(
+        {QStringLiteral("SERVER NAME=host=/nonexistent dbname=norva"), QStringLiteral("USER NAME=norva")});
+    EXPECT_NO_THROW(Library::Ex_F_DevolucaoEntradaFisica(true));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].icon, norva::Dialogs::Icon::Error);
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("/nonexistent")))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(F_DevolucaoEntradaFisica, nullptr); // the screen is freed
+}
+
+TEST_F(EntryPointsTest, ModalOpeningOnADroppedConnectionIsShownAndFreesTheScreen) {
+    Library::DBSync(host);
+    db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(host)));
+    EXPECT_NO_THROW(Library::Ex_F_DevolucaoEntradaFisica(true));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("A conexão com o banco de dados foi perdida. Verifique "
+                                         "a rede e o servidor e tente novamente.")});
+    EXPECT_EQ(F_DevolucaoEntradaFisica, nullptr);
 }
 
 // The module opens its own connection when a query needs one before DBSync, with its after-connect steps.
@@ -157,6 +184,25 @@ TEST_F(ClockCheckTest, NonModalOpeningIgnoresTheClockAndSurvivesLibExit) {
     QApplication::processEvents();
 }
 
+// Closes every modal window the plug-in opens, keeping its title, so a failing entry can be watched
+// through the real library, whose message boxes are the real ones.
+class ModalCloser {
+public:
+    ModalCloser() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                titles.append(window->windowTitle());
+                window->close();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList titles;
+
+private:
+    QTimer m_timer;
+};
+
 // The built plug-in, loaded as the host loads it.
 TEST(PluginLibraryTest, ExportsRunAgainstTheHostsConnection) {
     TestDatabase db;
@@ -180,4 +226,27 @@ TEST(PluginLibraryTest, ExportsRunAgainstTheHostsConnection) {
     EXPECT_TRUE(plugin.unload());
     EXPECT_EQ(PQstatus(host), CONNECTION_OK);
     PQfinish(host);
+}
+
+TEST(PluginLibraryTest, AFailingEntryIsShownAndTheHostGoesOn) {
+    TestDatabase db;
+    const QString outsiderRole = QStringLiteral("outsider_") + db.name();
+    db.exec(QStringLiteral("create role %1 login").arg(outsiderRole));
+    PGconn* outsider = db.connect(outsiderRole);
+    QLibrary plugin(QStringLiteral(NORVA_PLUGIN_FILE));
+    ASSERT_TRUE(plugin.load()) << plugin.errorString().toStdString();
+    auto dbSync = reinterpret_cast<void (*)(void*, PGconn*, void*)>(plugin.resolve("DBSync"));
+    auto open = reinterpret_cast<void (*)(void*, bool)>(plugin.resolve("Ex_F_DevolucaoEntradaFisica"));
+    auto libExit = reinterpret_cast<void (*)()>(plugin.resolve("LibExit"));
+    ASSERT_TRUE(dbSync && open && libExit);
+    ModalCloser closer;
+    dbSync(nullptr, outsider, nullptr); // the hand-over table is out of its reach
+    EXPECT_EQ(closer.titles.size(), 1);
+    db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(outsider)));
+    open(nullptr, true); // the server clock cannot be read
+    EXPECT_EQ(closer.titles.size(), 2);
+    libExit();
+    EXPECT_TRUE(plugin.unload());
+    PQfinish(outsider);
+    db.exec(QStringLiteral("drop role %1").arg(outsiderRole));
 }

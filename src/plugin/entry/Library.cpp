@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QWidget>
+#include <memory>
 
 namespace Library {
 
@@ -62,7 +63,7 @@ void Startup() {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
-void DBSync(PGconn* handle) {
+static void Synchronise(PGconn* handle) {
     Startup();
     norva::setUnhandledErrorHandler([](const QString& message) {
         if (F_Erro)
@@ -80,14 +81,15 @@ void DBSync(PGconn* handle) {
         languageOf(db.param(QStringLiteral("LANGUAGE"))));
 }
 
-void Ex_F_DevolucaoEntradaFisica(bool modal) {
+static void OpenList(bool modal) {
     Startup();
-    auto* screen = new TF_DevolucaoEntradaFisica(nullptr);
+    auto screen = std::make_unique<TF_DevolucaoEntradaFisica>(nullptr);
     screen->setAttribute(Qt::WA_DeleteOnClose, false);
-    // A screen opened as a normal window lives as long as the library.
-    QObject::connect(applicationObject, &QObject::destroyed, screen, [screen] { delete screen; });
     if (!modal) {
-        screen->show();
+        // A screen opened as a normal window lives as long as the library.
+        TF_DevolucaoEntradaFisica* window = screen.release();
+        QObject::connect(applicationObject, &QObject::destroyed, window, [window] { delete window; });
+        window->show();
         return;
     }
     const QDateTime server = RetornaDataServidor();
@@ -98,11 +100,10 @@ void Ex_F_DevolucaoEntradaFisica(bool modal) {
         norva::Dialogs::instance().warning(
             QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     else
-        norva::showModal(screen);
-    delete screen;
+        norva::showModal(screen.get());
 }
 
-void LibExit() {
+static void TearDown() {
     // A label generator still printing must not outlive the session and dialogs it uses.
     TGeraEtiquetaTesteira::EncerraGeradores(std::chrono::seconds(10));
     LiberaDialogosCompartilhados();
@@ -117,6 +118,20 @@ void Unload() {
     LibExit();
     delete applicationObject;
     applicationObject = nullptr;
+}
+
+// No error crosses an entry point into the host: each runs guarded, so an error is shown in an
+// error box before DBSync hooks the error form, and by the error form after it.
+void DBSync(PGconn* handle) {
+    norva::guarded([handle] { Synchronise(handle); });
+}
+
+void Ex_F_DevolucaoEntradaFisica(bool modal) {
+    norva::guarded([modal] { OpenList(modal); });
+}
+
+void LibExit() {
+    norva::guarded(TearDown);
 }
 
 } // namespace Library
