@@ -108,6 +108,40 @@ TEST_F(EntryPointsTest, ModalOpeningOnADroppedConnectionIsShownAndFreesTheScreen
     EXPECT_EQ(F_DevolucaoEntradaFisica, nullptr);
 }
 
+// Rows of sessions that ended (a host that wrote its hand-over and never reached DBSync, key lists)
+// go with the next DBSync of any session; a live session keeps its own.
+TEST_F(EntryPointsTest, RowsOfEndedSessionsAreRemovedOnDBSync) {
+    const auto leaveRows = [this](PGconn* session) {
+        execOn(session, QStringLiteral("insert into norva.norva_session (name, c_value, n_value) "
+                                       "values ('*BDE*PASSWORD', 'segredo', 1)"));
+        execOn(session, QStringLiteral("insert into norva.clausula_in (chave, numero) values (1, 42)"));
+    };
+    const auto rowsOf = [this](int pid) {
+        return db.scalar(
+            QStringLiteral("select (select count(*) from norva.norva_session_dados where pid = %1)"
+                           " + (select count(*) from norva.clausula_in_dados where pid = %1)")
+                .arg(pid));
+    };
+    PGconn* ended = db.connect(QStringLiteral("norva"));
+    PGconn* live = db.connect(QStringLiteral("norva"));
+    leaveRows(ended);
+    leaveRows(live);
+    const int endedPid = PQbackendPID(ended);
+    PQfinish(ended);
+    for (int tries = 0; tries < 500 && db.scalar(QStringLiteral("select count(*) from pg_stat_activity "
+                                                                "where pid = %1")
+                                                     .arg(endedPid)) != QStringLiteral("0");
+         ++tries)
+        QThread::msleep(10);
+    ASSERT_EQ(rowsOf(endedPid), QStringLiteral("2"));
+
+    Library::DBSync(host);
+    EXPECT_EQ(rowsOf(endedPid), QStringLiteral("0"));
+    EXPECT_EQ(rowsOf(PQbackendPID(live)), QStringLiteral("2"));
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    PQfinish(live);
+}
+
 // The module opens its own connection when a query needs one before DBSync, with its after-connect steps.
 TEST_F(EntryPointsTest, OwnConnectionSetsTheDefaultCompany) {
     struct Case {

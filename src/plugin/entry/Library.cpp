@@ -37,6 +37,10 @@ QStringList CarregaParametrosSessao(norva::Database& db) {
     norva::Query remove(db);
     remove.setSql(QStringLiteral("delete from norva.norva_session where name like '*BDE*%'"));
     remove.execSql();
+    // Nor may a session that ended before anyone read its rows leave them behind.
+    norva::Query cleanUp(db);
+    cleanUp.setSql(QStringLiteral("select norva.limpar_sessoes_encerradas()"));
+    cleanUp.execSql();
     return lines;
 }
 
