@@ -142,6 +142,23 @@ TEST_F(EntryPointsTest, RowsOfEndedSessionsAreRemovedOnDBSync) {
     PQfinish(live);
 }
 
+// The library writes numbers and dates as the plant reads them without touching the host's own
+// formatting, which belongs to the whole process.
+TEST_F(EntryPointsTest, TheHostsLocaleIsLeftAlone) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Library::Unload();
+    Library::Startup();
+    handOver(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 1);
+    Library::DBSync(host);
+    Library::Ex_F_DevolucaoEntradaFisica(false);
+    EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1,234.5"));
+    EXPECT_EQ(norva::FormatFloat(QStringLiteral(",0.000"), 1234.5), QStringLiteral("1.234,500"));
+    EXPECT_EQ(norva::displayTextOf(QDate(2026, 2, 3)), QStringLiteral("03/02/2026"));
+    QLocale::setDefault(before);
+}
+
 // The module opens its own connection when a query needs one before DBSync, with its after-connect steps.
 TEST_F(EntryPointsTest, OwnConnectionSetsTheDefaultCompany) {
     struct Case {

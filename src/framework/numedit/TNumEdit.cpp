@@ -1,8 +1,9 @@
 #include "TNumEdit.h"
 
+#include "dataset/DisplayFormat.h"
+
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -11,7 +12,7 @@
 namespace {
 
 QChar decimalSeparator() {
-    return QLocale().decimalPoint().at(0);
+    return norva::plantLocale().decimalPoint().at(0);
 }
 
 bool isDigit(QChar c) {
@@ -33,7 +34,7 @@ TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 QString TNumEdit::fixedText(double value) const {
-    QLocale locale;
+    QLocale locale = norva::plantLocale();
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(value == 0 ? 0.0 : value, 'f', m_decimals);
 }
@@ -87,7 +88,7 @@ QString TNumEdit::PaintedText() const {
     if (!m_showSeparator)
         return fixedText(GetValue());
     const double value = GetValue();
-    return QLocale().toString(value == 0 ? 0.0 : value, 'f', m_decimals);
+    return norva::plantLocale().toString(value == 0 ? 0.0 : value, 'f', m_decimals);
 }
 
 bool TNumEdit::inRange(double value) const {

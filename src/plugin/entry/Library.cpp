@@ -12,7 +12,6 @@
 #include "ui/ModalLoop.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QWidget>
 #include <memory>
 
@@ -63,8 +62,6 @@ void Startup() {
     applicationObject->setObjectName(QStringLiteral("LibraryApplication"));
     CriaDialogosCompartilhados(applicationObject);
     DataModule_Library = new TDataModule_Library(applicationObject);
-    // Dates as the plant reads them wherever the library turns a date into text.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
 static void Synchronise(PGconn* handle) {

@@ -1,11 +1,11 @@
 #include "DataModuleLibrary.h"
 
 #include "InstallationSettings.h"
+#include "dataset/DisplayFormat.h"
 #include "db/Query.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 
 TDataModule_Library* DataModule_Library = nullptr;
 
@@ -64,7 +64,7 @@ void TDataModule_Library::Database1AfterConnect(norva::Database& db) {
     nls.execSql();
 
     bool ok = false;
-    double empresa = QLocale().toDouble(db.param(QStringLiteral("DEFAULT COMPANY")), &ok);
+    double empresa = norva::plantLocale().toDouble(db.param(QStringLiteral("DEFAULT COMPANY")), &ok);
     if (!ok)
         empresa = 1;
     norva::Query company(db);
