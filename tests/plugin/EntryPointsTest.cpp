@@ -8,7 +8,9 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibrary>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -157,6 +159,28 @@ TEST_F(EntryPointsTest, TheHostsLocaleIsLeftAlone) {
     EXPECT_EQ(norva::FormatFloat(QStringLiteral(",0.000"), 1234.5), QStringLiteral("1.234,500"));
     EXPECT_EQ(norva::displayTextOf(QDate(2026, 2, 3)), QStringLiteral("03/02/2026"));
     QLocale::setDefault(before);
+}
+
+// The session waits for a connection as long as the installation says, when that is a positive number.
+TEST_F(EntryPointsTest, ConnectTimeoutFromTheInstallationSettings) {
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("norva.ini"));
+    qputenv("NORVA_SETTINGS", ini.toUtf8());
+    struct Case {
+        const char* line;
+        int expected;
+    };
+    for (const Case& c : {Case{"connect_timeout=3", 3}, Case{"connect_timeout=abc", 10},
+                          Case{"connect_timeout=-1", 10}, Case{"", 10}}) {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[database]\n") + c.line + '\n');
+        file.close();
+        Library::Unload();
+        Library::Startup();
+        EXPECT_EQ(DataModule_Library->Database1.connectTimeout, std::chrono::seconds(c.expected)) << c.line;
+    }
+    qunsetenv("NORVA_SETTINGS");
 }
 
 // The module opens its own connection when a query needs one before DBSync, with its after-connect steps.

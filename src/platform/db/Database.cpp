@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QTime>
 #include <cmath>
+#include <poll.h>
 #include <vector>
 
 namespace norva {
@@ -29,8 +30,26 @@ DatabaseError lostConnection(PGconn* conn) {
         QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(conn)).trimmed());
 }
 
+// Connects the handle again with its own parameters, giving up at `limit`: a server that accepts
+// and never answers must not hold the operator's screen.
+bool resetWithin(PGconn* conn, std::chrono::seconds limit) {
+    using Clock = std::chrono::steady_clock;
+    if (!PQresetStart(conn))
+        return false;
+    const Clock::time_point deadline = Clock::now() + limit;
+    PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+    while (state == PGRES_POLLING_READING || state == PGRES_POLLING_WRITING) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd socket{PQsocket(conn), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        if (left.count() <= 0 || ::poll(&socket, 1, int(left.count())) <= 0)
+            return false;
+        state = PQresetPoll(conn);
+    }
+    return state == PGRES_POLLING_OK;
+}
+
 DatabaseError errorOf(PGconn* conn, const PGresult* result) {
-    if (PQstatus(conn) == CONNECTION_BAD)
+    if (PQstatus(conn) != CONNECTION_OK)
         return lostConnection(conn);
     if (result) {
         const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
@@ -178,8 +197,10 @@ void Database::open() {
         throw DatabaseError(
             QCoreApplication::translate("Database", "Usuário do banco de dados não informado (USER NAME)."),
             QStringLiteral("08001"));
-    std::vector<const char*> keys{"dbname", "client_encoding", "application_name", "user"};
-    std::vector<const char*> values{server.constData(), "UTF8", "norva-devolucao", user.constData()};
+    const QByteArray timeout = QByteArray::number(qlonglong(connectTimeout.count()));
+    std::vector<const char*> keys{"dbname", "client_encoding", "application_name", "user", "connect_timeout"};
+    std::vector<const char*> values{server.constData(), "UTF8", "norva-devolucao", user.constData(),
+                                    timeout.constData()};
     if (!password.isEmpty()) {
         keys.push_back("password");
         values.push_back(password.constData());
@@ -223,13 +244,10 @@ void Database::ensureConnected() {
         open();
         return;
     }
-    if (PQstatus(m_conn) == CONNECTION_BAD) {
+    if (PQstatus(m_conn) != CONNECTION_OK) {
         // Inside a transaction its earlier statements are gone with the old session: only its owner
         // may start over, after rolling it back.
-        if (m_transactionDepth > 0)
-            throw lostConnection(m_conn);
-        PQreset(m_conn);
-        if (PQstatus(m_conn) != CONNECTION_OK)
+        if (m_transactionDepth > 0 || !resetWithin(m_conn, connectTimeout))
             throw lostConnection(m_conn);
         m_prepared = false;
     }
@@ -239,7 +257,7 @@ void Database::ensureConnected() {
 }
 
 void Database::runControl(const char* sql) {
-    if (PQstatus(m_conn) == CONNECTION_BAD)
+    if (PQstatus(m_conn) != CONNECTION_OK)
         throw lostConnection(m_conn);
     PGresultPtr result(PQexec(m_conn, sql));
     if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <chrono>
 #include <functional>
 #include <libpq-fe.h>
 #include <mutex>
@@ -49,6 +50,8 @@ public:
     // again when the server dropped it.
     void ensureConnected();
     std::function<void(Database&)> afterConnect;
+    // Longest wait for a connection, when opening an own one and when getting a lost one back.
+    std::chrono::seconds connectTimeout{10};
 
     bool inTransaction() const { return m_transactionDepth > 0; }
     void startTransaction();

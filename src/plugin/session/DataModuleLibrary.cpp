@@ -13,6 +13,7 @@ TDataModule_Library::TDataModule_Library(QObject* owner)
     : QObject(owner), siLangDispatcher_Main(new norva::LanguageDispatcher(this)) {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1.setParams(storedParams());
+    Database1.connectTimeout = std::chrono::seconds(InstallationSettings().databaseConnectTimeoutSeconds());
     Database1.afterConnect = [this](norva::Database& db) { Database1AfterConnect(db); };
     DataModuleCreate();
 }

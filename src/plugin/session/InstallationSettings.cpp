@@ -28,6 +28,12 @@ QString InstallationSettings::rolePassword() const {
     return value(QStringLiteral("database/role_password")).toString();
 }
 
+int InstallationSettings::databaseConnectTimeoutSeconds() const {
+    bool ok = false;
+    const int seconds = value(QStringLiteral("database/connect_timeout")).toInt(&ok);
+    return ok && seconds > 0 ? seconds : 10;
+}
+
 int InstallationSettings::integrationConnectTimeoutSeconds() const {
     return value(QStringLiteral("integration/connect_timeout"), 10).toInt();
 }

@@ -16,6 +16,9 @@ public:
     QString userName() const;
     QString password() const;
     QString rolePassword() const;
+    // Longest wait for the session's connection, opened or got back after a loss; 10 when the
+    // setting is missing or not a positive number.
+    int databaseConnectTimeoutSeconds() const;
     int integrationConnectTimeoutSeconds() const; // default 10
     int integrationTotalTimeoutSeconds() const;   // default 60
     // Folder of "Erro.wav" and "Ok.wav"; the plant's historic "c:\work" by default.
