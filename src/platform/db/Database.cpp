@@ -183,9 +183,9 @@ void Database::open() {
     std::lock_guard guard(m_lock);
     releaseHandle();
     // "SERVER NAME" holds a libpq connection string or a database name; user and password travel
-    // as separate keywords, so no value can change another one.
-    // Without them libpq would take PGHOST, PGUSER, .pgpass or the login name and reach whatever
-    // database those name.
+    // as separate keywords, so no value can change another one. An empty server or user is refused:
+    // libpq would fill it from PGHOST, PGUSER, .pgpass or the login name and reach whatever database
+    // those name.
     const QByteArray server = param(QStringLiteral("SERVER NAME")).trimmed().toUtf8();
     const QByteArray user = param(QStringLiteral("USER NAME")).trimmed().toUtf8();
     const QByteArray password = param(QStringLiteral("PASSWORD")).toUtf8();
