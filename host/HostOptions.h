@@ -9,7 +9,7 @@ struct HostOptions {
     QString pluginPath;
     QString userName;   // hand-over USER NAME; the connection's user when not given
     QString password;   // hand-over PASSWORD; the connection's password when not given
-    QString serverName; // hand-over SERVER NAME; the connection string when not given
+    QString serverName; // hand-over SERVER NAME; host, port and database of the connection when not given
     QString defaultCompany = QStringLiteral("1");
     QString language = QStringLiteral("1");
     bool modal = true;

@@ -6,6 +6,18 @@
 #include <QList>
 #include <QPair>
 
+namespace {
+
+// A connection-string value in single quotes, with quotes and backslashes escaped as libpq reads them.
+QString conninfoValue(const char* value) {
+    QString text = QString::fromUtf8(value);
+    text.replace(u'\\', QStringLiteral("\\\\"));
+    text.replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + text + u'\'';
+}
+
+} // namespace
+
 HostSession::~HostSession() {
     if (m_conn)
         PQfinish(m_conn);
@@ -47,7 +59,8 @@ bool HostSession::prepare(const QString& company, QString& problem) {
 }
 
 bool HostSession::writeHandOver(const HostOptions& options, QString& problem) {
-    const QString server = options.serverName.isEmpty() ? options.connectionString : options.serverName;
+    // The server only: the password travels in its own row and nowhere else.
+    const QString server = options.serverName.isEmpty() ? serverName() : options.serverName;
     const QString user = options.userName.isEmpty() ? QString::fromUtf8(PQuser(m_conn)) : options.userName;
     const QString password =
         options.password.isEmpty() ? QString::fromUtf8(PQpass(m_conn)) : options.password;
@@ -76,4 +89,9 @@ bool HostSession::writeHandOver(const HostOptions& options, QString& problem) {
             return false;
     }
     return true;
+}
+
+QString HostSession::serverName() const {
+    return QStringLiteral("host=%1 port=%2 dbname=%3")
+        .arg(conninfoValue(PQhost(m_conn)), conninfoValue(PQport(m_conn)), conninfoValue(PQdb(m_conn)));
 }

@@ -20,6 +20,8 @@ public:
     // Leaves the connection parameters for the plug-in in this session's hand-over rows.
     bool writeHandOver(const HostOptions& options, QString& problem);
     PGconn* handle() const { return m_conn; }
+    // Host, port and database of the connection, as a connection string without user or password.
+    QString serverName() const;
 
 private:
     PGconn* m_conn = nullptr;

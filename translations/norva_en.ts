@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>Database</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e tente novamente.</source>
+        <translation>The connection to the database was lost. Check the network and the server and try again.</translation>
+    </message>
+    <message>
+        <source>Servidor do banco de dados não informado (SERVER NAME).</source>
+        <translation>Database server not given (SERVER NAME).</translation>
+    </message>
+    <message>
+        <source>Usuário do banco de dados não informado (USER NAME).</source>
+        <translation>Database user not given (USER NAME).</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>Database</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e tente novamente.</source>
+        <translation>Se perdió la conexión con la base de datos. Compruebe la red y el servidor e intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>Servidor do banco de dados não informado (SERVER NAME).</source>
+        <translation>Servidor de la base de datos no informado (SERVER NAME).</translation>
+    </message>
+    <message>
+        <source>Usuário do banco de dados não informado (USER NAME).</source>
+        <translation>Usuario de la base de datos no informado (USER NAME).</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>

@@ -1,6 +1,7 @@
 #include "U_RotinaBalanca.h"
 
-#include <QLocale>
+#include "platform/database/DisplayFormat.h"
+
 #include <QVarLengthArray>
 #include <cmath>
 #include <cstdlib>
@@ -115,7 +116,7 @@ bool digito(QChar c) {
 } // namespace
 
 TBalanca::TBalanca() {
-    const QString ponto = QLocale().decimalPoint();
+    const QString ponto = norva::plantLocale().decimalPoint();
     separadorDecimal = ponto.isEmpty() ? QChar(u'.') : ponto.at(0);
 }
 

@@ -15,8 +15,8 @@
 #include "session/SharedRoutines.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QWidget>
+#include <memory>
 
 namespace Library {
 
@@ -41,6 +41,10 @@ QStringList CarregaParametrosSessao(norva::Database& db) {
     norva::Query remove(db);
     remove.setSql(QStringLiteral("delete from norva.norva_session where name like '*BDE*%'"));
     remove.execSql();
+    // Nor may a session that ended before anyone read its rows leave them behind.
+    norva::Query cleanUp(db);
+    cleanUp.setSql(QStringLiteral("select norva.limpar_sessoes_encerradas()"));
+    cleanUp.execSql();
     return lines;
 }
 
@@ -66,11 +70,9 @@ void Startup() {
     DataModule_Library = new TDataModule_Library(applicationObject);
     // The label steps' messages in the standard message box.
     DefineApresentadorMensagem(MostraMensagemPadrao);
-    // Dates as the plant reads them wherever the library turns a date into text.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
-void DBSync(PGconn* handle) {
+static void Synchronise(PGconn* handle) {
     Startup();
     routeUnhandledErrorsToErrorForm();
     norva::Database& db = DataModule_Library->Database1;
@@ -83,14 +85,15 @@ void DBSync(PGconn* handle) {
         languageOf(db.param(QStringLiteral("LANGUAGE"))));
 }
 
-void Ex_F_DevolucaoEntradaFisica(bool modal) {
+static void OpenList(bool modal) {
     Startup();
-    auto* screen = new TF_DevolucaoEntradaFisica(nullptr);
+    auto screen = std::make_unique<TF_DevolucaoEntradaFisica>(nullptr);
     screen->setAttribute(Qt::WA_DeleteOnClose, false);
-    // A screen opened as a normal window lives as long as the library.
-    QObject::connect(applicationObject, &QObject::destroyed, screen, [screen] { delete screen; });
     if (!modal) {
-        screen->show();
+        // A screen opened as a normal window lives as long as the library.
+        TF_DevolucaoEntradaFisica* window = screen.release();
+        QObject::connect(applicationObject, &QObject::destroyed, window, [window] { delete window; });
+        window->show();
         return;
     }
     const QDateTime server = RetornaDataServidor();
@@ -101,11 +104,10 @@ void Ex_F_DevolucaoEntradaFisica(bool modal) {
         norva::Dialogs::instance().warning(
             QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     else
-        norva::showModal(screen);
-    delete screen;
+        norva::showModal(screen.get());
 }
 
-void LibExit() {
+static void TearDown() {
     // A label generator still printing must not outlive the session and dialogs it uses. Told to
     // stop, it skips its screen hand-overs, and every printer step it may be in gives up within
     // seconds, so the wait ends.
@@ -124,6 +126,20 @@ void Unload() {
     delete applicationObject;
     applicationObject = nullptr;
     norva::Dialogs::setStandard(nullptr);
+}
+
+// No error crosses an entry point into the host: each runs guarded, so an error is shown in an
+// error box before DBSync hooks the error form, and by the error form after it.
+void DBSync(PGconn* handle) {
+    norva::guarded([handle] { Synchronise(handle); });
+}
+
+void Ex_F_DevolucaoEntradaFisica(bool modal) {
+    norva::guarded([modal] { OpenList(modal); });
+}
+
+void LibExit() {
+    norva::guarded(TearDown);
 }
 
 } // namespace Library

@@ -6,6 +6,8 @@ class QObject;
 class QWidget;
 
 // The life of the objects every screen shares, behind the plug-in's three entry points.
+// No error escapes DBSync, Ex_F_DevolucaoEntradaFisica or LibExit: it is shown in an error box before
+// DBSync hooks the error form, and by the error form after it.
 namespace Library {
 
 // Runs once when the library is loaded: creates the shared dialogs and the session module.

@@ -1,11 +1,11 @@
 #include "DataModuleLibrary.h"
 
 #include "InstallationSettings.h"
+#include "platform/database/DisplayFormat.h"
 #include "platform/database/Query.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 
 TDataModule_Library* DataModule_Library = nullptr;
 
@@ -13,6 +13,7 @@ TDataModule_Library::TDataModule_Library(QObject* owner)
     : QObject(owner), siLangDispatcher_Main(new norva::LanguageDispatcher(this)) {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1.setParams(storedParams());
+    Database1.connectTimeout = std::chrono::seconds(InstallationSettings().databaseConnectTimeoutSeconds());
     Database1.afterConnect = [this](norva::Database& db) { Database1AfterConnect(db); };
     DataModuleCreate();
 }
@@ -64,7 +65,7 @@ void TDataModule_Library::Database1AfterConnect(norva::Database& db) {
     nls.execSql();
 
     bool ok = false;
-    double empresa = QLocale().toDouble(db.param(QStringLiteral("DEFAULT COMPANY")), &ok);
+    double empresa = norva::plantLocale().toDouble(db.param(QStringLiteral("DEFAULT COMPANY")), &ok);
     if (!ok)
         empresa = 1;
     norva::Query company(db);

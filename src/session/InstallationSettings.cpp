@@ -44,6 +44,10 @@ int InstallationSettings::positiveSeconds(const QString& key, int fallback) cons
     return fallback;
 }
 
+int InstallationSettings::databaseConnectTimeoutSeconds() const {
+    return positiveSeconds(QStringLiteral("database/connect_timeout"), 10);
+}
+
 int InstallationSettings::integrationConnectTimeoutSeconds() const {
     return positiveSeconds(QStringLiteral("integration/connect_timeout"), 10);
 }

@@ -16,7 +16,9 @@ public:
     QString userName() const;
     QString password() const;
     QString rolePassword() const;
-    // Positive whole seconds; an invalid setting gives the default and a warning in the log.
+    // Time limits in positive whole seconds; an invalid setting gives the default and a warning in
+    // the log. The session's connection, opened or got back after a loss, waits at most the first.
+    int databaseConnectTimeoutSeconds() const;    // default 10
     int integrationConnectTimeoutSeconds() const; // default 10
     int integrationTotalTimeoutSeconds() const;   // default 60
     // Folder of "Erro.wav" and "Ok.wav"; the plant's historic "c:\work" by default.

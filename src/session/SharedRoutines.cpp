@@ -305,10 +305,15 @@ bool RegistroAlterado(const norva::Dataset* dataset) {
             return QString();
         return v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString();
     };
+    // Large objects are bytes: read as text, different pictures could decode to the same characters.
+    const auto difere = [&texto](const QVariant& atual, const QVariant& antigo, bool objetoGrande) {
+        return objetoGrande ? atual.toByteArray() != antigo.toByteArray() : texto(atual) != texto(antigo);
+    };
     for (int field = 0; field < dataset->fieldCount(); ++field) {
         const QVariant atual = dataset->value(field);
         if (dataset->state() == norva::Dataset::State::Edit &&
-            texto(atual) != texto(dataset->oldValue(dataset->fieldName(field))))
+            difere(atual, dataset->oldValue(dataset->fieldName(field)),
+                   dataset->fieldType(field).id() == QMetaType::QByteArray))
             return true;
         if (dataset->state() == norva::Dataset::State::Insert && !atual.isNull())
             return true;

@@ -63,6 +63,6 @@ void GravaLogLeituraEtiqueta(const QString& chave, const QString& codigoBarras, 
 QString MaiusculasAsciiApenas(const QString& texto);
 
 // Whether the current row of `dataset` holds a change: in edit state a field whose value differs, as
-// text, from its old value; in insert state a field that is not null. False when the dataset is none,
-// closed or empty, or in browse state.
+// text (large objects: as bytes), from its old value; in insert state a field that is not null. False when
+// the dataset is none, closed or empty, or in browse state.
 bool RegistroAlterado(const norva::Dataset* dataset);

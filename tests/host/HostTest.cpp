@@ -62,3 +62,23 @@ TEST(HostTest, BadInputEndsWithAClearMessageAndAnError) {
         EXPECT_TRUE(run.errors.contains(c.expected)) << run.errors.toStdString();
     }
 }
+
+// The server name the host hands over names the server only: the password travels in its own row.
+TEST(HostTest, ServerNameHoldsHostPortAndDatabaseOnly) {
+    TestDatabase db;
+    PGconn* probe = db.connect();
+    const QString port = QString::fromUtf8(PQport(probe));
+    PQfinish(probe);
+    // A plug-in that cannot be loaded leaves the hand-over rows where the host wrote them.
+    const HostRun run = runHost({QStringLiteral("--db"),
+                                 db.conninfo(QStringLiteral("norva")) + QStringLiteral(" password=segredo"),
+                                 QStringLiteral("--plugin-file"), QStringLiteral("/nonexistent.so")});
+    EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral(
+                  "select c_value from norva.norva_session_dados where name = '*BDE*SERVER NAME'")),
+              QStringLiteral("host='%1' port='%2' dbname='%3'").arg(TestDatabase::host(), port, db.name()));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral(
+            "select string_agg(name, ',') from norva.norva_session_dados where c_value like '%segredo%'")),
+        QStringLiteral("*BDE*PASSWORD"));
+}

@@ -2,9 +2,9 @@
 
 #include "session/DataModuleLibrary.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSettings>
 #include <QTcpServer>
 
 namespace norva::test {
@@ -42,10 +42,13 @@ void IntegracaoFixture::defineTempos(int conexaoSegundos, int totalSegundos) {
 }
 
 void IntegracaoFixture::defineTempos(const QString& conexao, const QString& total) {
-    QFile file(m_pasta.filePath(QStringLiteral("norva.ini")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(
-        QStringLiteral("[integration]\nconnect_timeout=%1\ntotal_timeout=%2\n").arg(conexao, total).toUtf8());
+    // Through QSettings, whose process-wide cache would miss a rewrite of the file of the same size
+    // within the same second.
+    QSettings settings(m_pasta.filePath(QStringLiteral("norva.ini")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("integration/connect_timeout"), conexao);
+    settings.setValue(QStringLiteral("integration/total_timeout"), total);
+    settings.sync();
+    ASSERT_EQ(settings.status(), QSettings::NoError);
 }
 
 void IntegracaoFixture::defineUrl(const QString& url) {

@@ -1,14 +1,22 @@
 #include "platform/database/Query.h"
 
+#include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocalSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace norva;
+using norva::test::execOn;
 using norva::test::TestDatabase;
 
 class QueryTest : public ::testing::Test {
@@ -161,7 +169,8 @@ TEST_F(QueryTest, OwnConnectionFromParametersRunsAfterConnect) {
 
 TEST_F(QueryTest, WrongConnectionStringFailsWithTheServersReason) {
     Database own;
-    own.setParams({QStringLiteral("SERVER NAME=host=/nonexistent dbname=x")});
+    own.setParams(
+        {QStringLiteral("SERVER NAME=host=/nonexistent dbname=x"), QStringLiteral("USER NAME=norva")});
     try {
         own.open();
         FAIL() << "connected to nothing";
@@ -169,4 +178,228 @@ TEST_F(QueryTest, WrongConnectionStringFailsWithTheServersReason) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("/nonexistent"))) << e.message().toStdString();
     }
     EXPECT_FALSE(own.isConnected());
+}
+
+// libpq would fill a missing server or user from PGHOST, PGUSER, .pgpass or the login name, and so
+// reach some other database: an incomplete parameter list is refused instead.
+TEST_F(QueryTest, MissingServerOrUserIsRefusedWithoutTryingLibpqDefaults) {
+    qputenv("PGHOST", TestDatabase::host().toUtf8());
+    qputenv("PGDATABASE", testDb.name().toUtf8());
+    qputenv("PGUSER", "postgres");
+    struct Case {
+        QStringList params;
+        QString expected;
+    };
+    const QString server = QStringLiteral("SERVER NAME=") + testDb.conninfo();
+    const Case cases[] = {
+        {{QStringLiteral("SERVER NAME="), QStringLiteral("USER NAME=postgres")},
+         QStringLiteral("Servidor do banco de dados não informado (SERVER NAME).")},
+        {{QStringLiteral("USER NAME=postgres")},
+         QStringLiteral("Servidor do banco de dados não informado (SERVER NAME).")},
+        {{server, QStringLiteral("USER NAME=  ")},
+         QStringLiteral("Usuário do banco de dados não informado (USER NAME).")},
+        {{server}, QStringLiteral("Usuário do banco de dados não informado (USER NAME).")},
+    };
+    for (const Case& c : cases) {
+        Database own;
+        own.setParams(c.params);
+        try {
+            own.open();
+            ADD_FAILURE() << "connected with " << c.params.join(u',').toStdString();
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.message(), c.expected);
+        }
+        EXPECT_FALSE(own.isConnected());
+    }
+    qunsetenv("PGHOST");
+    qunsetenv("PGDATABASE");
+    qunsetenv("PGUSER");
+}
+
+// The host's connection keeps its own encoding and date style: what the session reads and writes is
+// right whatever they are, and the host sees them unchanged afterwards.
+TEST_F(QueryTest, AnyHostEncodingAndDateStyleRoundTripsExactly) {
+    struct Case {
+        const char* setting;
+        const char* encoding;
+        const char* dateStyle;
+    };
+    const Case cases[] = {
+        {"set client_encoding = 'LATIN1'", "LATIN1", "ISO, MDY"},
+        {"set datestyle = 'SQL, DMY'", "UTF8", "SQL, DMY"},
+        {"set client_encoding = 'LATIN1'; set datestyle = 'German'", "LATIN1", "German, DMY"},
+    };
+    const QString name = QStringLiteral("Açougue São João Ltda");
+    const QDate born(2026, 2, 28);
+    const QDateTime seen(QDate(2026, 12, 15), QTime(7, 8, 9));
+    int id = 0;
+    for (const Case& c : cases) {
+        execOn(conn, QStringLiteral("reset all; ") + QString::fromLatin1(c.setting));
+        Query insert(session);
+        insert.setSql(QStringLiteral("insert into public.sample (id, name, born, seen) values (:id, :name, "
+                                     ":born, :seen)"));
+        insert.setParam(QStringLiteral("id"), ++id);
+        insert.setParam(QStringLiteral("name"), name);
+        insert.setParam(QStringLiteral("born"), born);
+        insert.setParam(QStringLiteral("seen"), seen);
+        insert.execSql();
+
+        Query q(session);
+        q.setSql(
+            QStringLiteral("select name, born, seen from public.sample where id = :id and name = :name"));
+        q.setParam(QStringLiteral("id"), id);
+        q.setParam(QStringLiteral("name"), name);
+        q.open();
+        ASSERT_EQ(q.rowCount(), 1) << c.setting;
+        EXPECT_EQ(q.asString(QStringLiteral("name")), name) << c.setting;
+        EXPECT_EQ(q.value(QStringLiteral("born")).toDate(), born) << c.setting;
+        EXPECT_EQ(q.asDateTime(QStringLiteral("seen")), seen) << c.setting;
+        EXPECT_EQ(testDb.scalar(QStringLiteral("select name || ' ' || to_char(born, 'YYYY-MM-DD') from "
+                                               "public.sample where id = %1")
+                                    .arg(id)),
+                  name + QStringLiteral(" 2026-02-28"))
+            << c.setting;
+        EXPECT_STREQ(PQparameterStatus(conn, "client_encoding"), c.encoding);
+        EXPECT_STREQ(PQparameterStatus(conn, "DateStyle"), c.dateStyle);
+    }
+}
+
+// A connection lost in the middle of a transaction takes the transaction with it: the session says
+// so in the operator's words and never reconnects under it, so nothing is half-written; the next
+// statement outside a transaction works on a new session prepared again.
+TEST_F(QueryTest, LostConnectionInsideATransactionWritesNothingAndTheNextStatementReconnects) {
+    int preparations = 0;
+    session.afterConnect = [&](Database&) { ++preparations; };
+    const QString lost = QStringLiteral(
+        "A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e tente novamente.");
+    const auto insert = [this](int id) {
+        Query q(session);
+        q.setSql(QStringLiteral("insert into public.sample (id) values (:id)"));
+        q.setParam(QStringLiteral("id"), id);
+        q.execSql();
+    };
+    const auto dropConnection = [this] {
+        testDb.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> afterLoss;
+    };
+    const Case cases[] = {
+        {"a further statement", [&] { insert(2); }},
+        {"the commit", [&] { session.commit(); }},
+    };
+    for (const Case& c : cases) {
+        {
+            TransactionGuard guard(session);
+            insert(1);
+            dropConnection();
+            try {
+                c.afterLoss();
+                ADD_FAILURE() << c.what << " went through on a lost connection";
+            } catch (const DatabaseError& e) {
+                EXPECT_EQ(e.message(), lost) << c.what;
+            }
+        }
+        EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from public.sample")), QStringLiteral("0"))
+            << c.what;
+        Query count(session);
+        count.setSql(QStringLiteral("select count(*) n from public.sample"));
+        count.open();
+        EXPECT_EQ(count.asInteger(QStringLiteral("n")), 0) << c.what;
+        EXPECT_EQ(PQstatus(conn), CONNECTION_OK) << c.what; // the handle itself was reset
+    }
+    EXPECT_EQ(preparations, 2);
+}
+
+namespace {
+
+// A loopback TCP port in front of the test cluster's Unix socket, served on a thread of its own since
+// libpq blocks the test's thread. While `hold` is set it accepts connections and never answers them,
+// as a server that hangs does.
+class SocketProxy {
+public:
+    explicit SocketProxy(const QString& unixSocket) : m_unixSocket(unixSocket) {
+        m_thread.start();
+        m_server.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(
+            &m_server,
+            [this] {
+                QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { forward(); });
+                m_server.listen(QHostAddress::LocalHost);
+                m_port = m_server.serverPort();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~SocketProxy() {
+        QMetaObject::invokeMethod(
+            &m_server, [this] { m_server.close(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    quint16 port() const { return m_port; }
+    std::atomic<bool> hold{false};
+
+private:
+    void forward() {
+        while (QTcpSocket* client = m_server.nextPendingConnection()) {
+            client->setParent(&m_server);
+            if (hold)
+                continue;
+            auto* server = new QLocalSocket(client);
+            server->connectToServer(m_unixSocket);
+            server->waitForConnected(5000);
+            QObject::connect(client, &QTcpSocket::readyRead, server,
+                             [=] { server->write(client->readAll()); });
+            QObject::connect(server, &QLocalSocket::readyRead, client,
+                             [=] { client->write(server->readAll()); });
+            QObject::connect(client, &QTcpSocket::disconnected, server, &QLocalSocket::disconnectFromServer);
+            QObject::connect(server, &QLocalSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+            server->write(client->readAll());
+        }
+    }
+
+    QString m_unixSocket;
+    QThread m_thread;
+    QTcpServer m_server;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+// Getting a lost connection back waits no longer than the session's connect time-out, even when the
+// server accepts and never answers.
+TEST_F(QueryTest, ReconnectingGivesUpAtTheConnectTimeout) {
+    SocketProxy proxy(TestDatabase::host() + QStringLiteral("/.s.PGSQL.") + QString::fromUtf8(PQport(conn)));
+    PGconn* viaTcp = PQconnectdb(QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=postgres")
+                                     .arg(proxy.port())
+                                     .arg(testDb.name())
+                                     .toUtf8()
+                                     .constData());
+    ASSERT_EQ(PQstatus(viaTcp), CONNECTION_OK) << PQerrorMessage(viaTcp);
+    Database remote;
+    remote.adoptHandle(viaTcp);
+    remote.connectTimeout = std::chrono::seconds(1);
+    const auto selectOne = [&remote] {
+        Query q(remote);
+        q.setSql(QStringLiteral("select 1 one"));
+        q.open();
+        return q.asInteger(QStringLiteral("one"));
+    };
+    const QString lost = QStringLiteral(
+        "A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e tente novamente.");
+    proxy.hold = true;
+    testDb.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(viaTcp)));
+    for (const char* attempt : {"the statement that finds the loss", "a reconnection to a silent server"}) {
+        try {
+            selectOne();
+            ADD_FAILURE() << attempt << " went through";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.message(), lost) << attempt;
+        }
+    }
+    proxy.hold = false;
+    EXPECT_EQ(selectOne(), 1);
+    remote.releaseHandle();
+    PQfinish(viaTcp);
 }

@@ -1,3 +1,5 @@
+#include "HostFixture.h"
+#include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "framework/dialogs/TF_Erro.h"
 #include "framework/search/TF_PesquisaGlobal.h"
@@ -5,13 +7,17 @@
 #include "framework/search/TF_PesquisaGlobal5Report.h"
 #include "labels/MensagemOperador.h"
 #include "platform/core/Dialogs.h"
+#include "platform/database/DisplayFormat.h"
 #include "plugin/Library.h"
 #include "returns/screens/TF_DevolucaoEntradaFisica.h"
 #include "session/DataModuleLibrary.h"
 #include "session/SharedRoutines.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibrary>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -19,30 +25,7 @@
 using norva::test::execOn;
 using norva::test::TestDatabase;
 
-// The host's side of the hand-over: its own connection and the rows it leaves for DBSync.
-class EntryPointsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        host = db.connect(QStringLiteral("norva"));
-        norva::test::prepareHostSession(host);
-        Library::Startup();
-    }
-    void TearDown() override {
-        Library::Unload();
-        PQfinish(host);
-    }
-    void handOver(const QString& name, const QString& value, int order) {
-        execOn(host, QStringLiteral(
-                         "insert into norva.norva_session (name, c_value, n_value) values ('%1', '%2', %3)")
-                         .arg(name, value)
-                         .arg(order));
-    }
-    QStringList params() const { return DataModule_Library->Database1.params(); }
-
-    TestDatabase db;
-    PGconn* host = nullptr;
-    norva::ScopedScriptedDialogs dialogs;
-};
+class EntryPointsTest : public HostFixture {};
 
 TEST_F(EntryPointsTest, HandOverRowsBecomeTheParameterListInOrderAndAreConsumed) {
     handOver(QStringLiteral("*BDE*PASSWORD"), QStringLiteral("segredo"), 2);
@@ -74,16 +57,113 @@ TEST_F(EntryPointsTest, LanguageFromTheHandOverWithPortugueseAsDefault) {
     }
 }
 
-TEST_F(EntryPointsTest, UnreadableHandOverTableEscapesAndKeepsTheParameterList) {
+// No error crosses the entry points: it is shown, and the library stays as the failing step left it.
+TEST_F(EntryPointsTest, UnreadableHandOverTableIsShownAndKeepsTheParameterList) {
     const QStringList before = params();
     const QString outsiderRole = QStringLiteral("outsider_") + db.name();
     db.exec(QStringLiteral("create role %1 login").arg(outsiderRole));
     PGconn* outsider = db.connect(outsiderRole); // no rights on the plant's tables
-    EXPECT_THROW(Library::DBSync(outsider), std::exception);
+    EXPECT_NO_THROW(Library::DBSync(outsider));
     EXPECT_EQ(params(), before);
+    EXPECT_EQ(DataModule_Library->Database1.handle(), outsider); // adopted before the hand-over query
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("permission denied for schema norva")});
     Library::LibExit();
     PQfinish(outsider);
     db.exec(QStringLiteral("drop role %1").arg(outsiderRole));
+}
+
+TEST_F(EntryPointsTest, ErrorBeforeDBSyncIsShownInAnErrorBox) {
+    DataModule_Library->Database1.setParams(
+        {QStringLiteral("SERVER NAME=host=/nonexistent dbname=norva"), QStringLiteral("USER NAME=norva")});
+    EXPECT_NO_THROW(Library::Ex_F_DevolucaoEntradaFisica(true));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].icon, norva::Dialogs::Icon::Error);
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("/nonexistent")))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(F_DevolucaoEntradaFisica, nullptr); // the screen is freed
+}
+
+TEST_F(EntryPointsTest, ModalOpeningOnADroppedConnectionIsShownAndFreesTheScreen) {
+    Library::DBSync(host);
+    db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(host)));
+    EXPECT_NO_THROW(Library::Ex_F_DevolucaoEntradaFisica(true));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{QStringLiteral("A conexão com o banco de dados foi perdida. Verifique "
+                                         "a rede e o servidor e tente novamente.")});
+    EXPECT_EQ(F_DevolucaoEntradaFisica, nullptr);
+}
+
+// Rows of sessions that ended (a host that wrote its hand-over and never reached DBSync, key lists)
+// go with the next DBSync of any session; a live session keeps its own.
+TEST_F(EntryPointsTest, RowsOfEndedSessionsAreRemovedOnDBSync) {
+    const auto leaveRows = [this](PGconn* session) {
+        execOn(session, QStringLiteral("insert into norva.norva_session (name, c_value, n_value) "
+                                       "values ('*BDE*PASSWORD', 'segredo', 1)"));
+        execOn(session, QStringLiteral("insert into norva.clausula_in (chave, numero) values (1, 42)"));
+    };
+    const auto rowsOf = [this](int pid) {
+        return db.scalar(
+            QStringLiteral("select (select count(*) from norva.norva_session_dados where pid = %1)"
+                           " + (select count(*) from norva.clausula_in_dados where pid = %1)")
+                .arg(pid));
+    };
+    PGconn* ended = db.connect(QStringLiteral("norva"));
+    PGconn* live = db.connect(QStringLiteral("norva"));
+    leaveRows(ended);
+    leaveRows(live);
+    const int endedPid = PQbackendPID(ended);
+    PQfinish(ended);
+    for (int tries = 0; tries < 500 && db.scalar(QStringLiteral("select count(*) from pg_stat_activity "
+                                                                "where pid = %1")
+                                                     .arg(endedPid)) != QStringLiteral("0");
+         ++tries)
+        QThread::msleep(10);
+    ASSERT_EQ(rowsOf(endedPid), QStringLiteral("2"));
+
+    Library::DBSync(host);
+    EXPECT_EQ(rowsOf(endedPid), QStringLiteral("0"));
+    EXPECT_EQ(rowsOf(PQbackendPID(live)), QStringLiteral("2"));
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    PQfinish(live);
+}
+
+// The library writes numbers and dates as the plant reads them without touching the host's own
+// formatting, which belongs to the whole process.
+TEST_F(EntryPointsTest, TheHostsLocaleIsLeftAlone) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Library::Unload();
+    Library::Startup();
+    handOver(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 1);
+    Library::DBSync(host);
+    Library::Ex_F_DevolucaoEntradaFisica(false);
+    EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1,234.5"));
+    EXPECT_EQ(norva::FormatFloat(QStringLiteral(",0.000"), 1234.5), QStringLiteral("1.234,500"));
+    EXPECT_EQ(norva::displayTextOf(QDate(2026, 2, 3)), QStringLiteral("03/02/2026"));
+    QLocale::setDefault(before);
+}
+
+// The session waits for a connection as long as the installation says, when that is a positive number.
+TEST_F(EntryPointsTest, ConnectTimeoutFromTheInstallationSettings) {
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("norva.ini"));
+    qputenv("NORVA_SETTINGS", ini.toUtf8());
+    struct Case {
+        const char* line;
+        int expected;
+    };
+    for (const Case& c : {Case{"connect_timeout=3", 3}, Case{"connect_timeout=abc", 10},
+                          Case{"connect_timeout=-1", 10}, Case{"", 10}}) {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[database]\n") + c.line + '\n');
+        file.close();
+        Library::Unload();
+        Library::Startup();
+        EXPECT_EQ(DataModule_Library->Database1.connectTimeout, std::chrono::seconds(c.expected)) << c.line;
+    }
+    qunsetenv("NORVA_SETTINGS");
 }
 
 // The module opens its own connection when a query needs one before DBSync, with its after-connect steps.
@@ -162,6 +242,25 @@ TEST_F(ClockCheckTest, NonModalOpeningIgnoresTheClockAndSurvivesLibExit) {
     QApplication::processEvents();
 }
 
+// Closes every modal window the plug-in opens, keeping its title, so a failing entry can be watched
+// through the real library, whose message boxes are the real ones.
+class ModalCloser {
+public:
+    ModalCloser() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                titles.append(window->windowTitle());
+                window->close();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList titles;
+
+private:
+    QTimer m_timer;
+};
+
 // The built plug-in, loaded as the host loads it.
 TEST(PluginLibraryTest, ExportsRunAgainstTheHostsConnection) {
     TestDatabase db;
@@ -207,4 +306,27 @@ TEST_F(EntryPointsTest, LabelMessagesReachTheStandardMessageBox) {
     ApresentaMensagem(QStringLiteral("  Verifique a existência do Layout Informado(404)!  "), 12, true);
     EXPECT_EQ(dialogs.texts(),
               QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
+}
+
+TEST(PluginLibraryTest, AFailingEntryIsShownAndTheHostGoesOn) {
+    TestDatabase db;
+    const QString outsiderRole = QStringLiteral("outsider_") + db.name();
+    db.exec(QStringLiteral("create role %1 login").arg(outsiderRole));
+    PGconn* outsider = db.connect(outsiderRole);
+    QLibrary plugin(QStringLiteral(NORVA_PLUGIN_FILE));
+    ASSERT_TRUE(plugin.load()) << plugin.errorString().toStdString();
+    auto dbSync = reinterpret_cast<void (*)(void*, PGconn*, void*)>(plugin.resolve("DBSync"));
+    auto open = reinterpret_cast<void (*)(void*, bool)>(plugin.resolve("Ex_F_DevolucaoEntradaFisica"));
+    auto libExit = reinterpret_cast<void (*)()>(plugin.resolve("LibExit"));
+    ASSERT_TRUE(dbSync && open && libExit);
+    ModalCloser closer;
+    dbSync(nullptr, outsider, nullptr); // the hand-over table is out of its reach
+    EXPECT_EQ(closer.titles.size(), 1);
+    db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(outsider)));
+    open(nullptr, true); // the server clock cannot be read
+    EXPECT_EQ(closer.titles.size(), 2);
+    libExit();
+    EXPECT_TRUE(plugin.unload());
+    PQfinish(outsider);
+    db.exec(QStringLiteral("drop role %1").arg(outsiderRole));
 }

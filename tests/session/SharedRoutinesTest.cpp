@@ -1,12 +1,14 @@
 #include "session/SharedRoutines.h"
 
 #include "SessionFixture.h"
+#include "platform/database/Dataset.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Query.h"
 
 #include <QBuffer>
 #include <QDate>
 #include <QSysInfo>
+#include <functional>
 
 using norva::test::SessionFixture;
 
@@ -195,4 +197,49 @@ TEST_F(SharedRoutinesTest, LogoIsNoneWithoutAPictureAndAnImageWithOne) {
     q.setParam(QStringLiteral("logo"), png);
     ASSERT_EQ(q.execSql(), 1);
     EXPECT_EQ(RetornaLogotipoEmpresa().size(), QSize(4, 3));
+}
+
+TEST_F(SharedRoutinesTest, RecordChangedComparesStoredValuesAndLargeObjectBytes) {
+    db->exec(QStringLiteral(
+        "create table public.registro (id bigint primary key, nome varchar(40), peso numeric(12,3), "
+        "foto bytea); grant all on public.registro to norva_user; "
+        "insert into public.registro values (1, 'Picanha', 12.5, '\\xff00'::bytea)"));
+    norva::Dataset ds;
+    ds.setSql(QStringLiteral("select * from public.registro order by id"));
+    ds.open();
+    EXPECT_FALSE(RegistroAlterado(&ds)); // browsing
+    EXPECT_FALSE(RegistroAlterado(nullptr));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool expected;
+    };
+    const Case edits[] = {
+        {"values typed back to their stored values",
+         [&] {
+             ds.setValue(QStringLiteral("nome"), QStringLiteral("Alcatra"));
+             ds.setValue(QStringLiteral("peso"), 3.0);
+             ds.setValue(QStringLiteral("nome"), QStringLiteral("Picanha"));
+             ds.setValue(QStringLiteral("peso"), 12.5);
+             ds.setValue(QStringLiteral("foto"), QByteArray("\xff\x00", 2));
+         },
+         false},
+        {"a text changed", [&] { ds.setValue(QStringLiteral("nome"), QStringLiteral("Alcatra")); }, true},
+        // Both byte strings read as the same replacement character when decoded as text.
+        {"large-object bytes changed",
+         [&] { ds.setValue(QStringLiteral("foto"), QByteArray("\xfe\x00", 2)); }, true},
+    };
+    for (const Case& c : edits) {
+        ds.edit();
+        c.change();
+        EXPECT_EQ(RegistroAlterado(&ds), c.expected) << c.what;
+        ds.cancel();
+    }
+
+    ds.append();
+    EXPECT_FALSE(RegistroAlterado(&ds)); // a new row with nothing filled
+    ds.setValue(QStringLiteral("nome"), QStringLiteral("Maminha"));
+    EXPECT_TRUE(RegistroAlterado(&ds)); // a new row with one field filled
+    ds.cancel();
 }

@@ -1,12 +1,12 @@
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include "platform/database/DisplayFormat.h"
 #include "platform/database/Database.h"
 #include "platform/widgets/ModalLoop.h"
 #include "session/SharedRoutines.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QTableView>
@@ -94,7 +94,7 @@ int TF_ProcessarContabilizacaoInconsistencia::AbreInconsistencias() {
             Grid->setColumnWidth(c, coluna.largura);
     }
     // The count under "Empresa", as the format "Total:,0" writes it.
-    Rodape->setText(QStringLiteral("Total:") + QLocale().toString(qlonglong(result.rowCount())));
+    Rodape->setText(QStringLiteral("Total:") + norva::plantLocale().toString(qlonglong(result.rowCount())));
     return result.rowCount();
 }
 

@@ -1,9 +1,10 @@
 #include "TNumEdit.h"
 
+#include "platform/database/DisplayFormat.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -13,7 +14,7 @@
 namespace {
 
 QChar decimalSeparator() {
-    return QLocale().decimalPoint().at(0);
+    return norva::plantLocale().decimalPoint().at(0);
 }
 
 bool isDigit(QChar c) {
@@ -74,7 +75,7 @@ TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 QString TNumEdit::fixedText(double value) const {
-    QLocale locale;
+    QLocale locale = norva::plantLocale();
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(value == 0 ? 0.0 : value, 'f', m_decimals);
 }
@@ -128,7 +129,7 @@ QString TNumEdit::PaintedText() const {
     if (!m_showSeparator)
         return fixedText(GetValue());
     const double value = GetValue();
-    return QLocale().toString(value == 0 ? 0.0 : value, 'f', m_decimals);
+    return norva::plantLocale().toString(value == 0 ? 0.0 : value, 'f', m_decimals);
 }
 
 bool TNumEdit::inRange(double value) const {

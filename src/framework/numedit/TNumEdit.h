@@ -7,7 +7,7 @@
 // decimals, takes only keys that can form a number, toggles the sign with "-", handles the decimal
 // separator like a cash register, checks an optional range on leaving, and, without the focus, paints
 // the value right-aligned with thousands separators. Separators are those of the workstation
-// (the default QLocale).
+// (norva::plantLocale).
 class TNumEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(double Value READ GetValue WRITE SetValue)

@@ -1,10 +1,10 @@
 #include "ResultTableModel.h"
 
 #include "platform/database/SqlText.h"
+#include "platform/database/DisplayFormat.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QLocale>
 
 void ResultTableModel::setResult(const norva::Result& result) {
     beginResetModel();
@@ -23,7 +23,7 @@ int ResultTableModel::columnCount(const QModelIndex& parent) const {
 QString ResultTableModel::displayText(const QVariant& value) {
     if (value.isNull())
         return {};
-    QLocale locale;
+    QLocale locale = norva::plantLocale();
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     switch (value.typeId()) {
     case QMetaType::Double:

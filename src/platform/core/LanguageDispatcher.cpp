@@ -1,14 +1,35 @@
 #include "LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 namespace norva {
+namespace {
 
-LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {}
+// Installs `file` from `folder` as a translator of the application; null when it cannot be read.
+std::unique_ptr<QTranslator> installed(const QString& file, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, folder))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+void uninstall(std::unique_ptr<QTranslator>& translator) {
+    if (translator && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+} // namespace
+
+LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {
+    installTranslators();
+}
 
 LanguageDispatcher::~LanguageDispatcher() {
-    if (m_translator && QCoreApplication::instance())
-        QCoreApplication::removeTranslator(m_translator.get());
+    uninstall(m_translator);
+    uninstall(m_qtTranslator);
 }
 
 void LanguageDispatcher::setActiveLanguage(int language) {
@@ -16,20 +37,23 @@ void LanguageDispatcher::setActiveLanguage(int language) {
         language = Portuguese;
     if (language == m_language)
         return;
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
-    }
     m_language = language;
-    if (language != Portuguese) {
-        auto translator = std::make_unique<QTranslator>();
-        const QString file = language == Spanish ? QStringLiteral("norva_es") : QStringLiteral("norva_en");
-        if (translator->load(file, QStringLiteral(":/translations"))) {
-            QCoreApplication::installTranslator(translator.get());
-            m_translator = std::move(translator);
-        }
-    }
+    installTranslators();
     Q_EMIT languageChanged(m_language);
+}
+
+void LanguageDispatcher::installTranslators() {
+    uninstall(m_translator);
+    uninstall(m_qtTranslator);
+    // Qt's own texts (standard buttons, date pickers) in the same language as the screens.
+    static const char* const qtFiles[] = {"qt_pt_BR", "qt_es", "qt_en"};
+    m_qtTranslator = installed(QString::fromLatin1(qtFiles[m_language - 1]),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Portuguese is the screens' source language.
+    if (m_language != Portuguese)
+        m_translator =
+            installed(m_language == Spanish ? QStringLiteral("norva_es") : QStringLiteral("norva_en"),
+                      QStringLiteral(":/translations"));
 }
 
 } // namespace norva

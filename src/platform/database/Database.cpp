@@ -2,11 +2,13 @@
 
 #include "DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QTime>
 #include <cmath>
+#include <poll.h>
 #include <vector>
 
 namespace norva {
@@ -20,7 +22,35 @@ QHash<QString, Database*>& registry() {
 
 void ignoreNotice(void*, const char*) {}
 
+// What the operator reads when the server went away; libpq's own text goes along as the detail.
+DatabaseError lostConnection(PGconn* conn) {
+    return DatabaseError(
+        QCoreApplication::translate("Database", "A conexão com o banco de dados foi perdida. Verifique a "
+                                                "rede e o servidor e tente novamente."),
+        QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+}
+
+// Connects the handle again with its own parameters, giving up at `limit`: a server that accepts
+// and never answers must not hold the operator's screen.
+bool resetWithin(PGconn* conn, std::chrono::seconds limit) {
+    using Clock = std::chrono::steady_clock;
+    if (!PQresetStart(conn))
+        return false;
+    const Clock::time_point deadline = Clock::now() + limit;
+    PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+    while (state == PGRES_POLLING_READING || state == PGRES_POLLING_WRITING) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd socket{PQsocket(conn), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        if (left.count() <= 0 || ::poll(&socket, 1, int(left.count())) <= 0)
+            return false;
+        state = PQresetPoll(conn);
+    }
+    return state == PGRES_POLLING_OK;
+}
+
 DatabaseError errorOf(PGconn* conn, const PGresult* result) {
+    if (PQstatus(conn) != CONNECTION_OK)
+        return lostConnection(conn);
     if (result) {
         const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
         const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
@@ -31,6 +61,48 @@ DatabaseError errorOf(PGconn* conn, const PGresult* result) {
     }
     return DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QStringLiteral("08006"));
 }
+
+// The session reads and writes text as UTF-8 and reads dates in ISO form. A host connection set to
+// another encoding or date style gets them for the statement's time only, so the host goes on
+// seeing its own settings; the date order, which ISO dates do not depend on, stays the host's.
+class StatementFormats {
+public:
+    StatementFormats(PGconn* conn, bool apply) : m_conn(conn) {
+        const QByteArray encoding = PQparameterStatus(conn, "client_encoding");
+        const QByteArray dateStyle = PQparameterStatus(conn, "DateStyle");
+        if (!apply || (encoding == "UTF8" && dateStyle.startsWith("ISO")))
+            return;
+        m_restore = "set client_encoding = " + literal(encoding) + "; set datestyle = " + literal(dateStyle);
+        run("set client_encoding = 'UTF8'; set datestyle = 'ISO'");
+    }
+    ~StatementFormats() {
+        if (!m_restore.isEmpty() && PQstatus(m_conn) == CONNECTION_OK) {
+            try {
+                run(m_restore.constData());
+            } catch (const DatabaseError&) {
+                // The statement's own outcome is what the caller hears about.
+            }
+        }
+    }
+    StatementFormats(const StatementFormats&) = delete;
+    StatementFormats& operator=(const StatementFormats&) = delete;
+
+private:
+    QByteArray literal(const QByteArray& value) const {
+        char* quoted = PQescapeLiteral(m_conn, value.constData(), size_t(value.size()));
+        const QByteArray result(quoted ? quoted : "''");
+        PQfreemem(quoted);
+        return result;
+    }
+    void run(const char* sql) const {
+        PGresultPtr result(PQexec(m_conn, sql));
+        if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+            throw errorOf(m_conn, result.get());
+    }
+
+    PGconn* m_conn;
+    QByteArray m_restore;
+};
 
 } // namespace
 
@@ -94,6 +166,7 @@ void Database::adoptHandle(PGconn* handle) {
     releaseHandle();
     m_conn = handle;
     m_own = false;
+    m_prepared = true; // its owner prepared it
     m_transactionDepth = 0;
 }
 
@@ -110,16 +183,24 @@ void Database::open() {
     std::lock_guard guard(m_lock);
     releaseHandle();
     // "SERVER NAME" holds a libpq connection string or a database name; user and password travel
-    // as separate keywords, so no value can change another one.
-    const QByteArray server = param(QStringLiteral("SERVER NAME")).toUtf8();
-    const QByteArray user = param(QStringLiteral("USER NAME")).toUtf8();
+    // as separate keywords, so no value can change another one. An empty server or user is refused:
+    // libpq would fill it from PGHOST, PGUSER, .pgpass or the login name and reach whatever database
+    // those name.
+    const QByteArray server = param(QStringLiteral("SERVER NAME")).trimmed().toUtf8();
+    const QByteArray user = param(QStringLiteral("USER NAME")).trimmed().toUtf8();
     const QByteArray password = param(QStringLiteral("PASSWORD")).toUtf8();
-    std::vector<const char*> keys{"dbname", "client_encoding", "application_name"};
-    std::vector<const char*> values{server.constData(), "UTF8", "norva-devolucao"};
-    if (!user.isEmpty()) {
-        keys.push_back("user");
-        values.push_back(user.constData());
-    }
+    if (server.isEmpty())
+        throw DatabaseError(QCoreApplication::translate(
+                                "Database", "Servidor do banco de dados não informado (SERVER NAME)."),
+                            QStringLiteral("08001"));
+    if (user.isEmpty())
+        throw DatabaseError(
+            QCoreApplication::translate("Database", "Usuário do banco de dados não informado (USER NAME)."),
+            QStringLiteral("08001"));
+    const QByteArray timeout = QByteArray::number(qlonglong(connectTimeout.count()));
+    std::vector<const char*> keys{"dbname", "client_encoding", "application_name", "user", "connect_timeout"};
+    std::vector<const char*> values{server.constData(), "UTF8", "norva-devolucao", user.constData(),
+                                    timeout.constData()};
     if (!password.isEmpty()) {
         keys.push_back("password");
         values.push_back(password.constData());
@@ -135,23 +216,49 @@ void Database::open() {
     PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
     m_conn = conn;
     m_own = true;
-    if (afterConnect) {
-        try {
-            afterConnect(*this);
-        } catch (...) {
-            releaseHandle();
-            throw;
-        }
+    try {
+        prepare();
+    } catch (...) {
+        releaseHandle();
+        throw;
     }
 }
 
+void Database::prepare() {
+    m_prepared = false;
+    if (afterConnect) {
+        m_preparing = true;
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            m_preparing = false;
+            throw;
+        }
+        m_preparing = false;
+    }
+    m_prepared = true;
+}
+
 void Database::ensureConnected() {
-    if (!m_conn)
+    if (!m_conn) {
         open();
+        return;
+    }
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        // Inside a transaction its earlier statements are gone with the old session: only its owner
+        // may start over, after rolling it back.
+        if (m_transactionDepth > 0 || !resetWithin(m_conn, connectTimeout))
+            throw lostConnection(m_conn);
+        m_prepared = false;
+    }
+    // A new session lacks what the old one was given: role, formats, company.
+    if (!m_prepared && !m_preparing)
+        prepare();
 }
 
 void Database::runControl(const char* sql) {
-    ensureConnected();
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw lostConnection(m_conn);
     PGresultPtr result(PQexec(m_conn, sql));
     if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         throw errorOf(m_conn, result.get());
@@ -161,6 +268,7 @@ void Database::startTransaction() {
     std::lock_guard guard(m_lock);
     if (m_transactionDepth > 0)
         throw DatabaseError(QStringLiteral("A transaction is already active"), QStringLiteral("25001"));
+    ensureConnected();
     runControl("BEGIN");
     m_transactionDepth = 1;
 }
@@ -198,6 +306,8 @@ Result Database::exec(const QString& sql, const QVariantList& values) {
         formats[i] = binary ? 1 : 0;
         types[i] = binary ? 17 : 0;
     }
+    // While the session is being prepared its formats are being set, not borrowed.
+    const StatementFormats sessionFormats(m_conn, !m_preparing);
     // Inside a transaction a failed statement undoes only itself, as the plant's code expects:
     // the transaction stays usable and its owner decides whether to roll it back.
     const bool savepoint = m_transactionDepth > 0;

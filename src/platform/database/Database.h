@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <chrono>
 #include <functional>
 #include <libpq-fe.h>
 #include <mutex>
@@ -16,6 +17,8 @@ namespace norva {
 // (the host's) and never closes it, or opens its own from its parameter list
 // ("SERVER NAME", "USER NAME", "PASSWORD", ... as name=value lines) and then runs `afterConnect`.
 // Statements outside an explicit transaction are committed at once (autocommit).
+// A lost connection is reported in the operator's words; the next statement outside a transaction
+// resets the handle and runs `afterConnect` on the new session.
 // Statements from several threads are serialised on the session's own lock.
 class Database {
 public:
@@ -43,9 +46,12 @@ public:
     // Opens an own connection from the parameter list, then runs `afterConnect`.
     void open();
     void close() { releaseHandle(); }
-    // Opens the connection when there is none yet (the first statement needs it).
+    // Opens the connection when there is none yet (the first statement needs it), and opens it
+    // again when the server dropped it.
     void ensureConnected();
     std::function<void(Database&)> afterConnect;
+    // Longest wait for a connection, when opening an own one and when getting a lost one back.
+    std::chrono::seconds connectTimeout{10};
 
     bool inTransaction() const { return m_transactionDepth > 0; }
     void startTransaction();
@@ -59,11 +65,15 @@ public:
 
 private:
     void runControl(const char* sql);
+    // Runs `afterConnect` on a new session.
+    void prepare();
 
     QString m_name;
     QStringList m_params;
     PGconn* m_conn = nullptr;
     bool m_own = false;
+    bool m_prepared = false;
+    bool m_preparing = false;
     int m_transactionDepth = 0;
     std::recursive_mutex m_lock;
 };

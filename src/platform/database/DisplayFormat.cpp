@@ -21,6 +21,11 @@ QString groupedDigits(const QString& digits, const QString& separator) {
 
 } // namespace
 
+const QLocale& plantLocale() {
+    static const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
+    return locale;
+}
+
 QString FormatFloat(const QString& format, double value) {
     const QString section = format.section(u';', 0, 0);
     const qsizetype point = section.indexOf(u'.');
@@ -41,7 +46,7 @@ QString FormatFloat(const QString& format, double value) {
     while (integers.size() < minIntegers)
         integers.prepend(u'0');
 
-    const QLocale locale;
+    const QLocale& locale = plantLocale();
     QString text = thousands ? groupedDigits(integers, locale.groupSeparator()) : integers;
     if (!decimals.isEmpty())
         text += locale.decimalPoint() + decimals;
@@ -60,7 +65,7 @@ QString displayTextOf(const QVariant& value, const QString& format) {
         if (!format.isEmpty())
             return FormatFloat(format, value.toDouble());
         QString text = QString::number(value.toDouble(), 'g', 15);
-        return text.replace(u'.', QLocale().decimalPoint());
+        return text.replace(u'.', plantLocale().decimalPoint());
     }
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 
@@ -14,5 +15,9 @@ QString FormatFloat(const QString& format, double value);
 // A field value as a grid cell or an edit shows it: numbers by the display format (general form
 // when there is none), dates "dd/mm/yyyy", date-times with the time unless it is midnight.
 QString displayTextOf(const QVariant& value, const QString& format = {});
+
+// Numbers and dates as the plant's workstations write them (Brazil's separators). The library uses
+// this object wherever it formats or reads a number: the process's default locale is the host's.
+const QLocale& plantLocale();
 
 } // namespace norva

@@ -4,7 +4,6 @@
 #include "platform/database/DisplayFormat.h"
 
 #include <QFocusEvent>
-#include <QLocale>
 
 namespace norva {
 namespace {
@@ -17,7 +16,7 @@ QString editTextOf(const QVariant& value) {
         return {};
     if (value.typeId() == QMetaType::Double) {
         QString text = QString::number(value.toDouble(), 'g', 15);
-        return text.replace(u'.', QLocale().decimalPoint());
+        return text.replace(u'.', plantLocale().decimalPoint());
     }
     return displayTextOf(value);
 }
@@ -29,7 +28,7 @@ QVariant valueFromText(const QString& text, QMetaType type) {
     switch (type.id()) {
     case QMetaType::Double: {
         bool ok = false;
-        const double d = QLocale().toDouble(trimmed, &ok);
+        const double d = plantLocale().toDouble(trimmed, &ok);
         if (!ok)
             throw std::invalid_argument(
                 QStringLiteral("'%1' is not a valid floating point value").arg(trimmed).toStdString());
@@ -145,6 +144,7 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 DBDateEdit::DBDateEdit(QWidget* parent) : QDateEdit(parent) {
+    setLocale(plantLocale()); // month and day names of the calendar as the plant reads them
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
     setMinimumDate(kNoDate);
