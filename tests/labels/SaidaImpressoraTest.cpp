@@ -8,9 +8,12 @@
 #include "QtPrinters.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 using norva::test::AgendadorCups;
@@ -122,6 +125,25 @@ TEST(EnviaImpressoraTest, TsprnIsTheDefaultDestination) {
     AgendadorCups& cups = AgendadorCups::instancia();
     EnviaImpressora(kRotulo, QStringLiteral("TSPRN"));
     EXPECT_EQ(cups.impressoraPadrao().proximoTrabalho(), kBytesRotulo);
+}
+
+TEST(EnviaImpressoraTest, ASpoolerThatDoesNotAnswerIsAFailureNotAWaitWithoutEnd) {
+    AgendadorCups::instancia();
+    QTemporaryDir pasta;
+    QLocalServer mudo; // takes the connection and never answers
+    ASSERT_TRUE(mudo.listen(pasta.filePath(QStringLiteral("cups.sock"))));
+    const QByteArray agendador = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", mudo.fullServerName().toUtf8());
+    cupsSetServer(nullptr); // the client reads the server again
+    QElapsedTimer relogio;
+    relogio.start();
+    const QString erro = MensagemDe([] { EnviaImpressora(kRotulo, QStringLiteral("PRN")); });
+    const qint64 decorrido = relogio.elapsed();
+    qputenv("CUPS_SERVER", agendador);
+    cupsSetServer(nullptr);
+    EXPECT_EQ(erro, QStringLiteral("Problemas ao abrir conexão com a porta PRN da impressora !"));
+    // Bounded by the spooler's time limit, far below the test's own.
+    EXPECT_LT(decorrido, 60000);
 }
 
 TEST(ImprimeSpoolerRawTest, WithoutAMatchingNameUsesTheDefaultDestination) {
