@@ -96,12 +96,20 @@ TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
     qunsetenv("NORVA_SETTINGS");
 }
 
-TEST(EnviaImpressoraTest, AJobTheSpoolerRefusesIsAFailure) {
+TEST(EnviaImpressoraTest, AJobTheSpoolerRefusesOrCannotPlaceIsAFailure) {
     AgendadorCups& cups = AgendadorCups::instancia();
+    const QString falha = QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !");
     cups.aceitaTrabalhos(QStringLiteral("Zebra_GENERIC_Expedicao"), false);
-    const QString erro = MensagemDe([] { EnviaImpressora(kRotulo, QStringLiteral("GENERIC")); });
+    EXPECT_EQ(MensagemDe([] { EnviaImpressora(kRotulo, QStringLiteral("GENERIC")); }), falha);
     cups.aceitaTrabalhos(QStringLiteral("Zebra_GENERIC_Expedicao"), true);
-    EXPECT_EQ(erro, QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !"));
+
+    // No spooler at all: no destination of that name and no default one.
+    const QByteArray agendador = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", "/nao/existe/cups.sock");
+    cupsSetServer(nullptr);
+    EXPECT_EQ(MensagemDe([] { EnviaImpressora(kRotulo, QStringLiteral("GENERIC")); }), falha);
+    qputenv("CUPS_SERVER", agendador);
+    cupsSetServer(nullptr);
 }
 
 TEST(EnviaImpressoraTest, EveryFailureGivesTheConnectionMessage) {
