@@ -7,6 +7,31 @@ namespace Spooler {
 
 namespace {
 
+// Every exchange with the spooler gives up after this: one that does not answer must not hold the
+// label generator (and the printer lock).
+constexpr int kEsperaMs = 5000;
+
+// A time-out callback without one: the waiting exchange fails.
+int desiste(http_t*, void*) {
+    return 0;
+}
+
+} // namespace
+
+ConexaoSpooler::ConexaoSpooler()
+    : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kEsperaMs,
+                          nullptr)) {
+    if (m_http)
+        httpSetTimeout(m_http, kEsperaMs / 1000.0, desiste, nullptr);
+}
+
+ConexaoSpooler::~ConexaoSpooler() {
+    if (m_http)
+        httpClose(m_http);
+}
+
+namespace {
+
 // The spooler's destinations (printer instances left out), in its own order, and the default one.
 struct Destinos {
     QStringList nomes;
@@ -14,8 +39,11 @@ struct Destinos {
 };
 
 Destinos leDestinos() {
+    ConexaoSpooler conexao;
+    if (!conexao.http())
+        return {};
     cups_dest_t* lista = nullptr;
-    const int total = cupsGetDests2(CUPS_HTTP_DEFAULT, &lista);
+    const int total = cupsGetDests2(conexao.http(), &lista);
     Destinos destinos;
     for (int i = 0; i < total; ++i) {
         if (lista[i].instance)
@@ -49,8 +77,8 @@ bool destinoExiste(const QString& nome) {
 TrabalhoRaw::TrabalhoRaw(const QString& destino) : m_destino(destino.toUtf8()) {}
 
 TrabalhoRaw::~TrabalhoRaw() {
-    if (m_job > 0 && !m_concluido)
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, m_destino.constData(), m_job, 0);
+    if (m_job > 0 && !m_concluido && m_conexao.http())
+        cupsCancelJob2(m_conexao.http(), m_destino.constData(), m_job, 0);
 }
 
 bool TrabalhoRaw::falhou() {
@@ -59,25 +87,27 @@ bool TrabalhoRaw::falhou() {
 }
 
 bool TrabalhoRaw::inicia(const QString& nomeDocumento) {
+    if (!m_conexao.http())
+        return falhou();
     const QByteArray nome = nomeDocumento.toUtf8();
-    m_job = cupsCreateJob(CUPS_HTTP_DEFAULT, m_destino.constData(), nome.constData(), 0, nullptr);
+    m_job = cupsCreateJob(m_conexao.http(), m_destino.constData(), nome.constData(), 0, nullptr);
     if (m_job <= 0)
         return falhou();
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, m_destino.constData(), m_job, nome.constData(), CUPS_FORMAT_RAW,
+    if (cupsStartDocument(m_conexao.http(), m_destino.constData(), m_job, nome.constData(), CUPS_FORMAT_RAW,
                           1) != HTTP_STATUS_CONTINUE)
         return falhou();
     return true;
 }
 
 bool TrabalhoRaw::escreve(const QByteArray& dados) {
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, dados.constData(), size_t(dados.size())) !=
-        HTTP_STATUS_CONTINUE)
+    if (!m_conexao.http() || cupsWriteRequestData(m_conexao.http(), dados.constData(),
+                                                  size_t(dados.size())) != HTTP_STATUS_CONTINUE)
         return falhou();
     return true;
 }
 
 bool TrabalhoRaw::conclui() {
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, m_destino.constData()) != IPP_STATUS_OK)
+    if (!m_conexao.http() || cupsFinishDocument(m_conexao.http(), m_destino.constData()) != IPP_STATUS_OK)
         return falhou();
     m_concluido = true;
     return true;

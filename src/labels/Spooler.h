@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cups/http.h>
 
 // The print spooler (CUPS): its destinations and RAW jobs. The server is the one the workstation's
 // CUPS client is set up for (CUPS_SERVER, client.conf).
@@ -12,7 +13,22 @@ inline const QString kNomeDocumento = QStringLiteral("Spooler Document Name");
 // Status of a job for a destination the spooler does not know.
 inline constexpr int kDestinoNaoEncontrado = 0x0406;
 
-// Name of the default destination; empty when there is none.
+// A connection to the spooler on which every exchange gives up after a few seconds; no connection
+// (null) when the spooler cannot be reached.
+class ConexaoSpooler {
+public:
+    ConexaoSpooler();
+    ~ConexaoSpooler();
+    ConexaoSpooler(const ConexaoSpooler&) = delete;
+    ConexaoSpooler& operator=(const ConexaoSpooler&) = delete;
+
+    http_t* http() const { return m_http; }
+
+private:
+    http_t* m_http;
+};
+
+// Name of the default destination; empty when there is none (or no spooler answers).
 QString destinoPadrao();
 // The first destination, in the spooler's order, whose upper-cased name contains the upper-cased
 // text; empty when none does.
@@ -37,6 +53,7 @@ public:
 private:
     bool falhou();
 
+    ConexaoSpooler m_conexao;
     QByteArray m_destino;
     int m_job = 0;
     bool m_concluido = false;

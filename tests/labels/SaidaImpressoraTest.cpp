@@ -8,9 +8,12 @@
 #include "labels/PortaImpressora.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 using norva::test::AgendadorCups;
@@ -93,12 +96,20 @@ TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
     qunsetenv("NORVA_SETTINGS");
 }
 
-TEST(EnviaImpressoraTest, AJobTheSpoolerRefusesIsAFailure) {
+TEST(EnviaImpressoraTest, AJobTheSpoolerRefusesOrCannotPlaceIsAFailure) {
     AgendadorCups& cups = AgendadorCups::instancia();
+    const QString falha = QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !");
     cups.aceitaTrabalhos(QStringLiteral("Zebra_GENERIC_Expedicao"), false);
-    const QString erro = MensagemDe([] { EnviaImpressora(kRotulo, QStringLiteral("GENERIC")); });
+    EXPECT_EQ(MensagemDe([] { EnviaImpressora(kRotulo, QStringLiteral("GENERIC")); }), falha);
     cups.aceitaTrabalhos(QStringLiteral("Zebra_GENERIC_Expedicao"), true);
-    EXPECT_EQ(erro, QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !"));
+
+    // No spooler at all: no destination of that name and no default one.
+    const QByteArray agendador = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", "/nao/existe/cups.sock");
+    cupsSetServer(nullptr);
+    EXPECT_EQ(MensagemDe([] { EnviaImpressora(kRotulo, QStringLiteral("GENERIC")); }), falha);
+    qputenv("CUPS_SERVER", agendador);
+    cupsSetServer(nullptr);
 }
 
 TEST(EnviaImpressoraTest, EveryFailureGivesTheConnectionMessage) {
@@ -122,6 +133,25 @@ TEST(EnviaImpressoraTest, TsprnIsTheDefaultDestination) {
     AgendadorCups& cups = AgendadorCups::instancia();
     EnviaImpressora(kRotulo, QStringLiteral("TSPRN"));
     EXPECT_EQ(cups.impressoraPadrao().proximoTrabalho(), kBytesRotulo);
+}
+
+TEST(EnviaImpressoraTest, ASpoolerThatDoesNotAnswerIsAFailureNotAWaitWithoutEnd) {
+    AgendadorCups::instancia();
+    QTemporaryDir pasta;
+    QLocalServer mudo; // takes the connection and never answers
+    ASSERT_TRUE(mudo.listen(pasta.filePath(QStringLiteral("cups.sock"))));
+    const QByteArray agendador = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", mudo.fullServerName().toUtf8());
+    cupsSetServer(nullptr); // the client reads the server again
+    QElapsedTimer relogio;
+    relogio.start();
+    const QString erro = MensagemDe([] { EnviaImpressora(kRotulo, QStringLiteral("PRN")); });
+    const qint64 decorrido = relogio.elapsed();
+    qputenv("CUPS_SERVER", agendador);
+    cupsSetServer(nullptr);
+    EXPECT_EQ(erro, QStringLiteral("Problemas ao abrir conexão com a porta PRN da impressora !"));
+    // Bounded by the spooler's time limit, far below the test's own.
+    EXPECT_LT(decorrido, 60000);
 }
 
 TEST(ImprimeSpoolerRawTest, WithoutAMatchingNameUsesTheDefaultDestination) {
