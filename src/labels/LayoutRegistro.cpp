@@ -2,47 +2,10 @@
 
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Query.h"
+#include "platform/database/SqlText.h"
 #include "session/SharedRoutines.h"
 
 namespace {
-
-enum class TTipoColuna { Numero, DataHora, Texto, Outro };
-
-TTipoColuna TipoColuna(unsigned oid) {
-    switch (oid) {
-    case 20:   // int8
-    case 21:   // int2
-    case 23:   // int4
-    case 700:  // float4
-    case 701:  // float8
-    case 1700: // numeric
-        return TTipoColuna::Numero;
-    case 1082: // date
-    case 1114: // timestamp
-    case 1184: // timestamptz
-        return TTipoColuna::DataHora;
-    case 18:   // char
-    case 19:   // name
-    case 25:   // text
-    case 1042: // bpchar
-    case 1043: // varchar
-        return TTipoColuna::Texto;
-    default:
-        return TTipoColuna::Outro;
-    }
-}
-
-QString Literal(const QString& texto) {
-    QString dobrado = texto;
-    dobrado.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + dobrado + u'\'';
-}
-
-QString Identificador(const QString& nome) {
-    QString dobrado = nome;
-    dobrado.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + dobrado + u'"';
-}
 
 // Numbers keep the decimal comma and group point of the plant's labels whatever the session says.
 QString NumeroFormatado(const QString& coluna, const QString& formato) {
@@ -58,7 +21,7 @@ QString Expressao(const TCampoLayout& campo, const norva::Query& dados) {
     const QString& t = campo.tamanho;
     const bool fixoPreenchido = campo.fixo && !campo.eliminaEspacoVazio;
     if (campo.tipo != QStringLiteral("V") && campo.tipo != QStringLiteral("U")) {
-        const QString c = Literal(campo.conteudo);
+        const QString c = norva::sqlLiteral(campo.conteudo);
         if (fixoPreenchido)
             return QStringLiteral(" RPAD(") + c + QStringLiteral(", ") + t + u')';
         if (campo.eliminaEspacoVazio)
@@ -68,25 +31,29 @@ QString Expressao(const TCampoLayout& campo, const norva::Query& dados) {
     const int indice = dados.result().columnIndex(campo.conteudo);
     if (indice < 0)
         throw norva::DatabaseError(QStringLiteral("Field '%1' not found").arg(campo.conteudo));
-    const QString c = Identificador(dados.result().columnName(indice));
-    const QString f = Literal(campo.formato);
+    const QString c = norva::sqlIdentifier(dados.result().columnName(indice));
+    const QString f = norva::sqlLiteral(campo.formato);
     // How the trimming call is spelt differs between the kinds; the server reads them all alike.
     QString valor;
     QString abreTrim = campo.fixo ? QStringLiteral(" TRIM(") : QStringLiteral(" TRIM( ");
-    switch (TipoColuna(dados.result().columnType(indice))) {
-    case TTipoColuna::Numero:
+    switch (dados.result().columnKind(indice)) {
+    case norva::ColumnKind::Integer:
+    case norva::ColumnKind::Float:
+    case norva::ColumnKind::Numeric:
         valor = NumeroFormatado(c, f);
         if (fixoPreenchido)
             valor = QStringLiteral("TRIM(") + valor + u')';
         break;
-    case TTipoColuna::DataHora:
+    case norva::ColumnKind::Date:
+    case norva::ColumnKind::Timestamp:
         valor = DataFormatada(c, f);
         break;
-    case TTipoColuna::Texto:
+    case norva::ColumnKind::Text:
         valor = c;
         abreTrim = QStringLiteral(" TRIM(");
         break;
-    case TTipoColuna::Outro:
+    default:
+        // Times, booleans, bytes and other types print nothing.
         return {};
     }
     if (fixoPreenchido)
@@ -117,7 +84,7 @@ QString MontaSqlGerada(const QString& listaSelect, const QString& sqlDados, cons
     // server reported unquoted names.
     QStringList colunas;
     for (const QString& nome : dados.fieldNames())
-        colunas.append(Identificador(nome));
+        colunas.append(norva::sqlIdentifier(nome));
     const QString origem = QStringLiteral("(") + sqlDados + QStringLiteral(") DADOS (") +
                            colunas.join(QStringLiteral(", ")) + u')';
     if (listaSelect.isEmpty())
