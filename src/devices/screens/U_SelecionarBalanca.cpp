@@ -1,5 +1,7 @@
 #include "U_SelecionarBalanca.h"
 
+#include "platform/core/EventGuard.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,7 +72,8 @@ TF_SelecionarBalanca::TF_SelecionarBalanca(QWidget* parent) : TF_Single_Form5(pa
     layout->addStretch(1);
     layout->addLayout(linha);
     layout->addStretch(1);
-    connect(cmbBalanca, &QComboBox::currentIndexChanged, this, &TF_SelecionarBalanca::cmbBalancaChange);
+    norva::connectGuarded(cmbBalanca, &QComboBox::currentIndexChanged, this,
+                          &TF_SelecionarBalanca::cmbBalancaChange);
 
     qryBalanca.sql() = textoQryBalanca();
     retranslateUi();

@@ -49,7 +49,8 @@ TF_Erro::TF_Erro(QWidget* parent)
             [this](const QPoint& pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
 
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    connect(Copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
+    norva::connectGuarded(Copiarinformaestcnicas1, &QAction::triggered, this,
+                          &TF_Erro::Copiarinformaestcnicas1Click);
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Fechar1->setShortcutContext(Qt::WindowShortcut);

@@ -2,6 +2,7 @@
 
 #include "framework/search/SqlMarkers.h"
 #include "platform/core/Dialogs.h"
+#include "platform/core/EventGuard.h"
 #include "platform/database/SqlText.h"
 #include "platform/widgets/ModalLoop.h"
 
@@ -133,7 +134,7 @@ TF_FiltroGlobal2::Linha& TF_FiltroGlobal2::adicionaLinha(const TCriterio& criter
     m_layoutLinhas->insertWidget(m_layoutLinhas->count() - 1, painel);
     m_linhas.append(linha);
     QComboBox* operador = linha.operador;
-    connect(operador, &QComboBox::currentTextChanged, this, [this, operador] {
+    norva::connectGuarded(operador, &QComboBox::currentTextChanged, this, [this, operador] {
         for (Linha& l : m_linhas)
             if (l.operador == operador)
                 operadorMudou(l);

@@ -101,7 +101,7 @@ QToolButton* TF_Global_Form5::AdicionaBotao(const QString& objectName, std::func
     button->setFixedSize(kButtonWidth, kButtonHeight);
     button->setFocusPolicy(Qt::NoFocus);
     if (onClick)
-        connect(button, &QToolButton::clicked, this, [onClick] { norva::guarded(onClick); });
+        norva::connectGuarded(button, &QToolButton::clicked, this, onClick);
     m_toolBarLayout->insertWidget(m_toolBarLayout->count() - 1, button);
     return button;
 }

@@ -48,8 +48,8 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_Global_Form5(parent) 
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { norva::guarded([&] { OrdenaPor(column); }); });
+    norva::connectGuarded(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                          [this](int column) { OrdenaPor(column); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
         m_ok = true;
         close();

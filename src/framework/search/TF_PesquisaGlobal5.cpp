@@ -88,10 +88,9 @@ void TF_PesquisaGlobal5::build() {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { norva::guarded([&] { OrdenaPor(column); }); });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
-            [this] { norva::guarded([&] { B_OKClick(); }); });
+    norva::connectGuarded(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                          [this](int column) { OrdenaPor(column); });
+    norva::connectGuarded(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OKClick(); });
 
     auto* layout = new QVBoxLayout(ClientArea);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -102,14 +101,17 @@ void TF_PesquisaGlobal5::build() {
     // "OK" elsewhere; the menus show the keys.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->addAction(QString(), this, [this] { norva::guarded([&] { Localiza(); }); });
+    Pesquisar1 = PopupMenu1->addAction(QString());
+    norva::connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { Localiza(); });
     Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
     Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
     PopupMenu1->addSeparator();
-    OK1 = PopupMenu1->addAction(QString(), this, [this] { norva::guarded([&] { B_OKClick(); }); });
+    OK1 = PopupMenu1->addAction(QString());
+    norva::connectGuarded(OK1, &QAction::triggered, this, [this] { B_OKClick(); });
     OK1->setObjectName(QStringLiteral("OK1"));
     OK1->setShortcut(QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->addAction(QString(), this, [this] { norva::guarded([&] { B_CancelaClick(); }); });
+    Cancela1 = PopupMenu1->addAction(QString());
+    norva::connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
     Cancela1->setObjectName(QStringLiteral("Cancela1"));
     Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
     DefineMenuContexto(PopupMenu1);
@@ -119,12 +121,11 @@ void TF_PesquisaGlobal5::build() {
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = PopupMenu2->addAction(QString(), this, [this] {
-        norva::guarded([&] {
-            Localiza();
-            if (isVisible())
-                DBGrid1->setFocus();
-        });
+    Localizar1 = PopupMenu2->addAction(QString());
+    norva::connectGuarded(Localizar1, &QAction::triggered, this, [this] {
+        Localiza();
+        if (isVisible())
+            DBGrid1->setFocus();
     });
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
     Localizar1->setShortcut(QKeySequence(Qt::Key_Return));

@@ -1,5 +1,6 @@
 #include "TF_ImpressaoEtiquetasMensagem.h"
 
+#include "platform/core/EventGuard.h"
 #include "platform/widgets/Sound.h"
 #include "session/InstallationSettings.h"
 
@@ -70,7 +71,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent)
         b.botao->setFont(FonteTimes(19, false));
         b.botao->setFlat(true);
         b.botao->setAutoDefault(false);
-        connect(b.botao, &QPushButton::clicked, this, b.clique);
+        norva::connectGuarded(b.botao, &QPushButton::clicked, this, b.clique);
     }
 
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -78,7 +79,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent)
     Nao1->setShortcut(QKeySequence(Qt::Key_Escape));
     Nao1->setVisible(false);
     PopupMenu1->addAction(Nao1);
-    connect(Nao1, &QAction::triggered, this, &TF_ImpressaoEtiquetasMensagem::SpeedButton3Click);
+    norva::connectGuarded(Nao1, &QAction::triggered, this, &TF_ImpressaoEtiquetasMensagem::SpeedButton3Click);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& ponto) { PopupMenu1->popup(mapToGlobal(ponto)); });

@@ -23,19 +23,26 @@ public:
 void guarded(const std::function<void()>& handler);
 
 // Connects `signal` of `sender` to `handler`, run through guarded(): the one way a screen connects a
-// handler to a widget, timer, socket or port, so that none can forget the guard. The handler takes
-// the signal's arguments or none.
-template <typename Sender, typename Signal, typename Handler>
-QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const QObject* context,
+// handler to a widget, timer, socket or port, so that none can forget the guard. The handler is a
+// function or a member function of `receiver`, and takes the signal's arguments or none.
+template <typename Sender, typename Signal, typename Receiver, typename Handler>
+QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, Receiver* receiver,
                                        Handler handler) {
-    return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... args) {
-        guarded([&] {
-            if constexpr (std::is_invocable_v<Handler&, decltype(args)...>)
-                handler(std::forward<decltype(args)>(args)...);
-            else
-                handler();
+    return QObject::connect(
+        sender, signal, receiver, [receiver, handler = std::move(handler)](auto&&... args) {
+            guarded([&] {
+                if constexpr (std::is_member_function_pointer_v<Handler>) {
+                    if constexpr (std::is_invocable_v<Handler&, Receiver*, decltype(args)...>)
+                        std::invoke(handler, receiver, std::forward<decltype(args)>(args)...);
+                    else
+                        std::invoke(handler, receiver);
+                } else if constexpr (std::is_invocable_v<Handler&, decltype(args)...>) {
+                    handler(std::forward<decltype(args)>(args)...);
+                } else {
+                    handler();
+                }
+            });
         });
-    });
 }
 
 // Handler of errors that no step handled; before one is installed they are shown in an error box.

@@ -58,7 +58,7 @@ TF_DevolucaoEntradaFisica::TF_DevolucaoEntradaFisica(QWidget* parent)
     B_Encerrar = AdicionaBotao(QStringLiteral("B_Encerrar"), [this] { encerraOuDesfaz(); });
     Localiza1 = new QAction(this);
     Localiza1->setObjectName(QStringLiteral("Localiza1"));
-    connect(Localiza1, &QAction::triggered, this, [this] { norva::guarded([this] { Localiza(); }); });
+    norva::connectGuarded(Localiza1, &QAction::triggered, this, [this] { Localiza(); });
     PopupMenu1->addAction(Localiza1);
     PopupMenu1->addSeparator();
     Encerrar1 = new QAction(this);
@@ -104,7 +104,7 @@ void TF_DevolucaoEntradaFisica::montaFiltros() {
     cbEmpresa = new QComboBox(painel);
     cbEmpresa->setObjectName(QStringLiteral("cbEmpresa"));
     cbEmpresa->setMinimumWidth(320);
-    connect(cbEmpresa, &QComboBox::currentIndexChanged, this, [this](int indice) {
+    norva::connectGuarded(cbEmpresa, &QComboBox::currentIndexChanged, this, [this](int indice) {
         if (Q_Empresa->isOpen() && indice >= 0)
             Q_Empresa->moveTo(indice);
     });
@@ -113,10 +113,10 @@ void TF_DevolucaoEntradaFisica::montaFiltros() {
     cbEncerrados = caixaEstado(QStringLiteral("cbEncerrados"), Qt::black, painel);
     cbFinalizado = caixaEstado(QStringLiteral("cbFinalizado"), kVerde, painel);
     for (QCheckBox* caixa : {cbAbertos, cbEncerrados, cbFinalizado})
-        connect(caixa, &QCheckBox::clicked, this, [this] { norva::guarded([this] { Localiza(); }); });
+        norva::connectGuarded(caixa, &QCheckBox::clicked, this, [this] { Localiza(); });
     cbPeriodo = new QCheckBox(painel);
     cbPeriodo->setObjectName(QStringLiteral("cbPeriodo"));
-    connect(cbPeriodo, &QCheckBox::clicked, this, [this] { norva::guarded([this] { cbPeriodoClick(); }); });
+    norva::connectGuarded(cbPeriodo, &QCheckBox::clicked, this, [this] { cbPeriodoClick(); });
     dedtDataInicial = new norva::DBDateEdit(painel);
     dedtDataInicial->setObjectName(QStringLiteral("dedtDataInicial"));
     dedtDataFinal = new norva::DBDateEdit(painel);
@@ -155,8 +155,8 @@ void TF_DevolucaoEntradaFisica::montaGrade() {
                                                   : QColor(Qt::black);
     });
     connect(cxGrid1, &norva::DBGrid::doubleClicked, this, [this] { B_Altera->click(); });
-    connect(cxGrid1, &norva::DBGrid::titleClicked, this,
-            [this](int coluna) { norva::guarded([this, coluna] { CliqueTituloCxGrid(cxGrid1, coluna); }); });
+    norva::connectGuarded(cxGrid1, &norva::DBGrid::titleClicked, this,
+                          [this](int coluna) { CliqueTituloCxGrid(cxGrid1, coluna); });
     ClientArea->layout()->addWidget(cxGrid1);
 }
 

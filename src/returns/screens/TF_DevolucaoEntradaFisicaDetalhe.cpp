@@ -191,7 +191,7 @@ void TF_DevolucaoEntradaFisicaDetalhe::montaCampos(TF_EntryGrid5* lista) {
     DBEdit4->link().onExit = [this] { SaiTransportadora(); };
     DBEdit5->link().onExit = [this] { SaiVeiculo(); };
     const auto busca = [this](QToolButton* botao, std::function<void()> acao) {
-        connect(botao, &QToolButton::clicked, this, [acao] { norva::guarded(acao); });
+        norva::connectGuarded(botao, &QToolButton::clicked, this, acao);
     };
     busca(SpeedButton5, [this] {
         pesquisa(DBEdit12, QString::fromUtf8(kBuscaBoletim), 1, 2, 3,
@@ -222,7 +222,7 @@ void TF_DevolucaoEntradaFisicaDetalhe::montaGrade() {
     b_modifica = new QToolButton(ClientArea);
     b_modifica->setObjectName(QStringLiteral("b_modifica"));
     b_modifica->setText(QStringLiteral("+"));
-    connect(b_modifica, &QToolButton::clicked, this, [this] { norva::guarded([this] { IncluiItem(); }); });
+    norva::connectGuarded(b_modifica, &QToolButton::clicked, this, [this] { IncluiItem(); });
     connect(cxGrid1, &norva::DBGrid::doubleClicked, b_modifica, &QToolButton::click);
     cxGrid1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxGrid1->view(), &QWidget::customContextMenuRequested, this, [this](const QPoint& onde) {
