@@ -3,10 +3,9 @@
 // layout with a one-row data query). Labels are printed one after another, as boxes arrive.
 #include "BenchSupport.h"
 #include "labels/GeraEtiquetaTesteira.h"
-#include "plugin/Library.h"
 #include "session/DataModuleLibrary.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
@@ -48,11 +47,11 @@ void aguardaTrabalho(QProcess& impressora) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     PGconn* conexao = norva::bench::connectOrExit();
-    Library::Startup();
-    Library::DBSync(conexao);
+    // The label core on the session module alone, as the reception's registration calls it.
+    DataModule_Library = new TDataModule_Library();
+    DataModule_Library->Database1.adoptHandle(conexao);
     DataModule_Library->SetEmpresa(1);
 
     QProcess impressora;
@@ -82,7 +81,8 @@ int main(int argc, char** argv) {
 
     impressora.kill();
     impressora.waitForFinished();
-    Library::Unload();
+    delete DataModule_Library;
+    DataModule_Library = nullptr;
     PQfinish(conexao);
     return 0;
 }
