@@ -3,8 +3,8 @@
 
 #include "AgendadorCups.h"
 #include "ImpressoraSimulada.h"
-#include "PastaAtual.h"
 #include "QtPrinters.h"
+#include "ScopedCurrentFolder.h"
 #include "labels/PortaImpressora.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@
 using norva::test::AgendadorCups;
 using norva::test::conteudoArquivo;
 using norva::test::ImpressoraSimulada;
-using norva::test::PastaAtual;
+using norva::test::ScopedCurrentFolder;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(EnviaImpressoraTest, SendsToANetworkLabelPrinter) {
 
 TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
     AgendadorCups& cups = AgendadorCups::instancia();
-    PastaAtual atual;
+    ScopedCurrentFolder atual;
     QTemporaryDir pasta;
     const QString lpt1 = pasta.filePath(QStringLiteral("lpt1"));
     const QString configuracao = pasta.filePath(QStringLiteral("norva.ini"));
@@ -91,7 +91,7 @@ TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
             EXPECT_EQ(conteudoArquivo(caso.arquivo), kBytesRotulo);
         }
         // Never a file of that name in the working folder.
-        EXPECT_FALSE(QFile::exists(atual.arquivo(caso.porta))) << caso.porta.toStdString();
+        EXPECT_FALSE(QFile::exists(atual.filePath(caso.porta))) << caso.porta.toStdString();
     }
     qunsetenv("NORVA_SETTINGS");
 }

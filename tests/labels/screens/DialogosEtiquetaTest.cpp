@@ -1,7 +1,7 @@
 // The printer port choice and the operator message of the label stations.
 #include "ImpressoraSimulada.h"
-#include "PastaAtual.h"
 #include "QtPrinters.h"
+#include "ScopedCurrentFolder.h"
 #include "SilentWav.h"
 #include "labels/ArquivoPortaImpressao.h"
 #include "labels/screens/TF_ImpressaoEtiquetasMensagem.h"
@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 using norva::test::conteudoArquivo;
-using norva::test::PastaAtual;
+using norva::test::ScopedCurrentFolder;
 
 namespace {
 
@@ -31,10 +31,10 @@ void escreve(const QString& caminho, const QByteArray& bytes) {
 
 class PortaImpressaoTest : public ::testing::Test {
 protected:
-    PastaAtual pasta;
+    ScopedCurrentFolder pasta;
     norva::ScopedScriptedDialogs dialogos;
     TF_PortaImpressao F_PortaImpressao;
-    QString porta = pasta.arquivo(QStringLiteral("PORT.INI"));
+    QString porta = pasta.filePath(QStringLiteral("PORT.INI"));
 };
 
 TEST_F(PortaImpressaoTest, ShowsTheStoredPortWithoutTheBlanksAroundIt) {
@@ -108,8 +108,8 @@ TEST_F(ImpressaoEtiquetasMensagemTest, EachAnswerHasItsResult) {
 }
 
 TEST_F(ImpressaoEtiquetasMensagemTest, ShowingItSoundsTheErrorFileOrBeepsWithoutIt) {
-    PastaAtual pasta;
-    const QString wav = pasta.arquivo(QStringLiteral("Erro.wav"));
+    ScopedCurrentFolder pasta;
+    const QString wav = pasta.filePath(QStringLiteral("Erro.wav"));
     escreve(wav, norva::test::silentWav());
     const struct {
         QString arquivo;
