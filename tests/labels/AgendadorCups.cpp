@@ -98,13 +98,13 @@ AgendadorCups::AgendadorCups() {
         QThread::msleep(20);
     }
 
-    m_padrao = std::make_unique<ImpressoraSimulada>();
-    m_generic = std::make_unique<ImpressoraSimulada>();
+    m_padrao = std::make_unique<PrinterSimulator>();
+    m_generic = std::make_unique<PrinterSimulator>();
     administra({QStringLiteral("-p"), QStringLiteral("Padrao"), QStringLiteral("-E"), QStringLiteral("-v"),
-                QStringLiteral("socket://") + m_padrao->endereco(), QStringLiteral("-m"),
+                QStringLiteral("socket://") + m_padrao->address(), QStringLiteral("-m"),
                 QStringLiteral("raw")});
     administra({QStringLiteral("-p"), QStringLiteral("Zebra_GENERIC_Expedicao"), QStringLiteral("-E"),
-                QStringLiteral("-v"), QStringLiteral("socket://") + m_generic->endereco(),
+                QStringLiteral("-v"), QStringLiteral("socket://") + m_generic->address(),
                 QStringLiteral("-m"), QStringLiteral("raw")});
     administra({QStringLiteral("-d"), QStringLiteral("Padrao")});
 }

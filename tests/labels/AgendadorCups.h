@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImpressoraSimulada.h"
+#include "PrinterSimulator.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,8 +16,8 @@ public:
     static AgendadorCups& instancia();
     static void encerra();
 
-    ImpressoraSimulada& impressoraPadrao() { return *m_padrao; }
-    ImpressoraSimulada& impressoraGeneric() { return *m_generic; }
+    PrinterSimulator& impressoraPadrao() { return *m_padrao; }
+    PrinterSimulator& impressoraGeneric() { return *m_generic; }
     // Makes the queue `fila` accept or refuse new jobs.
     void aceitaTrabalhos(const QString& fila, bool aceita);
 
@@ -32,8 +32,8 @@ private:
     QTemporaryDir m_pasta;
     QString m_socket;
     QProcess m_cupsd;
-    std::unique_ptr<ImpressoraSimulada> m_padrao;
-    std::unique_ptr<ImpressoraSimulada> m_generic;
+    std::unique_ptr<PrinterSimulator> m_padrao;
+    std::unique_ptr<PrinterSimulator> m_generic;
 };
 
 } // namespace norva::test

@@ -2,13 +2,13 @@
 #include "labels/EtiquetaZPL.h"
 
 #include "EtiquetaFixture.h"
-#include "ImpressoraSimulada.h"
+#include "PrinterSimulator.h"
 
 #include <QTemporaryDir>
 
-using norva::test::conteudoArquivo;
 using norva::test::EtiquetaFixture;
-using norva::test::ImpressoraSimulada;
+using norva::test::fileContents;
+using norva::test::PrinterSimulator;
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
         } catch (const std::exception& e) {
             return QStringLiteral("ERRO: ") + QString::fromStdString(e.what());
         }
-        return QString::fromUtf8(conteudoArquivo(porta));
+        return QString::fromUtf8(fileContents(porta));
     }
 
     QTemporaryDir m_pasta;
@@ -141,14 +141,14 @@ TEST_F(EtiquetaZPLTest, ParameterErrorsNameTheParameterAsTheLayoutWritesIt) {
 }
 
 TEST_F(EtiquetaZPLTest, EveryRowIsOneLabelOnTheNetworkPrinterAndTheUseIsRecorded) {
-    ImpressoraSimulada impressora;
+    PrinterSimulator impressora;
     insereLayoutModelo(7, QStringLiteral("select 'nunca' as x"),
                        {QStringLiteral("^XA^FD<<X>>^FS^XZ"), {}, {}});
     EXPECT_TRUE(ImprimeEtiquetaZPL(
-        {}, impressora.endereco(),
-        QStringLiteral("select x from (values ('Nº 1'), ('Nº 2')) v(x) order by x"), {}, 7));
-    EXPECT_EQ(impressora.proximoTrabalho(), QByteArray("^XA^FDN\xC2\xBA 1^FS^XZ\r\n"));
-    EXPECT_EQ(impressora.proximoTrabalho(), QByteArray("^XA^FDN\xC2\xBA 2^FS^XZ\r\n"));
+        {}, impressora.address(), QStringLiteral("select x from (values ('Nº 1'), ('Nº 2')) v(x) order by x"),
+        {}, 7));
+    EXPECT_EQ(impressora.nextJob(), QByteArray("^XA^FDN\xC2\xBA 1^FS^XZ\r\n"));
+    EXPECT_EQ(impressora.nextJob(), QByteArray("^XA^FDN\xC2\xBA 2^FS^XZ\r\n"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from norva_ven.layout_exp where id_layout_exp = 7 "
                                    "and data_utilizacao is not null")),
               QStringLiteral("1"));

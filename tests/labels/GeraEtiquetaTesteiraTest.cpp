@@ -4,8 +4,8 @@
 
 #include "AgendadorCups.h"
 #include "EtiquetaFixture.h"
-#include "ImpressoraSimulada.h"
 #include "MensagensExibidas.h"
+#include "PrinterSimulator.h"
 #include "platform/database/Query.h"
 
 #include <QCoreApplication>
@@ -17,10 +17,10 @@
 
 using namespace std::chrono_literals;
 using norva::test::AgendadorCups;
-using norva::test::conteudoArquivo;
 using norva::test::EtiquetaFixture;
-using norva::test::ImpressoraSimulada;
+using norva::test::fileContents;
 using norva::test::MensagensExibidas;
+using norva::test::PrinterSimulator;
 
 namespace {
 
@@ -63,7 +63,7 @@ protected:
     }
 
     MensagensExibidas operador;
-    ImpressoraSimulada impressora;
+    PrinterSimulator impressora;
     QTemporaryDir pasta;
 };
 
@@ -95,7 +95,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AQuantityOfZeroPrintsOneLabelAndReportsProgress
     for (const auto& caso : casos) {
         TelaGravada tela;
         tela.temConfirmacao = caso.temConfirmacao;
-        TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+        TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
         etq.qtdEtiquetas = 0;
         etq.Tela = &tela;
         imprime(etq);
@@ -104,7 +104,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AQuantityOfZeroPrintsOneLabelAndReportsProgress
                                QStringLiteral("avanca"), QStringLiteral("status Etiquetas Impressas: 1 de 1"),
                                QStringLiteral("consultas")}) +
                       caso.fim);
-        EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"C=ISENTO\r\n"});
+        EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"C=ISENTO\r\n"});
     }
     EXPECT_TRUE(operador.mensagens.isEmpty());
 }
@@ -116,7 +116,7 @@ TEST_F(GeraEtiquetaTesteiraTest, MessagesGoToTheRequestsScreenAndStopWhenItIsGon
         void Mensagem(const QString& texto, int, bool) override { mensagens.append(texto); }
     };
     TelaComMensagens tela;
-    TEtiqueta etq = pedido(404, impressora.endereco());
+    TEtiqueta etq = pedido(404, impressora.address());
     etq.Tela = &tela;
     imprime(etq);
     EXPECT_EQ(tela.mensagens,
@@ -149,11 +149,11 @@ TEST_F(GeraEtiquetaTesteiraTest, UnsetDatesAndEmptyTextsBindAsNullInEveryLayoutK
                            {{QStringLiteral("V"), QStringLiteral("DATAS"), {}, {}, 0},
                             {QStringLiteral("C"), QStringLiteral("|"), {}, {}, 0},
                             {QStringLiteral("V"), QStringLiteral("PRODUTO"), {}, {}, 0}}}});
-    TEtiqueta modelo = pedido(54, impressora.endereco());
+    TEtiqueta modelo = pedido(54, impressora.address());
     imprime(modelo);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"---|sem produto|0|-\r\n"});
-    imprime(pedido(55, impressora.endereco()));
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"---|sem produto\r\n"});
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"---|sem produto|0|-\r\n"});
+    imprime(pedido(55, impressora.address()));
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"---|sem produto\r\n"});
     EXPECT_EQ(operador.textos(), QStringList());
 }
 
@@ -172,7 +172,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
     tela.Q_SaldoProducao = &saldo;
     // A new row appears before B; the balance stays on B, the traceability sees the new row.
     executa(QStringLiteral("insert into saldo_tela values ('Z', 0)"));
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
     etq.Tela = &tela;
     imprime(etq);
     EXPECT_EQ(rastreabilidade.asString(QStringLiteral("n")), QStringLiteral("4"));
@@ -196,21 +196,21 @@ TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, IsentoInAnyCaseKeepsEveryLabelWithoutABoxNumber) {
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
     etq.numeroCaixa = QStringLiteral("isento");
     etq.qtdEtiquetas = 3;
     imprime(etq);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>(3, "C=isento\r\n"));
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>(3, "C=isento\r\n"));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, TheGivenBoxNumberIsTheFirstLabelsAndTheNextOnesAreGenerated) {
     db->exec(QStringLiteral("select setval('norva_pcp.sq_numero_caixa', 1233)"));
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
     etq.numeroCaixa = QStringLiteral("00010001");
     etq.qtdEtiquetas = 2;
     etq.idLinhaProducao = novaLinhaProducao(7);
     imprime(etq);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), (QList<QByteArray>{"C=00010001\r\n", "C=00001234\r\n"}));
+    EXPECT_EQ(impressora.receivedJobs(), (QList<QByteArray>{"C=00010001\r\n", "C=00001234\r\n"}));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode) {
@@ -239,11 +239,11 @@ TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode
                                    "formato_numero_caixa, imprime_empresa) values (1, :formato, :imprime)"),
                     {{QStringLiteral("formato"), caso.formato},
                      {QStringLiteral("imprime"), caso.imprimeEmpresa}});
-        TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+        TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
         etq.numeroCaixa.clear();
         etq.idLinhaProducao = novaLinhaProducao(caso.codigoFabrica);
         imprime(etq);
-        EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{caso.etiqueta});
+        EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{caso.etiqueta});
         // The sequence value is used even when no number comes of it.
         EXPECT_EQ(valor(QStringLiteral("select last_value from norva_pcp.sq_numero_caixa")),
                   QStringLiteral("1234"));
@@ -258,7 +258,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AnInternalLabelRequestPrintsOnceWithTheQuantity
     norva::Query adicionais;
     adicionais.setSql(QStringLiteral("select 'LOTE_EXTRA' as parametro, 'L-9' as valor"));
     adicionais.open();
-    TEtiqueta etq = pedido(51, impressora.endereco());
+    TEtiqueta etq = pedido(51, impressora.address());
     etq.qtdEtiquetas = 50;
     etq.codigoProduto = QStringLiteral("1001");
     etq.codigoBarrasEtiquetaInterna = QStringLiteral("7890001");
@@ -267,7 +267,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AnInternalLabelRequestPrintsOnceWithTheQuantity
     // The screen goes on with its query as soon as the generator has started.
     adicionais.close();
     ASSERT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(60s));
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"50x 1001 7890001 L-9\r\n"});
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"50x 1001 7890001 L-9\r\n"});
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePrintFails) {
@@ -277,13 +277,13 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
         QString segundaVia;
         QStringList mensagens;
     } casos[] = {
-        {kLayoutCaixa, impressora.endereco(), QStringLiteral("1"), {}},
+        {kLayoutCaixa, impressora.address(), QStringLiteral("1"), {}},
         {kLayoutCaixa,
          QStringLiteral("/nao/existe/zebra"),
          QStringLiteral("0"),
          {QStringLiteral("Problemas ao abrir conexão com a porta /nao/existe/zebra da impressora !")}},
         {404,
-         impressora.endereco(),
+         impressora.address(),
          QStringLiteral("0"),
          {QStringLiteral("Verifique a existência do Layout Informado(404)!")}},
     };
@@ -312,14 +312,14 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
 TEST_F(GeraEtiquetaTesteiraTest, TheSecondaryLayoutPrintsOnlyAfterTheMainOne) {
     insereLayoutModelo(52, QStringLiteral("select 1 as x"), {QStringLiteral("SECUNDARIA"), {}, {}});
     insereLayoutModelo(53, QStringLiteral("select 1 as x"), {QString(), {}, {}});
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
     etq.idLayoutImpressaoSecundaria = 52;
     imprime(etq);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), (QList<QByteArray>{"C=ISENTO\r\n", "SECUNDARIA\r\n"}));
+    EXPECT_EQ(impressora.receivedJobs(), (QList<QByteArray>{"C=ISENTO\r\n", "SECUNDARIA\r\n"}));
 
     etq.idLayoutImpressao = 53;
     imprime(etq);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>());
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>());
     ASSERT_EQ(operador.mensagens.size(), 1);
     EXPECT_EQ(operador.mensagens[0].texto,
               QStringLiteral(
@@ -329,12 +329,12 @@ TEST_F(GeraEtiquetaTesteiraTest, TheSecondaryLayoutPrintsOnlyAfterTheMainOne) {
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, AMissingLayoutEndsTheRun) {
-    TEtiqueta etq = pedido(404, impressora.endereco());
+    TEtiqueta etq = pedido(404, impressora.address());
     etq.qtdEtiquetas = 3;
     imprime(etq);
     EXPECT_EQ(operador.textos(),
               QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>());
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>());
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNotWait) {
@@ -360,7 +360,7 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
             TGeraEtiquetaTesteira::CriarEtq(d, false);
             bIniciada = true;
         }
-        if (!cups.impressoraPadrao().trabalhoRecebido(trabalhoC))
+        if (!cups.impressoraPadrao().arrivedJob(trabalhoC))
             return false;
         // Give D the time to reach its port.
         QThread::msleep(300);
@@ -373,8 +373,8 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
     EXPECT_EQ(trabalhoC, QByteArray("spool\r\n"));
     EXPECT_FALSE(bImpressaEnquantoAEsperava);
     EXPECT_FALSE(dImpressaEnquantoAEsperava);
-    EXPECT_EQ(conteudoArquivo(arquivoB), QByteArray("C=ISENTO\r\n"));
-    EXPECT_EQ(conteudoArquivo(arquivoD), QByteArray("C=ISENTO\r\n"));
+    EXPECT_EQ(fileContents(arquivoB), QByteArray("C=ISENTO\r\n"));
+    EXPECT_EQ(fileContents(arquivoD), QByteArray("C=ISENTO\r\n"));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, TeardownDoesNotWaitLongerThanItsBoundForAGeneratorInAHandOver) {

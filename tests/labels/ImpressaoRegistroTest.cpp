@@ -2,8 +2,8 @@
 // operator's messages when a layout gives nothing or fails.
 #include "AgendadorCups.h"
 #include "EtiquetaFixture.h"
-#include "ImpressoraSimulada.h"
 #include "MensagensExibidas.h"
+#include "PrinterSimulator.h"
 #include "labels/GeraEtiquetaTesteira.h"
 
 #include <QDir>
@@ -13,10 +13,10 @@
 
 using namespace std::chrono_literals;
 using norva::test::AgendadorCups;
-using norva::test::conteudoArquivo;
 using norva::test::EtiquetaFixture;
-using norva::test::ImpressoraSimulada;
+using norva::test::fileContents;
 using norva::test::MensagensExibidas;
+using norva::test::PrinterSimulator;
 
 namespace {
 
@@ -62,22 +62,22 @@ protected:
 
 TEST_F(ImpressaoRegistroTest, ThePrintFileReachesEachKindOfPort) {
     AgendadorCups& cups = AgendadorCups::instancia();
-    ImpressoraSimulada rede;
+    PrinterSimulator rede;
     const QString arquivo = pasta.filePath(QStringLiteral("porta.prn"));
     const struct {
         QString porta;
-        ImpressoraSimulada* impressora;
+        PrinterSimulator* impressora;
         QByteArray bytes;
     } casos[] = {
         {arquivo, nullptr, "ABC\r\n"},
-        {rede.endereco(), &rede, "ABC\r\n"},
+        {rede.address(), &rede, "ABC\r\n"},
         {QStringLiteral("PRN"), &cups.impressoraPadrao(), "ABC\r\n"},
         {QStringLiteral("TSPRN"), &cups.impressoraPadrao(), "ABC\r\n"},
         {QStringLiteral("generic"), &cups.impressoraGeneric(), "ABC"},
     };
     for (const auto& caso : casos) {
         imprime(pedido(80, caso.porta));
-        EXPECT_EQ(caso.impressora ? caso.impressora->proximoTrabalho() : conteudoArquivo(arquivo), caso.bytes)
+        EXPECT_EQ(caso.impressora ? caso.impressora->nextJob() : fileContents(arquivo), caso.bytes)
             << caso.porta.toStdString();
     }
     EXPECT_TRUE(operador.mensagens.isEmpty());
@@ -98,7 +98,7 @@ TEST_F(ImpressaoRegistroTest, PrintFilesAreTheUsersOwnAndNeverFollowAPlantedLink
     etq.numeroCaixa = QStringLiteral("RT9999");
     imprime(etq);
     QFile::remove(link);
-    EXPECT_EQ(conteudoArquivo(porta), QByteArray("ABC\r\n"));
+    EXPECT_EQ(fileContents(porta), QByteArray("ABC\r\n"));
     EXPECT_FALSE(QFile::exists(alvo));
     EXPECT_EQ(QFile::permissions(pastaPrivada()) & 0x0077, QFileDevice::Permissions());
 }
@@ -108,7 +108,7 @@ TEST_F(ImpressaoRegistroTest, TheSpoolerGetsThePrintFileLineByLine) {
     TEtiqueta etq = pedido(80, QString());
     etq.usaSpoolImpressora = true;
     imprime(etq);
-    EXPECT_EQ(cups.impressoraPadrao().proximoTrabalho(), QByteArray("AB\r\nC\r\n"));
+    EXPECT_EQ(cups.impressoraPadrao().nextJob(), QByteArray("AB\r\nC\r\n"));
 }
 
 TEST_F(ImpressaoRegistroTest, PrintFilesAreInTheWorkstationsCodePageAndUnicodePrintsInUtf8) {
@@ -117,12 +117,12 @@ TEST_F(ImpressaoRegistroTest, PrintFilesAreInTheWorkstationsCodePageAndUnicodePr
     insereLayoutRegistro(82, QStringLiteral("select '4100E700E3006F00' as nome"),
                          {{1, 0, {constante(QStringLiteral("X"))}},
                           {2, 0, {coluna(QStringLiteral("NOME"), QStringLiteral("U"))}}});
-    ImpressoraSimulada rede;
-    imprime(pedido(81, rede.endereco()));
-    EXPECT_EQ(rede.proximoTrabalho(), QByteArray("Pe\xE7"
-                                                 "as \x80\r\n"));
-    imprime(pedido(82, rede.endereco()));
-    EXPECT_EQ(rede.proximoTrabalho(), QByteArray("XA\xC3\xA7\xC3\xA3o\r\n"));
+    PrinterSimulator rede;
+    imprime(pedido(81, rede.address()));
+    EXPECT_EQ(rede.nextJob(), QByteArray("Pe\xE7"
+                                         "as \x80\r\n"));
+    imprime(pedido(82, rede.address()));
+    EXPECT_EQ(rede.nextJob(), QByteArray("XA\xC3\xA7\xC3\xA3o\r\n"));
 }
 
 TEST_F(ImpressaoRegistroTest, RecordParametersBindTheValidityDateWithoutItsTime) {
@@ -140,7 +140,7 @@ TEST_F(ImpressaoRegistroTest, RecordParametersBindTheValidityDateWithoutItsTime)
     etq.dataValidade = QDateTime(QDate(2024, 3, 5), QTime(15, 30));
     etq.pesoLiquido = 12.5;
     imprime(etq);
-    EXPECT_EQ(conteudoArquivo(arquivo), QByteArray("05/03/2024 00:00 12,500\r\n"));
+    EXPECT_EQ(fileContents(arquivo), QByteArray("05/03/2024 00:00 12,500\r\n"));
 }
 
 TEST_F(ImpressaoRegistroTest, ALayoutWithoutDataIsNotPrintedAndListsItsParameters) {

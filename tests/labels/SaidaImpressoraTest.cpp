@@ -2,7 +2,7 @@
 #include "labels/SaidaImpressora.h"
 
 #include "AgendadorCups.h"
-#include "ImpressoraSimulada.h"
+#include "PrinterSimulator.h"
 #include "QtPrinters.h"
 #include "ScopedCurrentFolder.h"
 #include "labels/PortaImpressora.h"
@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 using norva::test::AgendadorCups;
-using norva::test::conteudoArquivo;
-using norva::test::ImpressoraSimulada;
+using norva::test::fileContents;
+using norva::test::PrinterSimulator;
 using norva::test::ScopedCurrentFolder;
 
 namespace {
@@ -41,7 +41,7 @@ TEST(EnviaImpressoraTest, WritesUtf8AndOneLineEndToAFileReplacingWhatItHeld) {
     const QString porta = pasta.filePath(QStringLiteral("zebra.prn"));
     EnviaImpressora(QStringLiteral("rótulo anterior que era bem mais comprido"), porta);
     EnviaImpressora(kRotulo, porta);
-    EXPECT_EQ(conteudoArquivo(porta), kBytesRotulo);
+    EXPECT_EQ(fileContents(porta), kBytesRotulo);
 }
 
 TEST(EnviaImpressoraTest, ABlankTextSendsNothing) {
@@ -52,9 +52,9 @@ TEST(EnviaImpressoraTest, ABlankTextSendsNothing) {
 }
 
 TEST(EnviaImpressoraTest, SendsToANetworkLabelPrinter) {
-    ImpressoraSimulada impressora;
-    EnviaImpressora(kRotulo, impressora.endereco());
-    EXPECT_EQ(impressora.proximoTrabalho(), kBytesRotulo);
+    PrinterSimulator impressora;
+    EnviaImpressora(kRotulo, impressora.address());
+    EXPECT_EQ(impressora.nextJob(), kBytesRotulo);
 }
 
 TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
@@ -71,7 +71,7 @@ TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
     qputenv("NORVA_SETTINGS", configuracao.toUtf8());
     const struct {
         QString porta;
-        ImpressoraSimulada* impressora;
+        PrinterSimulator* impressora;
         QString arquivo;
         QString erro;
     } casos[] = {
@@ -85,10 +85,10 @@ TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
         EXPECT_EQ(MensagemDe([&] { EnviaImpressora(kRotulo, caso.porta); }), caso.erro)
             << caso.porta.toStdString();
         if (caso.impressora) {
-            EXPECT_EQ(caso.impressora->proximoTrabalho(), kBytesRotulo);
+            EXPECT_EQ(caso.impressora->nextJob(), kBytesRotulo);
         }
         if (!caso.arquivo.isEmpty()) {
-            EXPECT_EQ(conteudoArquivo(caso.arquivo), kBytesRotulo);
+            EXPECT_EQ(fileContents(caso.arquivo), kBytesRotulo);
         }
         // Never a file of that name in the working folder.
         EXPECT_FALSE(QFile::exists(atual.filePath(caso.porta))) << caso.porta.toStdString();
@@ -113,8 +113,8 @@ TEST(EnviaImpressoraTest, AJobTheSpoolerRefusesOrCannotPlaceIsAFailure) {
 }
 
 TEST(EnviaImpressoraTest, EveryFailureGivesTheConnectionMessage) {
-    ImpressoraSimulada impressora;
-    const QString fechada = QStringLiteral("127.0.0.1:") + QString::number(impressora.porta() == 1 ? 2 : 1);
+    PrinterSimulator impressora;
+    const QString fechada = QStringLiteral("127.0.0.1:") + QString::number(impressora.port() == 1 ? 2 : 1);
     const struct { QString porta; } casos[] = {{QStringLiteral("/nao/existe/zebra.prn")}, {fechada}};
     for (const auto& caso : casos)
         EXPECT_EQ(MensagemDe([&] { EnviaImpressora(kRotulo, caso.porta); }),
@@ -126,13 +126,13 @@ TEST(EnviaImpressoraTest, GenericInAnyCaseIsARawJobOnThePrinterNamedGeneric) {
     AgendadorCups& cups = AgendadorCups::instancia();
     EnviaImpressora(kRotulo, QStringLiteral("generic"));
     // The RAW job carries the text alone, without the line end of a port.
-    EXPECT_EQ(cups.impressoraGeneric().proximoTrabalho(), kBytesRotulo.chopped(2));
+    EXPECT_EQ(cups.impressoraGeneric().nextJob(), kBytesRotulo.chopped(2));
 }
 
 TEST(EnviaImpressoraTest, TsprnIsTheDefaultDestination) {
     AgendadorCups& cups = AgendadorCups::instancia();
     EnviaImpressora(kRotulo, QStringLiteral("TSPRN"));
-    EXPECT_EQ(cups.impressoraPadrao().proximoTrabalho(), kBytesRotulo);
+    EXPECT_EQ(cups.impressoraPadrao().nextJob(), kBytesRotulo);
 }
 
 TEST(EnviaImpressoraTest, ASpoolerThatDoesNotAnswerIsAFailureNotAWaitWithoutEnd) {
@@ -157,7 +157,7 @@ TEST(EnviaImpressoraTest, ASpoolerThatDoesNotAnswerIsAFailureNotAWaitWithoutEnd)
 TEST(ImprimeSpoolerRawTest, WithoutAMatchingNameUsesTheDefaultDestination) {
     AgendadorCups& cups = AgendadorCups::instancia();
     ImprimeSpoolerRaw(QStringLiteral("Inexistente"), QStringLiteral("^XA^XZ"));
-    EXPECT_EQ(cups.impressoraPadrao().proximoTrabalho(), QByteArray("^XA^XZ"));
+    EXPECT_EQ(cups.impressoraPadrao().nextJob(), QByteArray("^XA^XZ"));
 }
 
 TEST(TextoAnsiTest, UsesWindows1252AndAQuestionMarkForWhatItLacks) {

@@ -1,5 +1,5 @@
 // The printer port choice and the operator message of the label stations.
-#include "ImpressoraSimulada.h"
+#include "PrinterSimulator.h"
 #include "QtPrinters.h"
 #include "ScopedCurrentFolder.h"
 #include "SilentWav.h"
@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-using norva::test::conteudoArquivo;
+using norva::test::fileContents;
 using norva::test::ScopedCurrentFolder;
 
 namespace {
@@ -50,7 +50,7 @@ TEST_F(PortaImpressaoTest, StoresAnyTypedNameAsTypedWithoutALineEnd) {
     F_PortaImpressao.show();
     F_PortaImpressao.ComboBox1->setEditText(QStringLiteral("\\\\SERVIDOR\\ZEBRA"));
     F_PortaImpressao.b_OK->click();
-    EXPECT_EQ(conteudoArquivo(porta), QByteArray("[PORTA] \\\\SERVIDOR\\ZEBRA"));
+    EXPECT_EQ(fileContents(porta), QByteArray("[PORTA] \\\\SERVIDOR\\ZEBRA"));
     EXPECT_FALSE(F_PortaImpressao.isVisible());
     EXPECT_EQ(ArquivoPortaImpressao::le(), QStringLiteral("\\\\SERVIDOR\\ZEBRA"));
     EXPECT_TRUE(dialogos.texts().isEmpty());
@@ -63,7 +63,7 @@ TEST_F(PortaImpressaoTest, AnEmptyChoiceIsRefusedAndLeavesTheFileAlone) {
     F_PortaImpressao.b_OK->click();
     EXPECT_EQ(dialogos.texts(), QStringList{QStringLiteral("A porta de impressão não foi selecionada!")});
     EXPECT_EQ(dialogos.shown.value(0).icon, norva::Dialogs::Icon::Error);
-    EXPECT_EQ(conteudoArquivo(porta), QByteArray("[PORTA] GENERIC"));
+    EXPECT_EQ(fileContents(porta), QByteArray("[PORTA] GENERIC"));
     EXPECT_TRUE(F_PortaImpressao.isVisible());
 }
 
