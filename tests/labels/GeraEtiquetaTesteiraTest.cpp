@@ -2,7 +2,7 @@
 // copies, messages and the printer lock.
 #include "labels/GeraEtiquetaTesteira.h"
 
-#include "AgendadorCups.h"
+#include "CupsScheduler.h"
 #include "EtiquetaFixture.h"
 #include "MensagensExibidas.h"
 #include "PrinterSimulator.h"
@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
-using norva::test::AgendadorCups;
+using norva::test::CupsScheduler;
 using norva::test::EtiquetaFixture;
 using norva::test::fileContents;
 using norva::test::MensagensExibidas;
@@ -338,7 +338,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AMissingLayoutEndsTheRun) {
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNotWait) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     insereLayoutRegistro(70, QStringLiteral("select 'spool' as x"),
                          {{1, 0, {{QStringLiteral("V"), QStringLiteral("X"), {}, {}, 0}}}});
     const QString arquivoB = pasta.filePath(QStringLiteral("b.prn"));
@@ -360,7 +360,7 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
             TGeraEtiquetaTesteira::CriarEtq(d, false);
             bIniciada = true;
         }
-        if (!cups.impressoraPadrao().arrivedJob(trabalhoC))
+        if (!cups.defaultPrinter().arrivedJob(trabalhoC))
             return false;
         // Give D the time to reach its port.
         QThread::msleep(300);

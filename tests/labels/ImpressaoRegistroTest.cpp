@@ -1,6 +1,6 @@
 // Record layouts printed by the label generator: the print file, the ports and the spooler, and the
 // operator's messages when a layout gives nothing or fails.
-#include "AgendadorCups.h"
+#include "CupsScheduler.h"
 #include "EtiquetaFixture.h"
 #include "MensagensExibidas.h"
 #include "PrinterSimulator.h"
@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
-using norva::test::AgendadorCups;
+using norva::test::CupsScheduler;
 using norva::test::EtiquetaFixture;
 using norva::test::fileContents;
 using norva::test::MensagensExibidas;
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(ImpressaoRegistroTest, ThePrintFileReachesEachKindOfPort) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     PrinterSimulator rede;
     const QString arquivo = pasta.filePath(QStringLiteral("porta.prn"));
     const struct {
@@ -71,9 +71,9 @@ TEST_F(ImpressaoRegistroTest, ThePrintFileReachesEachKindOfPort) {
     } casos[] = {
         {arquivo, nullptr, "ABC\r\n"},
         {rede.address(), &rede, "ABC\r\n"},
-        {QStringLiteral("PRN"), &cups.impressoraPadrao(), "ABC\r\n"},
-        {QStringLiteral("TSPRN"), &cups.impressoraPadrao(), "ABC\r\n"},
-        {QStringLiteral("generic"), &cups.impressoraGeneric(), "ABC"},
+        {QStringLiteral("PRN"), &cups.defaultPrinter(), "ABC\r\n"},
+        {QStringLiteral("TSPRN"), &cups.defaultPrinter(), "ABC\r\n"},
+        {QStringLiteral("generic"), &cups.genericPrinter(), "ABC"},
     };
     for (const auto& caso : casos) {
         imprime(pedido(80, caso.porta));
@@ -104,11 +104,11 @@ TEST_F(ImpressaoRegistroTest, PrintFilesAreTheUsersOwnAndNeverFollowAPlantedLink
 }
 
 TEST_F(ImpressaoRegistroTest, TheSpoolerGetsThePrintFileLineByLine) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     TEtiqueta etq = pedido(80, QString());
     etq.usaSpoolImpressora = true;
     imprime(etq);
-    EXPECT_EQ(cups.impressoraPadrao().nextJob(), QByteArray("AB\r\nC\r\n"));
+    EXPECT_EQ(cups.defaultPrinter().nextJob(), QByteArray("AB\r\nC\r\n"));
 }
 
 TEST_F(ImpressaoRegistroTest, PrintFilesAreInTheWorkstationsCodePageAndUnicodePrintsInUtf8) {

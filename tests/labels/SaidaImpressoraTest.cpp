@@ -1,7 +1,7 @@
 // Printer output: the bytes that reach a port, a network printer and the spooler's queues.
 #include "labels/SaidaImpressora.h"
 
-#include "AgendadorCups.h"
+#include "CupsScheduler.h"
 #include "PrinterSimulator.h"
 #include "QtPrinters.h"
 #include "ScopedCurrentFolder.h"
@@ -16,7 +16,7 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
-using norva::test::AgendadorCups;
+using norva::test::CupsScheduler;
 using norva::test::fileContents;
 using norva::test::PrinterSimulator;
 using norva::test::ScopedCurrentFolder;
@@ -58,7 +58,7 @@ TEST(EnviaImpressoraTest, SendsToANetworkLabelPrinter) {
 }
 
 TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     ScopedCurrentFolder atual;
     QTemporaryDir pasta;
     const QString lpt1 = pasta.filePath(QStringLiteral("lpt1"));
@@ -75,10 +75,10 @@ TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
         QString arquivo;
         QString erro;
     } casos[] = {
-        {QStringLiteral("PRN"), &cups.impressoraPadrao(), {}, {}},
-        {QStringLiteral("prn"), &cups.impressoraPadrao(), {}, {}},
+        {QStringLiteral("PRN"), &cups.defaultPrinter(), {}, {}},
+        {QStringLiteral("prn"), &cups.defaultPrinter(), {}, {}},
         {QStringLiteral("LPT1"), nullptr, lpt1, {}},
-        {QStringLiteral("com2"), &cups.impressoraGeneric(), {}, {}},
+        {QStringLiteral("com2"), &cups.genericPrinter(), {}, {}},
         {QStringLiteral("LPT3"), nullptr, {}, QStringLiteral("Porta LPT3 não configurada nesta estação!")},
     };
     for (const auto& caso : casos) {
@@ -97,11 +97,11 @@ TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
 }
 
 TEST(EnviaImpressoraTest, AJobTheSpoolerRefusesOrCannotPlaceIsAFailure) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     const QString falha = QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !");
-    cups.aceitaTrabalhos(QStringLiteral("Zebra_GENERIC_Expedicao"), false);
+    cups.acceptJobs(QStringLiteral("Zebra_GENERIC_Expedicao"), false);
     EXPECT_EQ(MensagemDe([] { EnviaImpressora(kRotulo, QStringLiteral("GENERIC")); }), falha);
-    cups.aceitaTrabalhos(QStringLiteral("Zebra_GENERIC_Expedicao"), true);
+    cups.acceptJobs(QStringLiteral("Zebra_GENERIC_Expedicao"), true);
 
     // No spooler at all: no destination of that name and no default one.
     const QByteArray agendador = qgetenv("CUPS_SERVER");
@@ -123,20 +123,20 @@ TEST(EnviaImpressoraTest, EveryFailureGivesTheConnectionMessage) {
 }
 
 TEST(EnviaImpressoraTest, GenericInAnyCaseIsARawJobOnThePrinterNamedGeneric) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     EnviaImpressora(kRotulo, QStringLiteral("generic"));
     // The RAW job carries the text alone, without the line end of a port.
-    EXPECT_EQ(cups.impressoraGeneric().nextJob(), kBytesRotulo.chopped(2));
+    EXPECT_EQ(cups.genericPrinter().nextJob(), kBytesRotulo.chopped(2));
 }
 
 TEST(EnviaImpressoraTest, TsprnIsTheDefaultDestination) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     EnviaImpressora(kRotulo, QStringLiteral("TSPRN"));
-    EXPECT_EQ(cups.impressoraPadrao().nextJob(), kBytesRotulo);
+    EXPECT_EQ(cups.defaultPrinter().nextJob(), kBytesRotulo);
 }
 
 TEST(EnviaImpressoraTest, ASpoolerThatDoesNotAnswerIsAFailureNotAWaitWithoutEnd) {
-    AgendadorCups::instancia();
+    CupsScheduler::instance();
     QTemporaryDir pasta;
     QLocalServer mudo; // takes the connection and never answers
     ASSERT_TRUE(mudo.listen(pasta.filePath(QStringLiteral("cups.sock"))));
@@ -155,9 +155,9 @@ TEST(EnviaImpressoraTest, ASpoolerThatDoesNotAnswerIsAFailureNotAWaitWithoutEnd)
 }
 
 TEST(ImprimeSpoolerRawTest, WithoutAMatchingNameUsesTheDefaultDestination) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     ImprimeSpoolerRaw(QStringLiteral("Inexistente"), QStringLiteral("^XA^XZ"));
-    EXPECT_EQ(cups.impressoraPadrao().nextJob(), QByteArray("^XA^XZ"));
+    EXPECT_EQ(cups.defaultPrinter().nextJob(), QByteArray("^XA^XZ"));
 }
 
 TEST(TextoAnsiTest, UsesWindows1252AndAQuestionMarkForWhatItLacks) {
