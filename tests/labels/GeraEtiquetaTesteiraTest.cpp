@@ -4,7 +4,7 @@
 
 #include "CupsScheduler.h"
 #include "EtiquetaFixture.h"
-#include "MensagensExibidas.h"
+#include "OperatorAtMessages.h"
 #include "PrinterSimulator.h"
 #include "platform/database/Query.h"
 
@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 using norva::test::CupsScheduler;
 using norva::test::EtiquetaFixture;
 using norva::test::fileContents;
-using norva::test::MensagensExibidas;
+using norva::test::OperatorAtMessages;
 using norva::test::PrinterSimulator;
 
 namespace {
@@ -32,7 +32,7 @@ class GeraEtiquetaTesteiraTest : public EtiquetaFixture {
 protected:
     void SetUp() override {
         EtiquetaFixture::SetUp();
-        operador.instala();
+        operador.install();
         insereLayoutModelo(kLayoutCaixa, kSqlCaixa, {QStringLiteral("C=<<CAIXA>>"), {}, {}});
     }
 
@@ -62,7 +62,7 @@ protected:
             .toDouble();
     }
 
-    MensagensExibidas operador;
+    OperatorAtMessages operador;
     PrinterSimulator impressora;
     QTemporaryDir pasta;
 };
@@ -106,7 +106,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AQuantityOfZeroPrintsOneLabelAndReportsProgress
                       caso.fim);
         EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"C=ISENTO\r\n"});
     }
-    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.messages.isEmpty());
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, MessagesGoToTheRequestsScreenAndStopWhenItIsGone) {
@@ -121,7 +121,7 @@ TEST_F(GeraEtiquetaTesteiraTest, MessagesGoToTheRequestsScreenAndStopWhenItIsGon
     imprime(etq);
     EXPECT_EQ(tela.mensagens,
               QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
-    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.messages.isEmpty());
 
     // A screen closed before the generator reached it is left alone; its messages still reach the
     // operator.
@@ -129,7 +129,7 @@ TEST_F(GeraEtiquetaTesteiraTest, MessagesGoToTheRequestsScreenAndStopWhenItIsGon
     etq.Tela = fechada;
     delete fechada;
     imprime(etq);
-    EXPECT_EQ(operador.textos(),
+    EXPECT_EQ(operador.texts(),
               QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
 }
 
@@ -154,7 +154,7 @@ TEST_F(GeraEtiquetaTesteiraTest, UnsetDatesAndEmptyTextsBindAsNullInEveryLayoutK
     EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"---|sem produto|0|-\r\n"});
     imprime(pedido(55, impressora.address()));
     EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"---|sem produto\r\n"});
-    EXPECT_EQ(operador.textos(), QStringList());
+    EXPECT_EQ(operador.texts(), QStringList());
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
@@ -177,7 +177,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
     imprime(etq);
     EXPECT_EQ(rastreabilidade.asString(QStringLiteral("n")), QStringLiteral("4"));
     EXPECT_EQ(saldo.asString(QStringLiteral("codigo_produto")), QStringLiteral("B"));
-    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.messages.isEmpty());
 
     // A pallet lookup that no longer opens is the operator's to know; an empty balance is closed.
     executa(QStringLiteral("delete from saldo_tela"));
@@ -187,11 +187,10 @@ TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
     tela.Q_BuscaPallet = &pallet;
     tela.Q_Rastreabilidade = nullptr;
     imprime(etq);
-    EXPECT_EQ(operador.textos(),
-              QStringList{QStringLiteral("Problemas com a impressão da Etiqueta Pallet!")});
-    ASSERT_EQ(operador.mensagens.size(), 1);
-    EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
-    EXPECT_TRUE(operador.mensagens[0].somErro);
+    EXPECT_EQ(operador.texts(), QStringList{QStringLiteral("Problemas com a impressão da Etiqueta Pallet!")});
+    ASSERT_EQ(operador.messages.size(), 1);
+    EXPECT_EQ(operador.messages[0].fontSize, 20);
+    EXPECT_TRUE(operador.messages[0].errorSound);
     EXPECT_FALSE(saldo.isOpen());
 }
 
@@ -288,7 +287,7 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
          {QStringLiteral("Verifique a existência do Layout Informado(404)!")}},
     };
     for (const auto& caso : casos) {
-        operador.mensagens.clear();
+        operador.messages.clear();
         executa(
             QStringLiteral("update norva_pcp.lote_entrada set segunda_via = 0 where id_lote_entrada = 1001"));
         TEtiqueta etq = pedido(caso.layout, caso.porta);
@@ -298,7 +297,7 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
         etq.idMotivoSegundaVia = 2;
         etq.nomeTerminal = QStringLiteral("BALANCA 3");
         imprime(etq);
-        EXPECT_EQ(operador.textos(), caso.mensagens);
+        EXPECT_EQ(operador.texts(), caso.mensagens);
         EXPECT_EQ(valor(QStringLiteral(
                       "select segunda_via from norva_pcp.lote_entrada where id_lote_entrada = 1001")),
                   caso.segundaVia);
@@ -320,19 +319,19 @@ TEST_F(GeraEtiquetaTesteiraTest, TheSecondaryLayoutPrintsOnlyAfterTheMainOne) {
     etq.idLayoutImpressao = 53;
     imprime(etq);
     EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>());
-    ASSERT_EQ(operador.mensagens.size(), 1);
-    EXPECT_EQ(operador.mensagens[0].texto,
+    ASSERT_EQ(operador.messages.size(), 1);
+    EXPECT_EQ(operador.messages[0].text,
               QStringLiteral(
                   "O campo Código ZPL 203 dpi do Layout Etiqueta (53) está vazio. Por favor verifique."));
-    EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
-    EXPECT_TRUE(operador.mensagens[0].somErro);
+    EXPECT_EQ(operador.messages[0].fontSize, 20);
+    EXPECT_TRUE(operador.messages[0].errorSound);
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, AMissingLayoutEndsTheRun) {
     TEtiqueta etq = pedido(404, impressora.address());
     etq.qtdEtiquetas = 3;
     imprime(etq);
-    EXPECT_EQ(operador.textos(),
+    EXPECT_EQ(operador.texts(),
               QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
     EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>());
 }
@@ -353,7 +352,7 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
     d.usaSpoolImpressora = true;
     bool dImpressaEnquantoAEsperava = true;
     // A holds the printer lock while its failure message is open: B (port), C (spooler) and D start then.
-    operador.podeFechar = [&] {
+    operador.mayClose = [&] {
         if (!bIniciada) {
             TGeraEtiquetaTesteira::CriarEtq(pedido(kLayoutCaixa, arquivoB), false);
             TGeraEtiquetaTesteira::CriarEtq(c, false);
@@ -380,7 +379,7 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
 TEST_F(GeraEtiquetaTesteiraTest, TeardownDoesNotWaitLongerThanItsBoundForAGeneratorInAHandOver) {
     bool esperouDemais = true;
     bool encerrou = true;
-    operador.podeFechar = [&] {
+    operador.mayClose = [&] {
         // The operator has not answered yet: the generator cannot end, and the wait gives up.
         encerrou = TGeraEtiquetaTesteira::EncerraGeradores(200ms);
         esperouDemais = false;
@@ -392,7 +391,7 @@ TEST_F(GeraEtiquetaTesteiraTest, TeardownDoesNotWaitLongerThanItsBoundForAGenera
     EXPECT_FALSE(esperouDemais);
     EXPECT_FALSE(encerrou);
     // Told to stop, it printed nothing more and showed nothing more.
-    EXPECT_EQ(operador.mensagens.size(), 1);
+    EXPECT_EQ(operador.messages.size(), 1);
 }
 
 } // namespace

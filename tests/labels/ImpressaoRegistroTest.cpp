@@ -2,7 +2,7 @@
 // operator's messages when a layout gives nothing or fails.
 #include "CupsScheduler.h"
 #include "EtiquetaFixture.h"
-#include "MensagensExibidas.h"
+#include "OperatorAtMessages.h"
 #include "PrinterSimulator.h"
 #include "labels/GeraEtiquetaTesteira.h"
 
@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 using norva::test::CupsScheduler;
 using norva::test::EtiquetaFixture;
 using norva::test::fileContents;
-using norva::test::MensagensExibidas;
+using norva::test::OperatorAtMessages;
 using norva::test::PrinterSimulator;
 
 namespace {
@@ -30,7 +30,7 @@ protected:
     // Layout 80: records X1 ("A", "B") and X2 ("C").
     void SetUp() override {
         EtiquetaFixture::SetUp();
-        operador.instala();
+        operador.install();
         insereLayoutRegistro(80, QStringLiteral("select 'A' as a, 'B' as b, 'C' as c"),
                              {{1, 0, {coluna(QStringLiteral("A")), coluna(QStringLiteral("b"))}},
                               {2, 0, {coluna(QStringLiteral("C"))}}});
@@ -56,7 +56,7 @@ protected:
         return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/NORVA");
     }
 
-    MensagensExibidas operador;
+    OperatorAtMessages operador;
     QTemporaryDir pasta;
 };
 
@@ -80,7 +80,7 @@ TEST_F(ImpressaoRegistroTest, ThePrintFileReachesEachKindOfPort) {
         EXPECT_EQ(caso.impressora ? caso.impressora->nextJob() : fileContents(arquivo), caso.bytes)
             << caso.porta.toStdString();
     }
-    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.messages.isEmpty());
     // The print file does not stay behind.
     EXPECT_EQ(QDir(pastaPrivada()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList());
 }
@@ -151,11 +151,11 @@ TEST_F(ImpressaoRegistroTest, ALayoutWithoutDataIsNotPrintedAndListsItsParameter
     TEtiqueta etq = pedido(84, arquivo);
     etq.idLoteEntrada = 6;
     imprime(etq);
-    ASSERT_EQ(operador.mensagens.size(), 1);
-    EXPECT_EQ(operador.mensagens[0].texto,
+    ASSERT_EQ(operador.messages.size(), 1);
+    EXPECT_EQ(operador.messages[0].text,
               QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (84) ! Parametros: "
                              "ID_LOTE_ENTRADA = 6\rnumero_caixa = RT0001\rTotal parametros: 2"));
-    EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
+    EXPECT_EQ(operador.messages[0].fontSize, 20);
     EXPECT_FALSE(QFile::exists(arquivo));
 }
 
@@ -165,7 +165,7 @@ TEST_F(ImpressaoRegistroTest, FailuresShowTheirMessages) {
     const struct {
         double layout;
         QString porta;
-        QList<MensagensExibidas::Mensagem> mensagens;
+        QList<OperatorAtMessages::Message> mensagens;
     } casos[] = {
         {85,
          pasta.filePath(QStringLiteral("p")),
@@ -185,13 +185,13 @@ TEST_F(ImpressaoRegistroTest, FailuresShowTheirMessages) {
          {{QStringLiteral("Problemas ao abrir a porta /nao/existe/p da impressora !"), 9, true}}},
     };
     for (const auto& caso : casos) {
-        operador.mensagens.clear();
+        operador.messages.clear();
         imprime(pedido(caso.layout, caso.porta));
-        ASSERT_EQ(operador.mensagens.size(), caso.mensagens.size()) << caso.layout;
+        ASSERT_EQ(operador.messages.size(), caso.mensagens.size()) << caso.layout;
         for (qsizetype i = 0; i < caso.mensagens.size(); ++i) {
-            EXPECT_EQ(operador.mensagens[i].texto, caso.mensagens[i].texto);
-            EXPECT_EQ(operador.mensagens[i].tamanhoFonte, caso.mensagens[i].tamanhoFonte);
-            EXPECT_EQ(operador.mensagens[i].somErro, caso.mensagens[i].somErro);
+            EXPECT_EQ(operador.messages[i].text, caso.mensagens[i].text);
+            EXPECT_EQ(operador.messages[i].fontSize, caso.mensagens[i].fontSize);
+            EXPECT_EQ(operador.messages[i].errorSound, caso.mensagens[i].errorSound);
         }
     }
 }

@@ -1,6 +1,6 @@
 // LibExit and a label generator still printing: the library waits for it, whatever its port does.
 #include "EtiquetaFixture.h"
-#include "MensagensExibidas.h"
+#include "OperatorAtMessages.h"
 #include "labels/GeraEtiquetaTesteira.h"
 #include "plugin/Library.h"
 
@@ -12,7 +12,7 @@
 
 using namespace std::chrono_literals;
 using norva::test::EtiquetaFixture;
-using norva::test::MensagensExibidas;
+using norva::test::OperatorAtMessages;
 
 namespace {
 
@@ -23,7 +23,7 @@ class LibExitTest : public EtiquetaFixture {
 protected:
     void SetUp() override {
         EtiquetaFixture::SetUp();
-        operador.instala();
+        operador.install();
         insereLayoutModelo(kLayoutCaixa, QStringLiteral("select :NUMERO_CAIXA::text as caixa"),
                            {QStringLiteral("C=<<CAIXA>>"), {}, {}});
     }
@@ -39,7 +39,7 @@ protected:
         return etq;
     }
 
-    MensagensExibidas operador;
+    OperatorAtMessages operador;
     QTemporaryDir pasta;
 };
 
@@ -68,7 +68,7 @@ TEST_F(LibExitTest, WaitsForAGeneratorOnAPortNobodyReadsAndItEndsWithAMessage) {
     EXPECT_EQ(mensagensRegistradas::textos,
               QStringList{QStringLiteral("Problemas ao abrir conexão com a porta ") + fila +
                           QStringLiteral(" da impressora !")});
-    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.messages.isEmpty());
 }
 
 } // namespace
