@@ -3,7 +3,7 @@
 #include "labels/GeraEtiquetaTesteira.h"
 
 #include "CupsScheduler.h"
-#include "EtiquetaFixture.h"
+#include "LabelFixture.h"
 #include "OperatorAtMessages.h"
 #include "PrinterSimulator.h"
 #include "platform/database/Query.h"
@@ -17,8 +17,8 @@
 
 using namespace std::chrono_literals;
 using norva::test::CupsScheduler;
-using norva::test::EtiquetaFixture;
 using norva::test::fileContents;
+using norva::test::LabelFixture;
 using norva::test::OperatorAtMessages;
 using norva::test::PrinterSimulator;
 
@@ -28,12 +28,12 @@ namespace {
 constexpr double kLayoutCaixa = 50;
 const QString kSqlCaixa = QStringLiteral("select :NUMERO_CAIXA::text as caixa");
 
-class GeraEtiquetaTesteiraTest : public EtiquetaFixture {
+class GeraEtiquetaTesteiraTest : public LabelFixture {
 protected:
     void SetUp() override {
-        EtiquetaFixture::SetUp();
+        LabelFixture::SetUp();
         operador.install();
-        insereLayoutModelo(kLayoutCaixa, kSqlCaixa, {QStringLiteral("C=<<CAIXA>>"), {}, {}});
+        insertTemplateLayout(kLayoutCaixa, kSqlCaixa, {QStringLiteral("C=<<CAIXA>>"), {}, {}});
     }
 
     TEtiqueta pedido(double idLayout, const QString& porta) const {
@@ -54,11 +54,11 @@ protected:
     }
 
     double novaLinhaProducao(const QVariant& codigoFabrica) {
-        executa(
+        exec(
             QStringLiteral("insert into norva_pcp.linha_producao (codigo_empresa, descricao, codigo_fabrica) "
                            "values (1, 'LINHA DE TESTE', :fabrica)"),
             {{QStringLiteral("fabrica"), codigoFabrica}});
-        return valor(QStringLiteral("select max(id_linha_producao) from norva_pcp.linha_producao"))
+        return value(QStringLiteral("select max(id_linha_producao) from norva_pcp.linha_producao"))
             .toDouble();
     }
 
@@ -141,14 +141,15 @@ TEST_F(GeraEtiquetaTesteiraTest, UnsetDatesAndEmptyTextsBindAsNullInEveryLayoutK
         "coalesce(to_char(:DATA_IMPRESSA::timestamp, 'DD/MM/YYYY'), '-') || "
         "coalesce(to_char(:DATA_VALIDADE::timestamp, 'DD/MM/YYYY'), '-') as datas, "
         "coalesce(:CODIGO_PRODUTO, 'sem produto') as produto, coalesce(:MAQUINA::bigint, 0) as maquina");
-    insereLayoutModelo(54, sql + QStringLiteral(", coalesce(to_char(:DATA::timestamp, 'DD/MM'), '-') as dia"),
-                       {QStringLiteral("<<DATAS>>|<<PRODUTO>>|<<MAQUINA>>|<<DIA>>"), {}, {}});
-    insereLayoutRegistro(55, sql,
-                         {{1,
-                           0,
-                           {{QStringLiteral("V"), QStringLiteral("DATAS"), {}, {}, 0},
-                            {QStringLiteral("C"), QStringLiteral("|"), {}, {}, 0},
-                            {QStringLiteral("V"), QStringLiteral("PRODUTO"), {}, {}, 0}}}});
+    insertTemplateLayout(54,
+                         sql + QStringLiteral(", coalesce(to_char(:DATA::timestamp, 'DD/MM'), '-') as dia"),
+                         {QStringLiteral("<<DATAS>>|<<PRODUTO>>|<<MAQUINA>>|<<DIA>>"), {}, {}});
+    insertRecordLayout(55, sql,
+                       {{1,
+                         0,
+                         {{QStringLiteral("V"), QStringLiteral("DATAS"), {}, {}, 0},
+                          {QStringLiteral("C"), QStringLiteral("|"), {}, {}, 0},
+                          {QStringLiteral("V"), QStringLiteral("PRODUTO"), {}, {}, 0}}}});
     TEtiqueta modelo = pedido(54, impressora.address());
     imprime(modelo);
     EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"---|sem produto|0|-\r\n"});
@@ -158,8 +159,8 @@ TEST_F(GeraEtiquetaTesteiraTest, UnsetDatesAndEmptyTextsBindAsNullInEveryLayoutK
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
-    executa(QStringLiteral("create temp table saldo_tela (codigo_produto text, ordem int)"));
-    executa(QStringLiteral("insert into saldo_tela values ('A', 1), ('B', 2), ('C', 3)"));
+    exec(QStringLiteral("create temp table saldo_tela (codigo_produto text, ordem int)"));
+    exec(QStringLiteral("insert into saldo_tela values ('A', 1), ('B', 2), ('C', 3)"));
     TTelaEtiqueta tela;
     norva::Query rastreabilidade, saldo, pallet;
     rastreabilidade.setSql(QStringLiteral("select count(*) as n from saldo_tela"));
@@ -171,7 +172,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
     tela.Q_Rastreabilidade = &rastreabilidade;
     tela.Q_SaldoProducao = &saldo;
     // A new row appears before B; the balance stays on B, the traceability sees the new row.
-    executa(QStringLiteral("insert into saldo_tela values ('Z', 0)"));
+    exec(QStringLiteral("insert into saldo_tela values ('Z', 0)"));
     TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
     etq.Tela = &tela;
     imprime(etq);
@@ -180,8 +181,8 @@ TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
     EXPECT_TRUE(operador.messages.isEmpty());
 
     // A pallet lookup that no longer opens is the operator's to know; an empty balance is closed.
-    executa(QStringLiteral("delete from saldo_tela"));
-    executa(QStringLiteral("alter table saldo_tela rename to saldo_tela_antiga"));
+    exec(QStringLiteral("delete from saldo_tela"));
+    exec(QStringLiteral("alter table saldo_tela rename to saldo_tela_antiga"));
     pallet.setSql(QStringLiteral("select 1 from saldo_tela"));
     saldo.setSql(QStringLiteral("select codigo_produto from saldo_tela_antiga"));
     tela.Q_BuscaPallet = &pallet;
@@ -232,28 +233,29 @@ TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode
     };
     for (const auto& caso : casos) {
         db->exec(QStringLiteral("select setval('norva_pcp.sq_numero_caixa', 1233)"));
-        executa(QStringLiteral("delete from norva_pcp.parametro_numero_etiqueta"));
+        exec(QStringLiteral("delete from norva_pcp.parametro_numero_etiqueta"));
         if (caso.comParametros)
-            executa(QStringLiteral("insert into norva_pcp.parametro_numero_etiqueta (codigo_empresa, "
-                                   "formato_numero_caixa, imprime_empresa) values (1, :formato, :imprime)"),
-                    {{QStringLiteral("formato"), caso.formato},
-                     {QStringLiteral("imprime"), caso.imprimeEmpresa}});
+            exec(QStringLiteral("insert into norva_pcp.parametro_numero_etiqueta (codigo_empresa, "
+                                "formato_numero_caixa, imprime_empresa) values (1, :formato, :imprime)"),
+                 {{QStringLiteral("formato"), caso.formato},
+                  {QStringLiteral("imprime"), caso.imprimeEmpresa}});
         TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
         etq.numeroCaixa.clear();
         etq.idLinhaProducao = novaLinhaProducao(caso.codigoFabrica);
         imprime(etq);
         EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{caso.etiqueta});
         // The sequence value is used even when no number comes of it.
-        EXPECT_EQ(valor(QStringLiteral("select last_value from norva_pcp.sq_numero_caixa")),
+        EXPECT_EQ(value(QStringLiteral("select last_value from norva_pcp.sq_numero_caixa")),
                   QStringLiteral("1234"));
     }
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, AnInternalLabelRequestPrintsOnceWithTheQuantityForTheLayout) {
-    insereLayoutModelo(51,
-                       QStringLiteral("select :QUANTIDADE_ETIQUETAS::int as qtd, :EMPRESA::text as produto, "
-                                      ":CODIGO_BARRA::text as barra, :LOTE_EXTRA::text as extra"),
-                       {QStringLiteral("<<QTD>>x <<PRODUTO>> <<BARRA>> <<EXTRA>>"), {}, {}});
+    insertTemplateLayout(
+        51,
+        QStringLiteral("select :QUANTIDADE_ETIQUETAS::int as qtd, :EMPRESA::text as produto, "
+                       ":CODIGO_BARRA::text as barra, :LOTE_EXTRA::text as extra"),
+        {QStringLiteral("<<QTD>>x <<PRODUTO>> <<BARRA>> <<EXTRA>>"), {}, {}});
     norva::Query adicionais;
     adicionais.setSql(QStringLiteral("select 'LOTE_EXTRA' as parametro, 'L-9' as valor"));
     adicionais.open();
@@ -288,7 +290,7 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
     };
     for (const auto& caso : casos) {
         operador.messages.clear();
-        executa(
+        exec(
             QStringLiteral("update norva_pcp.lote_entrada set segunda_via = 0 where id_lote_entrada = 1001"));
         TEtiqueta etq = pedido(caso.layout, caso.porta);
         etq.seta2ViaImpressa = true;
@@ -298,19 +300,19 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
         etq.nomeTerminal = QStringLiteral("BALANCA 3");
         imprime(etq);
         EXPECT_EQ(operador.texts(), caso.mensagens);
-        EXPECT_EQ(valor(QStringLiteral(
+        EXPECT_EQ(value(QStringLiteral(
                       "select segunda_via from norva_pcp.lote_entrada where id_lote_entrada = 1001")),
                   caso.segundaVia);
     }
     EXPECT_EQ(
-        valor(QStringLiteral("select count(*) || ' ' || min(estacao) || ' ' || min(id_motivo_segunda_via) "
+        value(QStringLiteral("select count(*) || ' ' || min(estacao) || ' ' || min(id_motivo_segunda_via) "
                              "from norva_pcp.segunda_via where id_lote_entrada = 1001")),
         QStringLiteral("3 BALANCA 3 2"));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, TheSecondaryLayoutPrintsOnlyAfterTheMainOne) {
-    insereLayoutModelo(52, QStringLiteral("select 1 as x"), {QStringLiteral("SECUNDARIA"), {}, {}});
-    insereLayoutModelo(53, QStringLiteral("select 1 as x"), {QString(), {}, {}});
+    insertTemplateLayout(52, QStringLiteral("select 1 as x"), {QStringLiteral("SECUNDARIA"), {}, {}});
+    insertTemplateLayout(53, QStringLiteral("select 1 as x"), {QString(), {}, {}});
     TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
     etq.idLayoutImpressaoSecundaria = 52;
     imprime(etq);
@@ -338,8 +340,8 @@ TEST_F(GeraEtiquetaTesteiraTest, AMissingLayoutEndsTheRun) {
 
 TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNotWait) {
     CupsScheduler& cups = CupsScheduler::instance();
-    insereLayoutRegistro(70, QStringLiteral("select 'spool' as x"),
-                         {{1, 0, {{QStringLiteral("V"), QStringLiteral("X"), {}, {}, 0}}}});
+    insertRecordLayout(70, QStringLiteral("select 'spool' as x"),
+                       {{1, 0, {{QStringLiteral("V"), QStringLiteral("X"), {}, {}, 0}}}});
     const QString arquivoB = pasta.filePath(QStringLiteral("b.prn"));
     TEtiqueta c = pedido(70, QString());
     c.usaSpoolImpressora = true;

@@ -1,7 +1,7 @@
 // Record layouts printed by the label generator: the print file, the ports and the spooler, and the
 // operator's messages when a layout gives nothing or fails.
 #include "CupsScheduler.h"
-#include "EtiquetaFixture.h"
+#include "LabelFixture.h"
 #include "OperatorAtMessages.h"
 #include "PrinterSimulator.h"
 #include "labels/GeraEtiquetaTesteira.h"
@@ -13,27 +13,27 @@
 
 using namespace std::chrono_literals;
 using norva::test::CupsScheduler;
-using norva::test::EtiquetaFixture;
 using norva::test::fileContents;
+using norva::test::LabelFixture;
 using norva::test::OperatorAtMessages;
 using norva::test::PrinterSimulator;
 
 namespace {
 
-class ImpressaoRegistroTest : public EtiquetaFixture {
+class ImpressaoRegistroTest : public LabelFixture {
 protected:
-    static Campo coluna(const QString& nome, const QString& tipo = QStringLiteral("V")) {
+    static Field coluna(const QString& nome, const QString& tipo = QStringLiteral("V")) {
         return {tipo, nome, {}, {}, 0};
     }
-    static Campo constante(const QString& texto) { return {QStringLiteral("C"), texto, {}, {}, 0}; }
+    static Field constante(const QString& texto) { return {QStringLiteral("C"), texto, {}, {}, 0}; }
 
     // Layout 80: records X1 ("A", "B") and X2 ("C").
     void SetUp() override {
-        EtiquetaFixture::SetUp();
+        LabelFixture::SetUp();
         operador.install();
-        insereLayoutRegistro(80, QStringLiteral("select 'A' as a, 'B' as b, 'C' as c"),
-                             {{1, 0, {coluna(QStringLiteral("A")), coluna(QStringLiteral("b"))}},
-                              {2, 0, {coluna(QStringLiteral("C"))}}});
+        insertRecordLayout(80, QStringLiteral("select 'A' as a, 'B' as b, 'C' as c"),
+                           {{1, 0, {coluna(QStringLiteral("A")), coluna(QStringLiteral("b"))}},
+                            {2, 0, {coluna(QStringLiteral("C"))}}});
     }
 
     TEtiqueta pedido(double idLayout, const QString& porta) const {
@@ -112,11 +112,11 @@ TEST_F(ImpressaoRegistroTest, TheSpoolerGetsThePrintFileLineByLine) {
 }
 
 TEST_F(ImpressaoRegistroTest, PrintFilesAreInTheWorkstationsCodePageAndUnicodePrintsInUtf8) {
-    insereLayoutRegistro(81, QStringLiteral("select '4100E700E3006F00' as nome"),
-                         {{1, 0, {constante(QStringLiteral("Peças €"))}}});
-    insereLayoutRegistro(82, QStringLiteral("select '4100E700E3006F00' as nome"),
-                         {{1, 0, {constante(QStringLiteral("X"))}},
-                          {2, 0, {coluna(QStringLiteral("NOME"), QStringLiteral("U"))}}});
+    insertRecordLayout(81, QStringLiteral("select '4100E700E3006F00' as nome"),
+                       {{1, 0, {constante(QStringLiteral("Peças €"))}}});
+    insertRecordLayout(82, QStringLiteral("select '4100E700E3006F00' as nome"),
+                       {{1, 0, {constante(QStringLiteral("X"))}},
+                        {2, 0, {coluna(QStringLiteral("NOME"), QStringLiteral("U"))}}});
     PrinterSimulator rede;
     imprime(pedido(81, rede.address()));
     EXPECT_EQ(rede.nextJob(), QByteArray("Pe\xE7"
@@ -126,7 +126,7 @@ TEST_F(ImpressaoRegistroTest, PrintFilesAreInTheWorkstationsCodePageAndUnicodePr
 }
 
 TEST_F(ImpressaoRegistroTest, RecordParametersBindTheValidityDateWithoutItsTime) {
-    insereLayoutRegistro(
+    insertRecordLayout(
         83,
         QStringLiteral("select to_char(:DATA_VALIDADE::timestamp, 'DD/MM/YYYY HH24:MI') as v, "
                        ":PESO::numeric as peso"),
@@ -144,9 +144,9 @@ TEST_F(ImpressaoRegistroTest, RecordParametersBindTheValidityDateWithoutItsTime)
 }
 
 TEST_F(ImpressaoRegistroTest, ALayoutWithoutDataIsNotPrintedAndListsItsParameters) {
-    insereLayoutRegistro(84,
-                         QStringLiteral("select 'A' as a where :ID_LOTE_ENTRADA = 5 and :numero_caixa = 'z'"),
-                         {{1, 0, {coluna(QStringLiteral("A"))}}});
+    insertRecordLayout(84,
+                       QStringLiteral("select 'A' as a where :ID_LOTE_ENTRADA = 5 and :numero_caixa = 'z'"),
+                       {{1, 0, {coluna(QStringLiteral("A"))}}});
     const QString arquivo = pasta.filePath(QStringLiteral("porta.prn"));
     TEtiqueta etq = pedido(84, arquivo);
     etq.idLoteEntrada = 6;
@@ -160,8 +160,8 @@ TEST_F(ImpressaoRegistroTest, ALayoutWithoutDataIsNotPrintedAndListsItsParameter
 }
 
 TEST_F(ImpressaoRegistroTest, FailuresShowTheirMessages) {
-    insereLayoutRegistro(85, QStringLiteral("select 1 as a"), {{1, 0, {coluna(QStringLiteral("A"))}}}, 0);
-    insereLayoutRegistro(86, QStringLiteral("select 1 as a"), {{1, 0, {coluna(QStringLiteral("NADA"))}}});
+    insertRecordLayout(85, QStringLiteral("select 1 as a"), {{1, 0, {coluna(QStringLiteral("A"))}}}, 0);
+    insertRecordLayout(86, QStringLiteral("select 1 as a"), {{1, 0, {coluna(QStringLiteral("NADA"))}}});
     const struct {
         double layout;
         QString porta;

@@ -1,5 +1,5 @@
 // LibExit and a label generator still printing: the library waits for it, whatever its port does.
-#include "EtiquetaFixture.h"
+#include "LabelFixture.h"
 #include "OperatorAtMessages.h"
 #include "labels/GeraEtiquetaTesteira.h"
 #include "plugin/Library.h"
@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
-using norva::test::EtiquetaFixture;
+using norva::test::LabelFixture;
 using norva::test::OperatorAtMessages;
 
 namespace {
@@ -19,13 +19,13 @@ namespace {
 // Template layout 50 prints the box number it is given.
 constexpr double kLayoutCaixa = 50;
 
-class LibExitTest : public EtiquetaFixture {
+class LibExitTest : public LabelFixture {
 protected:
     void SetUp() override {
-        EtiquetaFixture::SetUp();
+        LabelFixture::SetUp();
         operador.install();
-        insereLayoutModelo(kLayoutCaixa, QStringLiteral("select :NUMERO_CAIXA::text as caixa"),
-                           {QStringLiteral("C=<<CAIXA>>"), {}, {}});
+        insertTemplateLayout(kLayoutCaixa, QStringLiteral("select :NUMERO_CAIXA::text as caixa"),
+                             {QStringLiteral("C=<<CAIXA>>"), {}, {}});
     }
 
     static TEtiqueta pedido(double idLayout, const QString& porta) {
