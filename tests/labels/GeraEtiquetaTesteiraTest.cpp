@@ -361,7 +361,7 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
             TGeraEtiquetaTesteira::CriarEtq(d, false);
             bIniciada = true;
         }
-        if (!cups.defaultPrinter().arrivedJob(trabalhoC))
+        if (!cups.defaultPrinter().takeArrivedJob(trabalhoC))
             return false;
         // Give D the time to reach its port.
         QThread::msleep(300);

@@ -51,7 +51,7 @@ QByteArray PrinterSimulator::nextJob() {
     return readJob(m_process.readLine());
 }
 
-bool PrinterSimulator::arrivedJob(QByteArray& bytes) {
+bool PrinterSimulator::takeArrivedJob(QByteArray& bytes) {
     m_process.waitForReadyRead(0);
     if (!m_process.canReadLine())
         return false;

@@ -24,7 +24,7 @@ public:
     // The bytes of the next job; waits for it (blocking: only while no generator needs this thread).
     QByteArray nextJob();
     // The bytes of the next job when it has already arrived; without waiting.
-    bool arrivedJob(QByteArray& bytes);
+    bool takeArrivedJob(QByteArray& bytes);
     // Every job whose connection closed before this call, in order. A marker job sent now closes
     // the list, so jobs the simulator is still writing out are not missed.
     QList<QByteArray> receivedJobs();
