@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "SilentWav.h"
 #include "framework/dialogs/TF_Erro.h"
 #include "framework/dialogs/TF_MensagemPadrao.h"
 #include "framework/dialogs/TF_ProcessarContabilizacaoInconsistencia.h"
@@ -228,11 +229,8 @@ TEST_F(DialogsTest, MostraMensagemPadraoShowsTheTrimmedTextAndSounds) {
     // A real (silent) WAV file is played.
     QFile wav(pasta.filePath(QStringLiteral("Erro.wav")));
     ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
-    const QByteArray pcm(800, '\0');
-    auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-    auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-    wav.write("RIFF" + le32(36 + pcm.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) +
-              le32(8000) + le16(1) + le16(8) + "data" + le32(pcm.size()) + pcm);
+    const QByteArray silence = norva::test::silentWav();
+    ASSERT_EQ(wav.write(silence), silence.size());
     wav.close();
     quandoVisivel<TF_MensagemPadrao>(verifica);
     MostraMensagemPadrao(QStringLiteral("Etiqueta não impressa"), 18, true);

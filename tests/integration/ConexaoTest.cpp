@@ -1,6 +1,6 @@
 #include "integration/Conexao.h"
 
-#include "IntegracaoFixture.h"
+#include "IntegrationFixture.h"
 #include "platform/core/EventGuard.h"
 #include "session/DataModuleLibrary.h"
 #include "session/InstallationSettings.h"
@@ -53,7 +53,7 @@ struct Envio {
     int status = 0;
 };
 
-class ConexaoTest : public IntegracaoFixture {
+class ConexaoTest : public IntegrationFixture {
 protected:
     Envio envia(const QString& servico, const QString& jsonRetorno = QStringLiteral("N"),
                 const QString& operacao = QStringLiteral("I"), const QString& chave = QStringLiteral("55"),
@@ -79,14 +79,14 @@ protected:
 };
 
 TEST_F(ConexaoTest, UrlEndingInSlashesKeepsOneBeforeTheService) {
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
     const struct {
         const char* sufixo;
         const char* caminho;
     } casos[] = {{"", "/ok/pedidos"}, {"/", "/ok/pedidos"}, {"//", "//ok/pedidos"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.sufixo);
-        defineUrl(endpoint->baseUrl() + QString::fromLatin1(caso.sufixo));
+        setUrl(endpoint->baseUrl() + QString::fromLatin1(caso.sufixo));
         EXPECT_EQ(envia(QStringLiteral("ok/pedidos")).resultado, u"OK");
         EXPECT_EQ(endpoint->nextRequest().value(QStringLiteral("path")).toString(),
                   QString::fromLatin1(caso.caminho));
@@ -94,7 +94,7 @@ TEST_F(ConexaoTest, UrlEndingInSlashesKeepsOneBeforeTheService) {
 }
 
 TEST_F(ConexaoTest, SendsTheDocumentWithTheMethodHeadersAndUserOfTheOperation) {
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
     const struct {
         const char* letra;
         const char* metodo;
@@ -111,7 +111,7 @@ TEST_F(ConexaoTest, SendsTheDocumentWithTheMethodHeadersAndUserOfTheOperation) {
         EXPECT_EQ(envio.status, 200);
         const QJsonObject pedido = endpoint->nextRequest();
         EXPECT_EQ(pedido.value(QStringLiteral("method")).toString(), QString::fromLatin1(caso.metodo));
-        EXPECT_EQ(pedido.value(QStringLiteral("user")).toString(), kUsuarioApi);
+        EXPECT_EQ(pedido.value(QStringLiteral("user")).toString(), kApiUser);
         EXPECT_EQ(pedido.value(QStringLiteral("body")).toString(), kTextoDocumento);
         const QJsonObject cabecalhos = pedido.value(QStringLiteral("headers")).toObject();
         EXPECT_EQ(cabecalhos.value(QStringLiteral("content-type")).toString(), u"application/json");
@@ -120,16 +120,16 @@ TEST_F(ConexaoTest, SendsTheDocumentWithTheMethodHeadersAndUserOfTheOperation) {
                   u"text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
         EXPECT_EQ(cabecalhos.value(QStringLiteral("user-agent")).toString(),
                   u"Mozilla/3.0 (compatible; Indy Library)");
-        EXPECT_EQ(ultimaDoLog(kLinhaDoLog), QStringLiteral("Integração Concluida|0|-|") + caso.identificador +
+        EXPECT_EQ(newestLogValue(kLogLine), QStringLiteral("Integração Concluida|0|-|") + caso.identificador +
                                                 QStringLiteral("|") + QString::fromLatin1(caso.letra));
     }
-    EXPECT_EQ(colunaDoLog(QStringLiteral("json_envio")), QStringList(3, kTextoDocumento));
+    EXPECT_EQ(logColumn(QStringLiteral("json_envio")), QStringList(3, kTextoDocumento));
     EXPECT_EQ(recurso(QStringLiteral("ultima_mensagem")), u"Integração OK");
     EXPECT_FALSE(recurso(QStringLiteral("ponteiro_integracao")).isEmpty());
 }
 
 TEST_F(ConexaoTest, QueryAndPatchLettersSendNothingAndEndAsNonStandardAnswers) {
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
     for (const char* letra : {"G", "P"}) {
         SCOPED_TRACE(letra);
         const Envio envio =
@@ -137,46 +137,45 @@ TEST_F(ConexaoTest, QueryAndPatchLettersSendNothingAndEndAsNonStandardAnswers) {
         EXPECT_EQ(envio.erro, kForaDoPadrao);
         EXPECT_TRUE(endpoint->receivedNothingElse());
     }
-    EXPECT_EQ(linhasDoLog(), (QStringList{QStringLiteral("Integração Pendente (Cliente)|1|-|CONSULTA|55"),
-                                          QStringLiteral("Integração Pendente (Cliente)|1|-|PATCH|55")}));
-    EXPECT_EQ(colunaDoLog(QStringLiteral("json_retorno")), QStringList(2, envelope(kForaDoPadrao)));
+    EXPECT_EQ(logLines(), (QStringList{QStringLiteral("Integração Pendente (Cliente)|1|-|CONSULTA|55"),
+                                       QStringLiteral("Integração Pendente (Cliente)|1|-|PATCH|55")}));
+    EXPECT_EQ(logColumn(QStringLiteral("json_retorno")), QStringList(2, envelope(kForaDoPadrao)));
 }
 
 TEST_F(ConexaoTest, MensagemMemberIsReadAsMessage) {
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("mensagem/pedidos"));
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("mensagem/pedidos"));
     EXPECT_EQ(envia(QStringLiteral("mensagem/pedidos"), QStringLiteral("N")).resultado, u"OK");
     const QString renomeada = QStringLiteral(R"({"message":"Documento recebido.","status":"OK"})");
     EXPECT_EQ(envia(QStringLiteral("mensagem/pedidos"), QStringLiteral("S")).resultado, renomeada);
-    EXPECT_EQ(colunaDoLog(QStringLiteral("json_retorno")), QStringList(2, renomeada));
-    EXPECT_EQ(colunaDoLog(QStringLiteral("situacao")),
-              QStringList(2, QStringLiteral("Integração Concluida")));
+    EXPECT_EQ(logColumn(QStringLiteral("json_retorno")), QStringList(2, renomeada));
+    EXPECT_EQ(logColumn(QStringLiteral("situacao")), QStringList(2, QStringLiteral("Integração Concluida")));
 }
 
 TEST_F(ConexaoTest, ErroAnswerUnderNWritesASecondPendingRowAndRaisesItsMessage) {
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("erro/pedidos"));
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("erro/pedidos"));
     const Envio envio = envia(QStringLiteral("erro/pedidos"), QStringLiteral("N"));
     EXPECT_EQ(envio.erro, u"Documento recusado pelo destino.");
     EXPECT_EQ(envio.status, 200);
-    EXPECT_EQ(linhasDoLog(), (QStringList{QStringLiteral("Integração Concluida|0|-|INCLUSÃO|55"),
-                                          QStringLiteral("Integração Pendente (Cliente)|1|-|INCLUSÃO|55")}));
+    EXPECT_EQ(logLines(), (QStringList{QStringLiteral("Integração Concluida|0|-|INCLUSÃO|55"),
+                                       QStringLiteral("Integração Pendente (Cliente)|1|-|INCLUSÃO|55")}));
     const QString resposta =
         QStringLiteral(R"({"status":"Erro","message":"Documento recusado pelo destino."})");
-    EXPECT_EQ(colunaDoLog(QStringLiteral("json_retorno")),
+    EXPECT_EQ(logColumn(QStringLiteral("json_retorno")),
               (QStringList{resposta, envelope(QStringLiteral("Documento recusado pelo destino."))}));
     EXPECT_EQ(recurso(QStringLiteral("ultima_mensagem")), u"Integração com pendências");
 }
 
 TEST_F(ConexaoTest, ErroAnswerWithoutNIsTheResult) {
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("erro/pedidos"));
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("erro/pedidos"));
     const Envio envio = envia(QStringLiteral("erro/pedidos"), QStringLiteral("S"));
     EXPECT_EQ(envio.erro, QString());
     EXPECT_EQ(envio.resultado,
               QStringLiteral(R"({"status":"Erro","message":"Documento recusado pelo destino."})"));
-    EXPECT_EQ(linhasDoLog(), QStringList{QStringLiteral("Integração Concluida|0|-|INCLUSÃO|55")});
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("Integração Concluida|0|-|INCLUSÃO|55")});
 }
 
 TEST_F(ConexaoTest, ANewExchangeOfTheSameDocumentSupersedesItsPendingRows) {
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("status-500-body/pedidos"));
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("status-500-body/pedidos"));
     const QString servico = QStringLiteral("status-500-body/pedidos");
     envia(servico, QStringLiteral("N"), QStringLiteral("I"), QStringLiteral("55"));
     EXPECT_EQ(recurso(QStringLiteral("ultima_mensagem")), u"Integração com pendências");
@@ -186,12 +185,12 @@ TEST_F(ConexaoTest, ANewExchangeOfTheSameDocumentSupersedesItsPendingRows) {
     envia(servico, QStringLiteral("N"), QStringLiteral("I"), QStringLiteral("56"));
     envia(servico, QStringLiteral("N"), QStringLiteral("I"), QStringLiteral("55"));
 
-    const QStringList ids = colunaDoLog(QStringLiteral("id_integracao_log"));
+    const QStringList ids = logColumn(QStringLiteral("id_integracao_log"));
     ASSERT_EQ(ids.size(), 3);
-    EXPECT_EQ(linhasDoLog(), (QStringList{QStringLiteral("Integração Pendente (Servidor)|0|") + ids[2] +
-                                              QStringLiteral("|INCLUSÃO|55"),
-                                          QStringLiteral("Integração Pendente (Servidor)|1|-|INCLUSÃO|56"),
-                                          QStringLiteral("Integração Pendente (Servidor)|1|-|INCLUSÃO|55")}));
+    EXPECT_EQ(logLines(), (QStringList{QStringLiteral("Integração Pendente (Servidor)|0|") + ids[2] +
+                                           QStringLiteral("|INCLUSÃO|55"),
+                                       QStringLiteral("Integração Pendente (Servidor)|1|-|INCLUSÃO|56"),
+                                       QStringLiteral("Integração Pendente (Servidor)|1|-|INCLUSÃO|55")}));
     // The key 56 found nothing to supersede and wrote its outcome; the second 55 did not.
     EXPECT_EQ(recurso(QStringLiteral("ultima_mensagem")), u"Integração com pendências");
     db->exec(QStringLiteral("update norva_mat.integracao_recurso set ultima_mensagem = 'marca' "
@@ -234,16 +233,16 @@ TEST_F(ConexaoTest, HttpErrorStatusesAreRefusalsLoggedByStatus) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.servico);
         const QString servico = QString::fromLatin1(caso.servico);
-        criaRecurso(servico, servico);
+        createResource(servico, servico);
         for (const QString& jsonRetorno : {QStringLiteral("N"), QStringLiteral("S")}) {
             const Envio envio = envia(servico, jsonRetorno, QStringLiteral("I"), servico);
             EXPECT_EQ(envio.erro, QString());
             EXPECT_EQ(envio.resultado, caso.resultado);
             EXPECT_FALSE(envio.aceita);
             EXPECT_EQ(envio.status, caso.status);
-            EXPECT_EQ(ultimaDoLog(kLinhaDoLog), caso.situacao + QStringLiteral("|1|-|INCLUSÃO|") + servico);
-            EXPECT_EQ(ultimaDoLog(QStringLiteral("json_retorno")), QString());
-            EXPECT_EQ(ultimaDoLog(QStringLiteral("mensagem_retorno")), caso.mensagem);
+            EXPECT_EQ(newestLogValue(kLogLine), caso.situacao + QStringLiteral("|1|-|INCLUSÃO|") + servico);
+            EXPECT_EQ(newestLogValue(QStringLiteral("json_retorno")), QString());
+            EXPECT_EQ(newestLogValue(QStringLiteral("mensagem_retorno")), caso.mensagem);
         }
     }
 }
@@ -269,7 +268,7 @@ TEST_F(ConexaoTest, OnlyA2xxAnswerWithStatusOkIsAccepted) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.servico) + ' ' + caso.jsonRetorno);
         const QString servico = QString::fromLatin1(caso.servico) + QStringLiteral("/pedidos");
-        criaRecurso(QStringLiteral("Pedidos"), servico);
+        createResource(QStringLiteral("Pedidos"), servico);
         const Envio envio = envia(servico, QString::fromLatin1(caso.jsonRetorno));
         EXPECT_EQ(envio.aceita, caso.aceita);
         EXPECT_EQ(envio.resultado, caso.resultado);
@@ -279,27 +278,27 @@ TEST_F(ConexaoTest, OnlyA2xxAnswerWithStatusOkIsAccepted) {
 }
 
 TEST_F(ConexaoTest, RefusedConnectionIsLoggedAsServerOfflineAndRaised) {
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
-    defineUrl(QStringLiteral("http://127.0.0.1:%1/").arg(portaFechada()));
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
+    setUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
     EXPECT_EQ(envia(QStringLiteral("ok/pedidos")).erro, kRecusada);
-    EXPECT_EQ(linhasDoLog(),
+    EXPECT_EQ(logLines(),
               QStringList{QStringLiteral("Conexão Recusada (Servidor não está online)|1|-|INCLUSÃO|55")});
-    EXPECT_EQ(colunaDoLog(QStringLiteral("json_retorno")), QStringList{envelope(kRecusada)});
+    EXPECT_EQ(logColumn(QStringLiteral("json_retorno")), QStringList{envelope(kRecusada)});
     EXPECT_EQ(recurso(QStringLiteral("ultima_mensagem")), u"Não Houve Integração");
 }
 
 TEST_F(ConexaoTest, ApiMissingOrWithoutUrlAnswersTheEnvelopeWithoutSendingOrLogging) {
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
     const Envio semApi = envia(QStringLiteral("ok/pedidos"), QStringLiteral("N"), QStringLiteral("I"),
                                QStringLiteral("55"), QStringLiteral("Brivanta"));
-    defineUrl(QString());
+    setUrl(QString());
     const Envio semUrl = envia(QStringLiteral("ok/pedidos"));
     for (const Envio& envio : {semApi, semUrl}) {
         EXPECT_EQ(envio.erro, QString());
         EXPECT_EQ(envio.resultado, envelope(QStringLiteral("URL API não informado.")));
     }
     EXPECT_TRUE(endpoint->receivedNothingElse());
-    EXPECT_EQ(linhasDoLog(), QStringList());
+    EXPECT_EQ(logLines(), QStringList());
 }
 
 TEST_F(ConexaoTest, BadAnswersAreLoggedPendingWithAClearError) {
@@ -321,23 +320,23 @@ TEST_F(ConexaoTest, BadAnswersAreLoggedPendingWithAClearError) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.servico);
         const QString servico = QString::fromLatin1(caso.servico);
-        criaRecurso(servico, servico);
+        createResource(servico, servico);
         EXPECT_EQ(envia(servico, QStringLiteral("S"), QStringLiteral("I"), servico).erro, caso.erro);
-        EXPECT_EQ(ultimaDoLog(kLinhaDoLog),
+        EXPECT_EQ(newestLogValue(kLogLine),
                   QStringLiteral("Integração Pendente (Cliente)|1|-|INCLUSÃO|") + servico);
-        EXPECT_EQ(ultimaDoLog(QStringLiteral("json_retorno")), caso.retorno);
-        EXPECT_EQ(ultimaDoLog(QStringLiteral("mensagem_retorno")), caso.mensagem);
+        EXPECT_EQ(newestLogValue(QStringLiteral("json_retorno")), caso.retorno);
+        EXPECT_EQ(newestLogValue(QStringLiteral("mensagem_retorno")), caso.mensagem);
     }
 }
 
 TEST_F(ConexaoTest, TimedOutExchangeIsLoggedPendingAndRaised) {
-    defineTempos(5, 1);
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("delay-30/pedidos"));
+    setTimeouts(5, 1);
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("delay-30/pedidos"));
     const QString erro =
         QStringLiteral("Tempo esgotado aguardando a resposta do servidor de integração (1 s).");
     EXPECT_EQ(envia(QStringLiteral("delay-30/pedidos")).erro, erro);
-    EXPECT_EQ(linhasDoLog(), QStringList{QStringLiteral("Integração Pendente (Cliente)|1|-|INCLUSÃO|55")});
-    EXPECT_EQ(colunaDoLog(QStringLiteral("json_retorno")), QStringList{envelope(erro)});
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("Integração Pendente (Cliente)|1|-|INCLUSÃO|55")});
+    EXPECT_EQ(logColumn(QStringLiteral("json_retorno")), QStringList{envelope(erro)});
 }
 
 TEST_F(ConexaoTest, EndpointWithAnUntrustedCertificateIsRefused) {
@@ -355,30 +354,30 @@ TEST_F(ConexaoTest, EndpointWithAnUntrustedCertificateIsRefused) {
     ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
     EndpointProcess seguro({QStringLiteral("--cert"), certificado, QStringLiteral("--key"), chave});
     ASSERT_TRUE(seguro.baseUrl().startsWith(u"https://"));
-    defineUrl(seguro.baseUrl());
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
+    setUrl(seguro.baseUrl());
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
 
     const QString erro = QStringLiteral("Certificado do servidor de integração não é confiável: SSL "
                                         "certificate problem: self-signed certificate");
     EXPECT_EQ(envia(QStringLiteral("ok/pedidos")).erro, erro);
-    EXPECT_EQ(linhasDoLog(), QStringList{QStringLiteral("Integração Pendente (Cliente)|1|-|INCLUSÃO|55")});
-    EXPECT_EQ(colunaDoLog(QStringLiteral("json_retorno")), QStringList{envelope(erro)});
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("Integração Pendente (Cliente)|1|-|INCLUSÃO|55")});
+    EXPECT_EQ(logColumn(QStringLiteral("json_retorno")), QStringList{envelope(erro)});
 }
 
 TEST_F(ConexaoTest, CredentialsNeverReachTheLogNorTheEndpointOutput) {
     for (const char* servico : {"ok", "erro", "status-403", "not-json"})
-        criaRecurso(QString::fromLatin1(servico), QString::fromLatin1(servico));
+        createResource(QString::fromLatin1(servico), QString::fromLatin1(servico));
     for (const char* servico : {"ok", "erro", "status-403", "not-json"}) {
         envia(QString::fromLatin1(servico));
         endpoint->nextRequest();
     }
-    defineUrl(QStringLiteral("http://127.0.0.1:%1").arg(portaFechada()));
+    setUrl(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
     envia(QStringLiteral("ok"));
 
-    const QString log = logInteiro();
-    ASSERT_EQ(linhasDoLog().size(), 6);
-    const QString basic = QString::fromLatin1((kUsuarioApi + u':' + kSenhaApi).toUtf8().toBase64());
-    for (const QString& segredo : {kSenhaApi, kSenhaBanco, basic}) {
+    const QString log = wholeLog();
+    ASSERT_EQ(logLines().size(), 6);
+    const QString basic = QString::fromLatin1((kApiUser + u':' + kApiPassword).toUtf8().toBase64());
+    for (const QString& segredo : {kApiPassword, kDatabasePassword, basic}) {
         EXPECT_FALSE(log.contains(segredo)) << segredo.toStdString();
         EXPECT_FALSE(QString::fromUtf8(endpoint->output()).contains(segredo)) << segredo.toStdString();
     }
@@ -388,19 +387,19 @@ TEST_F(ConexaoTest, ModuleConnectionFailureIsRaisedWithoutThePassword) {
     DataModule_Library->Database1.setParams({
         QStringLiteral("SERVER NAME=host=%1 dbname=nao_existe").arg(TestDatabase::host()),
         QStringLiteral("USER NAME=norva"),
-        QStringLiteral("PASSWORD=") + kSenhaBanco,
+        QStringLiteral("PASSWORD=") + kDatabasePassword,
     });
     try {
         TConexao conexao;
         FAIL() << "the module connected to a missing database";
     } catch (const std::exception& e) {
         EXPECT_TRUE(messageOf(e).contains(u"nao_existe")) << e.what();
-        EXPECT_FALSE(messageOf(e).contains(kSenhaBanco));
+        EXPECT_FALSE(messageOf(e).contains(kDatabasePassword));
     }
 }
 
 TEST_F(ConexaoTest, ResourceLookupsIgnoreCaseAndMatchPartOfTheApiName) {
-    criaRecurso(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("ok/pedidos"));
     TConexao conexao;
     EXPECT_TRUE(conexao.RecursoHabilitado(QStringLiteral("brivanta"), QStringLiteral("PEDIDOS")));
     EXPECT_FALSE(conexao.RecursoHabilitado(QStringLiteral("Brivanta"), QStringLiteral("Notas")));
@@ -408,7 +407,7 @@ TEST_F(ConexaoTest, ResourceLookupsIgnoreCaseAndMatchPartOfTheApiName) {
     EXPECT_EQ(conexao.RetornaNomeServico(QStringLiteral("webhooks"), QStringLiteral("pedidos")),
               u"ok/pedidos");
     EXPECT_EQ(conexao.RetornaNomeServico(QStringLiteral("webhooks"), QStringLiteral("Notas")), u"Notas");
-    defineUrl(QString());
+    setUrl(QString());
     EXPECT_FALSE(conexao.RecursoHabilitado(QStringLiteral("Brivanta"), QStringLiteral("Pedidos")));
     EXPECT_EQ(conexao.RetornaNomeServico(QStringLiteral("Brivanta"), QStringLiteral("Pedidos")), u"Pedidos");
 }
@@ -431,7 +430,7 @@ TEST_F(ConexaoTest, TimeLimitsThatAreNotPositiveNumbersFallBackToTheDefaultsAndS
     for (const char* valor : {"abc", "0", "-1", "8s", ""}) {
         SCOPED_TRACE(valor);
         const QString texto = QString::fromLatin1(valor);
-        defineTempos(texto, texto);
+        setTimeouts(texto, texto);
         const AvisosDoLog avisos;
         const InstallationSettings settings;
         EXPECT_EQ(settings.integrationConnectTimeoutSeconds(), 10);
@@ -440,7 +439,7 @@ TEST_F(ConexaoTest, TimeLimitsThatAreNotPositiveNumbersFallBackToTheDefaultsAndS
                   (QStringList{aviso.arg(QStringLiteral("connect_timeout"), texto, QStringLiteral("10")),
                                aviso.arg(QStringLiteral("total_timeout"), texto, QStringLiteral("60"))}));
     }
-    defineTempos(7, 25);
+    setTimeouts(7, 25);
     const AvisosDoLog avisos;
     const InstallationSettings settings;
     EXPECT_EQ(settings.integrationConnectTimeoutSeconds(), 7);

@@ -1,6 +1,6 @@
 #include "integration/RecebimentoProdutos.h"
 
-#include "IntegracaoFixture.h"
+#include "IntegrationFixture.h"
 #include "session/DataModuleLibrary.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +34,10 @@ insert into norva_ven.item_recepcao_produto (id_recepcao_produto, sequencial_pro
     values (9101, 9002, 2, 10.25), (9101, 9002, 1, 5.5), (9101, 9001, 4, 20);
 )";
 
-class RecebimentoProdutosTest : public IntegracaoFixture {
+class RecebimentoProdutosTest : public IntegrationFixture {
 protected:
     void SetUp() override {
-        IntegracaoFixture::SetUp();
+        IntegrationFixture::SetUp();
         db->exec(QString::fromUtf8(kDados));
     }
 
@@ -64,8 +64,8 @@ TEST_F(RecebimentoProdutosTest, ReturnsLotDocumentIsPostedWithItsMembersInOrder)
         R"({"codigo_produto":7002,"quantidade":2,"peso":10.5},)"
         R"({"codigo_produto":7002,"quantidade":2,"peso":10.5}]}})");
     EXPECT_EQ(pedido.value(QStringLiteral("body")).toString(), esperado);
-    EXPECT_EQ(colunaDoLog(QStringLiteral("json_envio")), QStringList{esperado});
-    EXPECT_EQ(linhasDoLog(), QStringList{QStringLiteral("Integração Concluida|0|-|INCLUSÃO|9001")});
+    EXPECT_EQ(logColumn(QStringLiteral("json_envio")), QStringList{esperado});
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("Integração Concluida|0|-|INCLUSÃO|9001")});
 }
 
 TEST_F(RecebimentoProdutosTest, ProductReceptionDocumentSumsItemsPerProduct) {
@@ -78,7 +78,7 @@ TEST_F(RecebimentoProdutosTest, ProductReceptionDocumentSumsItemsPerProduct) {
                   R"("data":"2024-04-01 07:05:09","itens":[)"
                   R"({"codigo_produto":7001,"quantidade":4,"peso":20},)"
                   R"({"codigo_produto":7002,"quantidade":3,"peso":15.75}]}})"));
-    EXPECT_EQ(linhasDoLog(), QStringList{QStringLiteral("Integração Concluida|0|-|ALTERAÇÃO|9101")});
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("Integração Concluida|0|-|ALTERAÇÃO|9101")});
 }
 
 TEST_F(RecebimentoProdutosTest, UndoingIsPostedAsDeleteAndLoggedAsExclusao) {
@@ -89,7 +89,7 @@ TEST_F(RecebimentoProdutosTest, UndoingIsPostedAsDeleteAndLoggedAsExclusao) {
                     .toString()
                     .startsWith(QStringLiteral(
                         R"({"documento":"RecebimentoProdutos","operacao":"delete","id_integracao":9001,)")));
-    EXPECT_EQ(linhasDoLog(), QStringList{QStringLiteral("Integração Concluida|0|-|EXCLUSÃO|9001")});
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("Integração Concluida|0|-|EXCLUSÃO|9001")});
 }
 
 TEST_F(RecebimentoProdutosTest, FailuresOnTheWayBecomeTheResultWithoutARequest) {
@@ -108,7 +108,7 @@ TEST_F(RecebimentoProdutosTest, FailuresOnTheWayBecomeTheResultWithoutARequest) 
         EXPECT_EQ(posta(QString::fromLatin1(caso.id), QString::fromLatin1(caso.devolucao)), caso.resultado);
     }
     EXPECT_TRUE(endpoint->receivedNothingElse());
-    EXPECT_EQ(linhasDoLog(), QStringList());
+    EXPECT_EQ(logLines(), QStringList());
 }
 
 TEST_F(RecebimentoProdutosTest, ResourceNotConfiguredAnswersOkWithoutARequest) {
@@ -122,7 +122,7 @@ TEST_F(RecebimentoProdutosTest, ResourceNotConfiguredAnswersOkWithoutARequest) {
         EXPECT_EQ(posta(QStringLiteral("9001")), u"aceita: OK");
     }
     EXPECT_TRUE(endpoint->receivedNothingElse());
-    EXPECT_EQ(linhasDoLog(), QStringList());
+    EXPECT_EQ(logLines(), QStringList());
 }
 
 TEST_F(RecebimentoProdutosTest, ApiWhoseNameOnlyContainsTheWebhookNameAnswersTheMissingUrlEnvelope) {
@@ -131,17 +131,17 @@ TEST_F(RecebimentoProdutosTest, ApiWhoseNameOnlyContainsTheWebhookNameAnswersThe
               QStringLiteral(
                   R"(recusada: {"errorCode":"404","status":"Erro","message":"URL API não informado."})"));
     EXPECT_TRUE(endpoint->receivedNothingElse());
-    EXPECT_EQ(linhasDoLog(), QStringList());
+    EXPECT_EQ(logLines(), QStringList());
 }
 
 TEST_F(RecebimentoProdutosTest, RefusedAnswersAndUnreachableEndpointsBecomeTheResult) {
     db->exec(QStringLiteral(
         "update norva_mat.integracao_recurso set stored_procedure = 'erro/RecebimentoProdutos'"));
     EXPECT_EQ(posta(QStringLiteral("9001")), u"recusada: Documento recusado pelo destino.");
-    defineUrl(QStringLiteral("http://127.0.0.1:%1").arg(portaFechada()));
+    setUrl(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
     EXPECT_EQ(posta(QStringLiteral("9001")), u"recusada: Socket Error # 10061\r\nConnection refused.");
     EXPECT_EQ(
-        colunaDoLog(QStringLiteral("situacao")),
+        logColumn(QStringLiteral("situacao")),
         (QStringList{QStringLiteral("Integração Concluida"), QStringLiteral("Integração Pendente (Cliente)"),
                      QStringLiteral("Conexão Recusada (Servidor não está online)")}));
 }

@@ -1,18 +1,18 @@
 // Template layouts: the template of the printer's resolution filled with each row of the data query.
 #include "labels/EtiquetaZPL.h"
 
-#include "EtiquetaFixture.h"
-#include "ImpressoraSimulada.h"
+#include "LabelFixture.h"
+#include "PrinterSimulator.h"
 
 #include <QTemporaryDir>
 
-using norva::test::conteudoArquivo;
-using norva::test::EtiquetaFixture;
-using norva::test::ImpressoraSimulada;
+using norva::test::fileContents;
+using norva::test::LabelFixture;
+using norva::test::PrinterSimulator;
 
 namespace {
 
-class EtiquetaZPLTest : public EtiquetaFixture {
+class EtiquetaZPLTest : public LabelFixture {
 protected:
     // Prints layout `id` to a file and returns what the file received, or the error's text.
     QString imprime(double id, const TParametrosEtiquetaList& parametros = {}, const QString& sql = {},
@@ -23,14 +23,14 @@ protected:
         } catch (const std::exception& e) {
             return QStringLiteral("ERRO: ") + QString::fromStdString(e.what());
         }
-        return QString::fromUtf8(conteudoArquivo(porta));
+        return QString::fromUtf8(fileContents(porta));
     }
 
     QTemporaryDir m_pasta;
 };
 
 TEST_F(EtiquetaZPLTest, TheWorkstationsResolutionChoosesTheTemplate) {
-    insereLayoutModelo(
+    insertTemplateLayout(
         7, QStringLiteral("select 'a' as x"),
         {QStringLiteral("203:<<X>>"), QStringLiteral("300:<<X>>"), QStringLiteral("600:<<X>>")});
     EXPECT_EQ(imprime(7), QStringLiteral("203:a\r\n")); // no row for the workstation
@@ -42,8 +42,8 @@ TEST_F(EtiquetaZPLTest, TheWorkstationsResolutionChoosesTheTemplate) {
         {QStringLiteral("3"), QStringLiteral("600:a\r\n")},
     };
     for (const auto& caso : casos) {
-        executa(QStringLiteral("delete from norva_pcp.parametro_balanca where estacao = 'EstacaoTeste'"));
-        defineResolucao(caso.resolucao);
+        exec(QStringLiteral("delete from norva_pcp.parametro_balanca where estacao = 'EstacaoTeste'"));
+        setResolution(caso.resolucao);
         EXPECT_EQ(imprime(7), caso.esperado);
     }
     // The argument wins over the workstation.
@@ -51,16 +51,16 @@ TEST_F(EtiquetaZPLTest, TheWorkstationsResolutionChoosesTheTemplate) {
 }
 
 TEST_F(EtiquetaZPLTest, AWorkstationWithoutAResolutionPrintsAt203Dpi) {
-    insereLayoutModelo(7, QStringLiteral("select 1 as x"),
-                       {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600")});
-    defineResolucao(QStringLiteral("3"));
-    executa(QStringLiteral("update norva_pcp.parametro_balanca set resolucao_impressora_zebra = null"));
+    insertTemplateLayout(7, QStringLiteral("select 1 as x"),
+                         {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600")});
+    setResolution(QStringLiteral("3"));
+    exec(QStringLiteral("update norva_pcp.parametro_balanca set resolucao_impressora_zebra = null"));
     EXPECT_EQ(imprime(7), QStringLiteral("203\r\n"));
 }
 
 TEST_F(EtiquetaZPLTest, ABlankTemplateOfTheResolutionIsRefusedEvenWhenAnotherIsFilled) {
-    insereLayoutModelo(7, QStringLiteral("select 1 as x"),
-                       {QStringLiteral("^XA^XZ"), QString(), QStringLiteral(" ")});
+    insertTemplateLayout(7, QStringLiteral("select 1 as x"),
+                         {QStringLiteral("^XA^XZ"), QString(), QStringLiteral(" ")});
     EXPECT_EQ(
         imprime(7, {}, {}, QStringLiteral("2")),
         QStringLiteral(
@@ -69,7 +69,8 @@ TEST_F(EtiquetaZPLTest, ABlankTemplateOfTheResolutionIsRefusedEvenWhenAnotherIsF
         imprime(7, {}, {}, QStringLiteral("3")),
         QStringLiteral(
             "ERRO: O campo Código ZPL 600 dpi do Layout Etiqueta (7) está vazio. Por favor verifique."));
-    insereLayoutModelo(8, QStringLiteral("select 1 as x"), {QString(), QStringLiteral("^XA^XZ"), QString()});
+    insertTemplateLayout(8, QStringLiteral("select 1 as x"),
+                         {QString(), QStringLiteral("^XA^XZ"), QString()});
     EXPECT_EQ(
         imprime(8, {}, {}, QStringLiteral("1")),
         QStringLiteral(
@@ -77,8 +78,8 @@ TEST_F(EtiquetaZPLTest, ABlankTemplateOfTheResolutionIsRefusedEvenWhenAnotherIsF
 }
 
 TEST_F(EtiquetaZPLTest, AMissingLayoutOrQueryIsRefused) {
-    insereLayoutModelo(7, QStringLiteral("  "), {QStringLiteral("^XA^XZ"), {}, {}});
-    insereLayoutRegistro(9, QStringLiteral("select 1"), {});
+    insertTemplateLayout(7, QStringLiteral("  "), {QStringLiteral("^XA^XZ"), {}, {}});
+    insertRecordLayout(9, QStringLiteral("select 1"), {});
     EXPECT_EQ(
         imprime(7),
         QStringLiteral("ERRO: O campo Comando SQL do Layout Etiqueta (7) está vazio. Por favor verifique."));
@@ -100,7 +101,7 @@ TEST_F(EtiquetaZPLTest, APlaceholderIsFilledOnlyWhenPresentWithTheColumnsExactCa
     };
     double id = 10;
     for (const auto& caso : casos) {
-        insereLayoutModelo(
+        insertTemplateLayout(
             id,
             QStringLiteral("select 12.50::numeric as peso, '4100E700E3006F00' as nome, "
                            "date '2024-03-05' as dia, timestamp '2024-03-05 14:30' as momento, "
@@ -112,7 +113,7 @@ TEST_F(EtiquetaZPLTest, APlaceholderIsFilledOnlyWhenPresentWithTheColumnsExactCa
 }
 
 TEST_F(EtiquetaZPLTest, ParametersComeFromTheListWithTheirTypes) {
-    insereLayoutModelo(
+    insertTemplateLayout(
         7,
         QStringLiteral("select :PESO::numeric * 2 as dobro, :caixa || '!' as caixa, "
                        "to_char(:DATA::timestamp, 'DD/MM/YYYY HH24:MI') as data, :QTD + 1 as qtd"),
@@ -126,8 +127,8 @@ TEST_F(EtiquetaZPLTest, ParametersComeFromTheListWithTheirTypes) {
 }
 
 TEST_F(EtiquetaZPLTest, ParameterErrorsNameTheParameterAsTheLayoutWritesIt) {
-    insereLayoutModelo(7, QStringLiteral("select :PESO as peso where :Lote = 1"),
-                       {QStringLiteral("<<PESO>>"), {}, {}});
+    insertTemplateLayout(7, QStringLiteral("select :PESO as peso where :Lote = 1"),
+                         {QStringLiteral("<<PESO>>"), {}, {}});
     TParametrosEtiquetaList parametros;
     parametros.Add(QStringLiteral("PESO"), 1.5, ftFloat);
     EXPECT_EQ(imprime(7, parametros),
@@ -141,15 +142,15 @@ TEST_F(EtiquetaZPLTest, ParameterErrorsNameTheParameterAsTheLayoutWritesIt) {
 }
 
 TEST_F(EtiquetaZPLTest, EveryRowIsOneLabelOnTheNetworkPrinterAndTheUseIsRecorded) {
-    ImpressoraSimulada impressora;
-    insereLayoutModelo(7, QStringLiteral("select 'nunca' as x"),
-                       {QStringLiteral("^XA^FD<<X>>^FS^XZ"), {}, {}});
+    PrinterSimulator impressora;
+    insertTemplateLayout(7, QStringLiteral("select 'nunca' as x"),
+                         {QStringLiteral("^XA^FD<<X>>^FS^XZ"), {}, {}});
     EXPECT_TRUE(ImprimeEtiquetaZPL(
-        {}, impressora.endereco(),
-        QStringLiteral("select x from (values ('Nº 1'), ('Nº 2')) v(x) order by x"), {}, 7));
-    EXPECT_EQ(impressora.proximoTrabalho(), QByteArray("^XA^FDN\xC2\xBA 1^FS^XZ\r\n"));
-    EXPECT_EQ(impressora.proximoTrabalho(), QByteArray("^XA^FDN\xC2\xBA 2^FS^XZ\r\n"));
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from norva_ven.layout_exp where id_layout_exp = 7 "
+        {}, impressora.address(), QStringLiteral("select x from (values ('Nº 1'), ('Nº 2')) v(x) order by x"),
+        {}, 7));
+    EXPECT_EQ(impressora.nextJob(), QByteArray("^XA^FDN\xC2\xBA 1^FS^XZ\r\n"));
+    EXPECT_EQ(impressora.nextJob(), QByteArray("^XA^FDN\xC2\xBA 2^FS^XZ\r\n"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from norva_ven.layout_exp where id_layout_exp = 7 "
                                    "and data_utilizacao is not null")),
               QStringLiteral("1"));
 }

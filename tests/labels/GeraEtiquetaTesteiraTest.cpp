@@ -2,10 +2,10 @@
 // copies, messages and the printer lock.
 #include "labels/GeraEtiquetaTesteira.h"
 
-#include "AgendadorCups.h"
-#include "EtiquetaFixture.h"
-#include "ImpressoraSimulada.h"
-#include "MensagensExibidas.h"
+#include "CupsScheduler.h"
+#include "LabelFixture.h"
+#include "OperatorAtMessages.h"
+#include "PrinterSimulator.h"
 #include "platform/database/Query.h"
 
 #include <QCoreApplication>
@@ -16,11 +16,11 @@
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
-using norva::test::AgendadorCups;
-using norva::test::conteudoArquivo;
-using norva::test::EtiquetaFixture;
-using norva::test::ImpressoraSimulada;
-using norva::test::MensagensExibidas;
+using norva::test::CupsScheduler;
+using norva::test::fileContents;
+using norva::test::LabelFixture;
+using norva::test::OperatorAtMessages;
+using norva::test::PrinterSimulator;
 
 namespace {
 
@@ -28,12 +28,12 @@ namespace {
 constexpr double kLayoutCaixa = 50;
 const QString kSqlCaixa = QStringLiteral("select :NUMERO_CAIXA::text as caixa");
 
-class GeraEtiquetaTesteiraTest : public EtiquetaFixture {
+class GeraEtiquetaTesteiraTest : public LabelFixture {
 protected:
     void SetUp() override {
-        EtiquetaFixture::SetUp();
-        operador.instala();
-        insereLayoutModelo(kLayoutCaixa, kSqlCaixa, {QStringLiteral("C=<<CAIXA>>"), {}, {}});
+        LabelFixture::SetUp();
+        operador.install();
+        insertTemplateLayout(kLayoutCaixa, kSqlCaixa, {QStringLiteral("C=<<CAIXA>>"), {}, {}});
     }
 
     TEtiqueta pedido(double idLayout, const QString& porta) const {
@@ -54,16 +54,16 @@ protected:
     }
 
     double novaLinhaProducao(const QVariant& codigoFabrica) {
-        executa(
+        exec(
             QStringLiteral("insert into norva_pcp.linha_producao (codigo_empresa, descricao, codigo_fabrica) "
                            "values (1, 'LINHA DE TESTE', :fabrica)"),
             {{QStringLiteral("fabrica"), codigoFabrica}});
-        return valor(QStringLiteral("select max(id_linha_producao) from norva_pcp.linha_producao"))
+        return value(QStringLiteral("select max(id_linha_producao) from norva_pcp.linha_producao"))
             .toDouble();
     }
 
-    MensagensExibidas operador;
-    ImpressoraSimulada impressora;
+    OperatorAtMessages operador;
+    PrinterSimulator impressora;
     QTemporaryDir pasta;
 };
 
@@ -95,7 +95,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AQuantityOfZeroPrintsOneLabelAndReportsProgress
     for (const auto& caso : casos) {
         TelaGravada tela;
         tela.temConfirmacao = caso.temConfirmacao;
-        TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+        TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
         etq.qtdEtiquetas = 0;
         etq.Tela = &tela;
         imprime(etq);
@@ -104,9 +104,9 @@ TEST_F(GeraEtiquetaTesteiraTest, AQuantityOfZeroPrintsOneLabelAndReportsProgress
                                QStringLiteral("avanca"), QStringLiteral("status Etiquetas Impressas: 1 de 1"),
                                QStringLiteral("consultas")}) +
                       caso.fim);
-        EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"C=ISENTO\r\n"});
+        EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"C=ISENTO\r\n"});
     }
-    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.messages.isEmpty());
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, MessagesGoToTheRequestsScreenAndStopWhenItIsGone) {
@@ -116,12 +116,12 @@ TEST_F(GeraEtiquetaTesteiraTest, MessagesGoToTheRequestsScreenAndStopWhenItIsGon
         void Mensagem(const QString& texto, int, bool) override { mensagens.append(texto); }
     };
     TelaComMensagens tela;
-    TEtiqueta etq = pedido(404, impressora.endereco());
+    TEtiqueta etq = pedido(404, impressora.address());
     etq.Tela = &tela;
     imprime(etq);
     EXPECT_EQ(tela.mensagens,
               QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
-    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.messages.isEmpty());
 
     // A screen closed before the generator reached it is left alone; its messages still reach the
     // operator.
@@ -129,7 +129,7 @@ TEST_F(GeraEtiquetaTesteiraTest, MessagesGoToTheRequestsScreenAndStopWhenItIsGon
     etq.Tela = fechada;
     delete fechada;
     imprime(etq);
-    EXPECT_EQ(operador.textos(),
+    EXPECT_EQ(operador.texts(),
               QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
 }
 
@@ -141,25 +141,26 @@ TEST_F(GeraEtiquetaTesteiraTest, UnsetDatesAndEmptyTextsBindAsNullInEveryLayoutK
         "coalesce(to_char(:DATA_IMPRESSA::timestamp, 'DD/MM/YYYY'), '-') || "
         "coalesce(to_char(:DATA_VALIDADE::timestamp, 'DD/MM/YYYY'), '-') as datas, "
         "coalesce(:CODIGO_PRODUTO, 'sem produto') as produto, coalesce(:MAQUINA::bigint, 0) as maquina");
-    insereLayoutModelo(54, sql + QStringLiteral(", coalesce(to_char(:DATA::timestamp, 'DD/MM'), '-') as dia"),
-                       {QStringLiteral("<<DATAS>>|<<PRODUTO>>|<<MAQUINA>>|<<DIA>>"), {}, {}});
-    insereLayoutRegistro(55, sql,
-                         {{1,
-                           0,
-                           {{QStringLiteral("V"), QStringLiteral("DATAS"), {}, {}, 0},
-                            {QStringLiteral("C"), QStringLiteral("|"), {}, {}, 0},
-                            {QStringLiteral("V"), QStringLiteral("PRODUTO"), {}, {}, 0}}}});
-    TEtiqueta modelo = pedido(54, impressora.endereco());
+    insertTemplateLayout(54,
+                         sql + QStringLiteral(", coalesce(to_char(:DATA::timestamp, 'DD/MM'), '-') as dia"),
+                         {QStringLiteral("<<DATAS>>|<<PRODUTO>>|<<MAQUINA>>|<<DIA>>"), {}, {}});
+    insertRecordLayout(55, sql,
+                       {{1,
+                         0,
+                         {{QStringLiteral("V"), QStringLiteral("DATAS"), {}, {}, 0},
+                          {QStringLiteral("C"), QStringLiteral("|"), {}, {}, 0},
+                          {QStringLiteral("V"), QStringLiteral("PRODUTO"), {}, {}, 0}}}});
+    TEtiqueta modelo = pedido(54, impressora.address());
     imprime(modelo);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"---|sem produto|0|-\r\n"});
-    imprime(pedido(55, impressora.endereco()));
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"---|sem produto\r\n"});
-    EXPECT_EQ(operador.textos(), QStringList());
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"---|sem produto|0|-\r\n"});
+    imprime(pedido(55, impressora.address()));
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"---|sem produto\r\n"});
+    EXPECT_EQ(operador.texts(), QStringList());
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
-    executa(QStringLiteral("create temp table saldo_tela (codigo_produto text, ordem int)"));
-    executa(QStringLiteral("insert into saldo_tela values ('A', 1), ('B', 2), ('C', 3)"));
+    exec(QStringLiteral("create temp table saldo_tela (codigo_produto text, ordem int)"));
+    exec(QStringLiteral("insert into saldo_tela values ('A', 1), ('B', 2), ('C', 3)"));
     TTelaEtiqueta tela;
     norva::Query rastreabilidade, saldo, pallet;
     rastreabilidade.setSql(QStringLiteral("select count(*) as n from saldo_tela"));
@@ -171,46 +172,45 @@ TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
     tela.Q_Rastreabilidade = &rastreabilidade;
     tela.Q_SaldoProducao = &saldo;
     // A new row appears before B; the balance stays on B, the traceability sees the new row.
-    executa(QStringLiteral("insert into saldo_tela values ('Z', 0)"));
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    exec(QStringLiteral("insert into saldo_tela values ('Z', 0)"));
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
     etq.Tela = &tela;
     imprime(etq);
     EXPECT_EQ(rastreabilidade.asString(QStringLiteral("n")), QStringLiteral("4"));
     EXPECT_EQ(saldo.asString(QStringLiteral("codigo_produto")), QStringLiteral("B"));
-    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.messages.isEmpty());
 
     // A pallet lookup that no longer opens is the operator's to know; an empty balance is closed.
-    executa(QStringLiteral("delete from saldo_tela"));
-    executa(QStringLiteral("alter table saldo_tela rename to saldo_tela_antiga"));
+    exec(QStringLiteral("delete from saldo_tela"));
+    exec(QStringLiteral("alter table saldo_tela rename to saldo_tela_antiga"));
     pallet.setSql(QStringLiteral("select 1 from saldo_tela"));
     saldo.setSql(QStringLiteral("select codigo_produto from saldo_tela_antiga"));
     tela.Q_BuscaPallet = &pallet;
     tela.Q_Rastreabilidade = nullptr;
     imprime(etq);
-    EXPECT_EQ(operador.textos(),
-              QStringList{QStringLiteral("Problemas com a impressão da Etiqueta Pallet!")});
-    ASSERT_EQ(operador.mensagens.size(), 1);
-    EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
-    EXPECT_TRUE(operador.mensagens[0].somErro);
+    EXPECT_EQ(operador.texts(), QStringList{QStringLiteral("Problemas com a impressão da Etiqueta Pallet!")});
+    ASSERT_EQ(operador.messages.size(), 1);
+    EXPECT_EQ(operador.messages[0].fontSize, 20);
+    EXPECT_TRUE(operador.messages[0].errorSound);
     EXPECT_FALSE(saldo.isOpen());
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, IsentoInAnyCaseKeepsEveryLabelWithoutABoxNumber) {
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
     etq.numeroCaixa = QStringLiteral("isento");
     etq.qtdEtiquetas = 3;
     imprime(etq);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>(3, "C=isento\r\n"));
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>(3, "C=isento\r\n"));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, TheGivenBoxNumberIsTheFirstLabelsAndTheNextOnesAreGenerated) {
     db->exec(QStringLiteral("select setval('norva_pcp.sq_numero_caixa', 1233)"));
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
     etq.numeroCaixa = QStringLiteral("00010001");
     etq.qtdEtiquetas = 2;
     etq.idLinhaProducao = novaLinhaProducao(7);
     imprime(etq);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), (QList<QByteArray>{"C=00010001\r\n", "C=00001234\r\n"}));
+    EXPECT_EQ(impressora.receivedJobs(), (QList<QByteArray>{"C=00010001\r\n", "C=00001234\r\n"}));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode) {
@@ -233,32 +233,33 @@ TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode
     };
     for (const auto& caso : casos) {
         db->exec(QStringLiteral("select setval('norva_pcp.sq_numero_caixa', 1233)"));
-        executa(QStringLiteral("delete from norva_pcp.parametro_numero_etiqueta"));
+        exec(QStringLiteral("delete from norva_pcp.parametro_numero_etiqueta"));
         if (caso.comParametros)
-            executa(QStringLiteral("insert into norva_pcp.parametro_numero_etiqueta (codigo_empresa, "
-                                   "formato_numero_caixa, imprime_empresa) values (1, :formato, :imprime)"),
-                    {{QStringLiteral("formato"), caso.formato},
-                     {QStringLiteral("imprime"), caso.imprimeEmpresa}});
-        TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+            exec(QStringLiteral("insert into norva_pcp.parametro_numero_etiqueta (codigo_empresa, "
+                                "formato_numero_caixa, imprime_empresa) values (1, :formato, :imprime)"),
+                 {{QStringLiteral("formato"), caso.formato},
+                  {QStringLiteral("imprime"), caso.imprimeEmpresa}});
+        TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
         etq.numeroCaixa.clear();
         etq.idLinhaProducao = novaLinhaProducao(caso.codigoFabrica);
         imprime(etq);
-        EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{caso.etiqueta});
+        EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{caso.etiqueta});
         // The sequence value is used even when no number comes of it.
-        EXPECT_EQ(valor(QStringLiteral("select last_value from norva_pcp.sq_numero_caixa")),
+        EXPECT_EQ(value(QStringLiteral("select last_value from norva_pcp.sq_numero_caixa")),
                   QStringLiteral("1234"));
     }
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, AnInternalLabelRequestPrintsOnceWithTheQuantityForTheLayout) {
-    insereLayoutModelo(51,
-                       QStringLiteral("select :QUANTIDADE_ETIQUETAS::int as qtd, :EMPRESA::text as produto, "
-                                      ":CODIGO_BARRA::text as barra, :LOTE_EXTRA::text as extra"),
-                       {QStringLiteral("<<QTD>>x <<PRODUTO>> <<BARRA>> <<EXTRA>>"), {}, {}});
+    insertTemplateLayout(
+        51,
+        QStringLiteral("select :QUANTIDADE_ETIQUETAS::int as qtd, :EMPRESA::text as produto, "
+                       ":CODIGO_BARRA::text as barra, :LOTE_EXTRA::text as extra"),
+        {QStringLiteral("<<QTD>>x <<PRODUTO>> <<BARRA>> <<EXTRA>>"), {}, {}});
     norva::Query adicionais;
     adicionais.setSql(QStringLiteral("select 'LOTE_EXTRA' as parametro, 'L-9' as valor"));
     adicionais.open();
-    TEtiqueta etq = pedido(51, impressora.endereco());
+    TEtiqueta etq = pedido(51, impressora.address());
     etq.qtdEtiquetas = 50;
     etq.codigoProduto = QStringLiteral("1001");
     etq.codigoBarrasEtiquetaInterna = QStringLiteral("7890001");
@@ -267,7 +268,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AnInternalLabelRequestPrintsOnceWithTheQuantity
     // The screen goes on with its query as soon as the generator has started.
     adicionais.close();
     ASSERT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(60s));
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>{"50x 1001 7890001 L-9\r\n"});
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"50x 1001 7890001 L-9\r\n"});
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePrintFails) {
@@ -277,19 +278,19 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
         QString segundaVia;
         QStringList mensagens;
     } casos[] = {
-        {kLayoutCaixa, impressora.endereco(), QStringLiteral("1"), {}},
+        {kLayoutCaixa, impressora.address(), QStringLiteral("1"), {}},
         {kLayoutCaixa,
          QStringLiteral("/nao/existe/zebra"),
          QStringLiteral("0"),
          {QStringLiteral("Problemas ao abrir conexão com a porta /nao/existe/zebra da impressora !")}},
         {404,
-         impressora.endereco(),
+         impressora.address(),
          QStringLiteral("0"),
          {QStringLiteral("Verifique a existência do Layout Informado(404)!")}},
     };
     for (const auto& caso : casos) {
-        operador.mensagens.clear();
-        executa(
+        operador.messages.clear();
+        exec(
             QStringLiteral("update norva_pcp.lote_entrada set segunda_via = 0 where id_lote_entrada = 1001"));
         TEtiqueta etq = pedido(caso.layout, caso.porta);
         etq.seta2ViaImpressa = true;
@@ -298,49 +299,49 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
         etq.idMotivoSegundaVia = 2;
         etq.nomeTerminal = QStringLiteral("BALANCA 3");
         imprime(etq);
-        EXPECT_EQ(operador.textos(), caso.mensagens);
-        EXPECT_EQ(valor(QStringLiteral(
+        EXPECT_EQ(operador.texts(), caso.mensagens);
+        EXPECT_EQ(value(QStringLiteral(
                       "select segunda_via from norva_pcp.lote_entrada where id_lote_entrada = 1001")),
                   caso.segundaVia);
     }
     EXPECT_EQ(
-        valor(QStringLiteral("select count(*) || ' ' || min(estacao) || ' ' || min(id_motivo_segunda_via) "
+        value(QStringLiteral("select count(*) || ' ' || min(estacao) || ' ' || min(id_motivo_segunda_via) "
                              "from norva_pcp.segunda_via where id_lote_entrada = 1001")),
         QStringLiteral("3 BALANCA 3 2"));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, TheSecondaryLayoutPrintsOnlyAfterTheMainOne) {
-    insereLayoutModelo(52, QStringLiteral("select 1 as x"), {QStringLiteral("SECUNDARIA"), {}, {}});
-    insereLayoutModelo(53, QStringLiteral("select 1 as x"), {QString(), {}, {}});
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.endereco());
+    insertTemplateLayout(52, QStringLiteral("select 1 as x"), {QStringLiteral("SECUNDARIA"), {}, {}});
+    insertTemplateLayout(53, QStringLiteral("select 1 as x"), {QString(), {}, {}});
+    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
     etq.idLayoutImpressaoSecundaria = 52;
     imprime(etq);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), (QList<QByteArray>{"C=ISENTO\r\n", "SECUNDARIA\r\n"}));
+    EXPECT_EQ(impressora.receivedJobs(), (QList<QByteArray>{"C=ISENTO\r\n", "SECUNDARIA\r\n"}));
 
     etq.idLayoutImpressao = 53;
     imprime(etq);
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>());
-    ASSERT_EQ(operador.mensagens.size(), 1);
-    EXPECT_EQ(operador.mensagens[0].texto,
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>());
+    ASSERT_EQ(operador.messages.size(), 1);
+    EXPECT_EQ(operador.messages[0].text,
               QStringLiteral(
                   "O campo Código ZPL 203 dpi do Layout Etiqueta (53) está vazio. Por favor verifique."));
-    EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
-    EXPECT_TRUE(operador.mensagens[0].somErro);
+    EXPECT_EQ(operador.messages[0].fontSize, 20);
+    EXPECT_TRUE(operador.messages[0].errorSound);
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, AMissingLayoutEndsTheRun) {
-    TEtiqueta etq = pedido(404, impressora.endereco());
+    TEtiqueta etq = pedido(404, impressora.address());
     etq.qtdEtiquetas = 3;
     imprime(etq);
-    EXPECT_EQ(operador.textos(),
+    EXPECT_EQ(operador.texts(),
               QStringList{QStringLiteral("Verifique a existência do Layout Informado(404)!")});
-    EXPECT_EQ(impressora.trabalhosRecebidos(), QList<QByteArray>());
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>());
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNotWait) {
-    AgendadorCups& cups = AgendadorCups::instancia();
-    insereLayoutRegistro(70, QStringLiteral("select 'spool' as x"),
-                         {{1, 0, {{QStringLiteral("V"), QStringLiteral("X"), {}, {}, 0}}}});
+    CupsScheduler& cups = CupsScheduler::instance();
+    insertRecordLayout(70, QStringLiteral("select 'spool' as x"),
+                       {{1, 0, {{QStringLiteral("V"), QStringLiteral("X"), {}, {}, 0}}}});
     const QString arquivoB = pasta.filePath(QStringLiteral("b.prn"));
     TEtiqueta c = pedido(70, QString());
     c.usaSpoolImpressora = true;
@@ -353,14 +354,14 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
     d.usaSpoolImpressora = true;
     bool dImpressaEnquantoAEsperava = true;
     // A holds the printer lock while its failure message is open: B (port), C (spooler) and D start then.
-    operador.podeFechar = [&] {
+    operador.mayClose = [&] {
         if (!bIniciada) {
             TGeraEtiquetaTesteira::CriarEtq(pedido(kLayoutCaixa, arquivoB), false);
             TGeraEtiquetaTesteira::CriarEtq(c, false);
             TGeraEtiquetaTesteira::CriarEtq(d, false);
             bIniciada = true;
         }
-        if (!cups.impressoraPadrao().trabalhoRecebido(trabalhoC))
+        if (!cups.defaultPrinter().takeArrivedJob(trabalhoC))
             return false;
         // Give D the time to reach its port.
         QThread::msleep(300);
@@ -373,14 +374,14 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
     EXPECT_EQ(trabalhoC, QByteArray("spool\r\n"));
     EXPECT_FALSE(bImpressaEnquantoAEsperava);
     EXPECT_FALSE(dImpressaEnquantoAEsperava);
-    EXPECT_EQ(conteudoArquivo(arquivoB), QByteArray("C=ISENTO\r\n"));
-    EXPECT_EQ(conteudoArquivo(arquivoD), QByteArray("C=ISENTO\r\n"));
+    EXPECT_EQ(fileContents(arquivoB), QByteArray("C=ISENTO\r\n"));
+    EXPECT_EQ(fileContents(arquivoD), QByteArray("C=ISENTO\r\n"));
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, TeardownDoesNotWaitLongerThanItsBoundForAGeneratorInAHandOver) {
     bool esperouDemais = true;
     bool encerrou = true;
-    operador.podeFechar = [&] {
+    operador.mayClose = [&] {
         // The operator has not answered yet: the generator cannot end, and the wait gives up.
         encerrou = TGeraEtiquetaTesteira::EncerraGeradores(200ms);
         esperouDemais = false;
@@ -392,7 +393,7 @@ TEST_F(GeraEtiquetaTesteiraTest, TeardownDoesNotWaitLongerThanItsBoundForAGenera
     EXPECT_FALSE(esperouDemais);
     EXPECT_FALSE(encerrou);
     // Told to stop, it printed nothing more and showed nothing more.
-    EXPECT_EQ(operador.mensagens.size(), 1);
+    EXPECT_EQ(operador.messages.size(), 1);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // Record layouts printed by the label generator: the print file, the ports and the spooler, and the
 // operator's messages when a layout gives nothing or fails.
-#include "AgendadorCups.h"
-#include "EtiquetaFixture.h"
-#include "ImpressoraSimulada.h"
-#include "MensagensExibidas.h"
+#include "CupsScheduler.h"
+#include "LabelFixture.h"
+#include "OperatorAtMessages.h"
+#include "PrinterSimulator.h"
 #include "labels/GeraEtiquetaTesteira.h"
 
 #include <QDir>
@@ -12,28 +12,28 @@
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
-using norva::test::AgendadorCups;
-using norva::test::conteudoArquivo;
-using norva::test::EtiquetaFixture;
-using norva::test::ImpressoraSimulada;
-using norva::test::MensagensExibidas;
+using norva::test::CupsScheduler;
+using norva::test::fileContents;
+using norva::test::LabelFixture;
+using norva::test::OperatorAtMessages;
+using norva::test::PrinterSimulator;
 
 namespace {
 
-class ImpressaoRegistroTest : public EtiquetaFixture {
+class ImpressaoRegistroTest : public LabelFixture {
 protected:
-    static Campo coluna(const QString& nome, const QString& tipo = QStringLiteral("V")) {
+    static Field coluna(const QString& nome, const QString& tipo = QStringLiteral("V")) {
         return {tipo, nome, {}, {}, 0};
     }
-    static Campo constante(const QString& texto) { return {QStringLiteral("C"), texto, {}, {}, 0}; }
+    static Field constante(const QString& texto) { return {QStringLiteral("C"), texto, {}, {}, 0}; }
 
     // Layout 80: records X1 ("A", "B") and X2 ("C").
     void SetUp() override {
-        EtiquetaFixture::SetUp();
-        operador.instala();
-        insereLayoutRegistro(80, QStringLiteral("select 'A' as a, 'B' as b, 'C' as c"),
-                             {{1, 0, {coluna(QStringLiteral("A")), coluna(QStringLiteral("b"))}},
-                              {2, 0, {coluna(QStringLiteral("C"))}}});
+        LabelFixture::SetUp();
+        operador.install();
+        insertRecordLayout(80, QStringLiteral("select 'A' as a, 'B' as b, 'C' as c"),
+                           {{1, 0, {coluna(QStringLiteral("A")), coluna(QStringLiteral("b"))}},
+                            {2, 0, {coluna(QStringLiteral("C"))}}});
     }
 
     TEtiqueta pedido(double idLayout, const QString& porta) const {
@@ -56,31 +56,31 @@ protected:
         return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/NORVA");
     }
 
-    MensagensExibidas operador;
+    OperatorAtMessages operador;
     QTemporaryDir pasta;
 };
 
 TEST_F(ImpressaoRegistroTest, ThePrintFileReachesEachKindOfPort) {
-    AgendadorCups& cups = AgendadorCups::instancia();
-    ImpressoraSimulada rede;
+    CupsScheduler& cups = CupsScheduler::instance();
+    PrinterSimulator rede;
     const QString arquivo = pasta.filePath(QStringLiteral("porta.prn"));
     const struct {
         QString porta;
-        ImpressoraSimulada* impressora;
+        PrinterSimulator* impressora;
         QByteArray bytes;
     } casos[] = {
         {arquivo, nullptr, "ABC\r\n"},
-        {rede.endereco(), &rede, "ABC\r\n"},
-        {QStringLiteral("PRN"), &cups.impressoraPadrao(), "ABC\r\n"},
-        {QStringLiteral("TSPRN"), &cups.impressoraPadrao(), "ABC\r\n"},
-        {QStringLiteral("generic"), &cups.impressoraGeneric(), "ABC"},
+        {rede.address(), &rede, "ABC\r\n"},
+        {QStringLiteral("PRN"), &cups.defaultPrinter(), "ABC\r\n"},
+        {QStringLiteral("TSPRN"), &cups.defaultPrinter(), "ABC\r\n"},
+        {QStringLiteral("generic"), &cups.genericPrinter(), "ABC"},
     };
     for (const auto& caso : casos) {
         imprime(pedido(80, caso.porta));
-        EXPECT_EQ(caso.impressora ? caso.impressora->proximoTrabalho() : conteudoArquivo(arquivo), caso.bytes)
+        EXPECT_EQ(caso.impressora ? caso.impressora->nextJob() : fileContents(arquivo), caso.bytes)
             << caso.porta.toStdString();
     }
-    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.messages.isEmpty());
     // The print file does not stay behind.
     EXPECT_EQ(QDir(pastaPrivada()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList());
 }
@@ -98,35 +98,35 @@ TEST_F(ImpressaoRegistroTest, PrintFilesAreTheUsersOwnAndNeverFollowAPlantedLink
     etq.numeroCaixa = QStringLiteral("RT9999");
     imprime(etq);
     QFile::remove(link);
-    EXPECT_EQ(conteudoArquivo(porta), QByteArray("ABC\r\n"));
+    EXPECT_EQ(fileContents(porta), QByteArray("ABC\r\n"));
     EXPECT_FALSE(QFile::exists(alvo));
     EXPECT_EQ(QFile::permissions(pastaPrivada()) & 0x0077, QFileDevice::Permissions());
 }
 
 TEST_F(ImpressaoRegistroTest, TheSpoolerGetsThePrintFileLineByLine) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     TEtiqueta etq = pedido(80, QString());
     etq.usaSpoolImpressora = true;
     imprime(etq);
-    EXPECT_EQ(cups.impressoraPadrao().proximoTrabalho(), QByteArray("AB\r\nC\r\n"));
+    EXPECT_EQ(cups.defaultPrinter().nextJob(), QByteArray("AB\r\nC\r\n"));
 }
 
 TEST_F(ImpressaoRegistroTest, PrintFilesAreInTheWorkstationsCodePageAndUnicodePrintsInUtf8) {
-    insereLayoutRegistro(81, QStringLiteral("select '4100E700E3006F00' as nome"),
-                         {{1, 0, {constante(QStringLiteral("Peças €"))}}});
-    insereLayoutRegistro(82, QStringLiteral("select '4100E700E3006F00' as nome"),
-                         {{1, 0, {constante(QStringLiteral("X"))}},
-                          {2, 0, {coluna(QStringLiteral("NOME"), QStringLiteral("U"))}}});
-    ImpressoraSimulada rede;
-    imprime(pedido(81, rede.endereco()));
-    EXPECT_EQ(rede.proximoTrabalho(), QByteArray("Pe\xE7"
-                                                 "as \x80\r\n"));
-    imprime(pedido(82, rede.endereco()));
-    EXPECT_EQ(rede.proximoTrabalho(), QByteArray("XA\xC3\xA7\xC3\xA3o\r\n"));
+    insertRecordLayout(81, QStringLiteral("select '4100E700E3006F00' as nome"),
+                       {{1, 0, {constante(QStringLiteral("Peças €"))}}});
+    insertRecordLayout(82, QStringLiteral("select '4100E700E3006F00' as nome"),
+                       {{1, 0, {constante(QStringLiteral("X"))}},
+                        {2, 0, {coluna(QStringLiteral("NOME"), QStringLiteral("U"))}}});
+    PrinterSimulator rede;
+    imprime(pedido(81, rede.address()));
+    EXPECT_EQ(rede.nextJob(), QByteArray("Pe\xE7"
+                                         "as \x80\r\n"));
+    imprime(pedido(82, rede.address()));
+    EXPECT_EQ(rede.nextJob(), QByteArray("XA\xC3\xA7\xC3\xA3o\r\n"));
 }
 
 TEST_F(ImpressaoRegistroTest, RecordParametersBindTheValidityDateWithoutItsTime) {
-    insereLayoutRegistro(
+    insertRecordLayout(
         83,
         QStringLiteral("select to_char(:DATA_VALIDADE::timestamp, 'DD/MM/YYYY HH24:MI') as v, "
                        ":PESO::numeric as peso"),
@@ -140,32 +140,32 @@ TEST_F(ImpressaoRegistroTest, RecordParametersBindTheValidityDateWithoutItsTime)
     etq.dataValidade = QDateTime(QDate(2024, 3, 5), QTime(15, 30));
     etq.pesoLiquido = 12.5;
     imprime(etq);
-    EXPECT_EQ(conteudoArquivo(arquivo), QByteArray("05/03/2024 00:00 12,500\r\n"));
+    EXPECT_EQ(fileContents(arquivo), QByteArray("05/03/2024 00:00 12,500\r\n"));
 }
 
 TEST_F(ImpressaoRegistroTest, ALayoutWithoutDataIsNotPrintedAndListsItsParameters) {
-    insereLayoutRegistro(84,
-                         QStringLiteral("select 'A' as a where :ID_LOTE_ENTRADA = 5 and :numero_caixa = 'z'"),
-                         {{1, 0, {coluna(QStringLiteral("A"))}}});
+    insertRecordLayout(84,
+                       QStringLiteral("select 'A' as a where :ID_LOTE_ENTRADA = 5 and :numero_caixa = 'z'"),
+                       {{1, 0, {coluna(QStringLiteral("A"))}}});
     const QString arquivo = pasta.filePath(QStringLiteral("porta.prn"));
     TEtiqueta etq = pedido(84, arquivo);
     etq.idLoteEntrada = 6;
     imprime(etq);
-    ASSERT_EQ(operador.mensagens.size(), 1);
-    EXPECT_EQ(operador.mensagens[0].texto,
+    ASSERT_EQ(operador.messages.size(), 1);
+    EXPECT_EQ(operador.messages[0].text,
               QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (84) ! Parametros: "
                              "ID_LOTE_ENTRADA = 6\rnumero_caixa = RT0001\rTotal parametros: 2"));
-    EXPECT_EQ(operador.mensagens[0].tamanhoFonte, 20);
+    EXPECT_EQ(operador.messages[0].fontSize, 20);
     EXPECT_FALSE(QFile::exists(arquivo));
 }
 
 TEST_F(ImpressaoRegistroTest, FailuresShowTheirMessages) {
-    insereLayoutRegistro(85, QStringLiteral("select 1 as a"), {{1, 0, {coluna(QStringLiteral("A"))}}}, 0);
-    insereLayoutRegistro(86, QStringLiteral("select 1 as a"), {{1, 0, {coluna(QStringLiteral("NADA"))}}});
+    insertRecordLayout(85, QStringLiteral("select 1 as a"), {{1, 0, {coluna(QStringLiteral("A"))}}}, 0);
+    insertRecordLayout(86, QStringLiteral("select 1 as a"), {{1, 0, {coluna(QStringLiteral("NADA"))}}});
     const struct {
         double layout;
         QString porta;
-        QList<MensagensExibidas::Mensagem> mensagens;
+        QList<OperatorAtMessages::Message> mensagens;
     } casos[] = {
         {85,
          pasta.filePath(QStringLiteral("p")),
@@ -185,13 +185,13 @@ TEST_F(ImpressaoRegistroTest, FailuresShowTheirMessages) {
          {{QStringLiteral("Problemas ao abrir a porta /nao/existe/p da impressora !"), 9, true}}},
     };
     for (const auto& caso : casos) {
-        operador.mensagens.clear();
+        operador.messages.clear();
         imprime(pedido(caso.layout, caso.porta));
-        ASSERT_EQ(operador.mensagens.size(), caso.mensagens.size()) << caso.layout;
+        ASSERT_EQ(operador.messages.size(), caso.mensagens.size()) << caso.layout;
         for (qsizetype i = 0; i < caso.mensagens.size(); ++i) {
-            EXPECT_EQ(operador.mensagens[i].texto, caso.mensagens[i].texto);
-            EXPECT_EQ(operador.mensagens[i].tamanhoFonte, caso.mensagens[i].tamanhoFonte);
-            EXPECT_EQ(operador.mensagens[i].somErro, caso.mensagens[i].somErro);
+            EXPECT_EQ(operador.messages[i].text, caso.mensagens[i].text);
+            EXPECT_EQ(operador.messages[i].fontSize, caso.mensagens[i].fontSize);
+            EXPECT_EQ(operador.messages[i].errorSound, caso.mensagens[i].errorSound);
         }
     }
 }

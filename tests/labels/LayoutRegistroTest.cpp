@@ -1,12 +1,12 @@
 // Record layouts: the select list generated from the fields and the lines it gives.
 #include "labels/LayoutRegistro.h"
 
-#include "EtiquetaFixture.h"
+#include "LabelFixture.h"
 #include "platform/database/Query.h"
 
 #include <optional>
 
-using norva::test::EtiquetaFixture;
+using norva::test::LabelFixture;
 
 namespace {
 
@@ -19,10 +19,10 @@ TCampoLayout CampoLayout(int ordemRegistro, bool fixo, const QString& tipo, cons
     return {ordemRegistro, fixo, tipo, conteudo, formato, tamanho, eliminaEspacoVazio};
 }
 
-class LayoutRegistroTest : public EtiquetaFixture {
+class LayoutRegistroTest : public LabelFixture {
 protected:
     void SetUp() override {
-        EtiquetaFixture::SetUp();
+        LabelFixture::SetUp();
         dados.emplace();
         dados->setSql(kDados);
         dados->open();

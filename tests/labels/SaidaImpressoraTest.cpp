@@ -1,10 +1,10 @@
 // Printer output: the bytes that reach a port, a network printer and the spooler's queues.
 #include "labels/SaidaImpressora.h"
 
-#include "AgendadorCups.h"
-#include "ImpressoraSimulada.h"
-#include "PastaAtual.h"
+#include "CupsScheduler.h"
+#include "PrinterSimulator.h"
 #include "QtPrinters.h"
+#include "ScopedCurrentFolder.h"
 #include "labels/PortaImpressora.h"
 
 #include <QDir>
@@ -16,10 +16,10 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
-using norva::test::AgendadorCups;
-using norva::test::conteudoArquivo;
-using norva::test::ImpressoraSimulada;
-using norva::test::PastaAtual;
+using norva::test::CupsScheduler;
+using norva::test::fileContents;
+using norva::test::PrinterSimulator;
+using norva::test::ScopedCurrentFolder;
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(EnviaImpressoraTest, WritesUtf8AndOneLineEndToAFileReplacingWhatItHeld) {
     const QString porta = pasta.filePath(QStringLiteral("zebra.prn"));
     EnviaImpressora(QStringLiteral("rótulo anterior que era bem mais comprido"), porta);
     EnviaImpressora(kRotulo, porta);
-    EXPECT_EQ(conteudoArquivo(porta), kBytesRotulo);
+    EXPECT_EQ(fileContents(porta), kBytesRotulo);
 }
 
 TEST(EnviaImpressoraTest, ABlankTextSendsNothing) {
@@ -52,14 +52,14 @@ TEST(EnviaImpressoraTest, ABlankTextSendsNothing) {
 }
 
 TEST(EnviaImpressoraTest, SendsToANetworkLabelPrinter) {
-    ImpressoraSimulada impressora;
-    EnviaImpressora(kRotulo, impressora.endereco());
-    EXPECT_EQ(impressora.proximoTrabalho(), kBytesRotulo);
+    PrinterSimulator impressora;
+    EnviaImpressora(kRotulo, impressora.address());
+    EXPECT_EQ(impressora.nextJob(), kBytesRotulo);
 }
 
 TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
-    AgendadorCups& cups = AgendadorCups::instancia();
-    PastaAtual atual;
+    CupsScheduler& cups = CupsScheduler::instance();
+    ScopedCurrentFolder atual;
     QTemporaryDir pasta;
     const QString lpt1 = pasta.filePath(QStringLiteral("lpt1"));
     const QString configuracao = pasta.filePath(QStringLiteral("norva.ini"));
@@ -71,37 +71,37 @@ TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
     qputenv("NORVA_SETTINGS", configuracao.toUtf8());
     const struct {
         QString porta;
-        ImpressoraSimulada* impressora;
+        PrinterSimulator* impressora;
         QString arquivo;
         QString erro;
     } casos[] = {
-        {QStringLiteral("PRN"), &cups.impressoraPadrao(), {}, {}},
-        {QStringLiteral("prn"), &cups.impressoraPadrao(), {}, {}},
+        {QStringLiteral("PRN"), &cups.defaultPrinter(), {}, {}},
+        {QStringLiteral("prn"), &cups.defaultPrinter(), {}, {}},
         {QStringLiteral("LPT1"), nullptr, lpt1, {}},
-        {QStringLiteral("com2"), &cups.impressoraGeneric(), {}, {}},
+        {QStringLiteral("com2"), &cups.genericPrinter(), {}, {}},
         {QStringLiteral("LPT3"), nullptr, {}, QStringLiteral("Porta LPT3 não configurada nesta estação!")},
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(MensagemDe([&] { EnviaImpressora(kRotulo, caso.porta); }), caso.erro)
             << caso.porta.toStdString();
         if (caso.impressora) {
-            EXPECT_EQ(caso.impressora->proximoTrabalho(), kBytesRotulo);
+            EXPECT_EQ(caso.impressora->nextJob(), kBytesRotulo);
         }
         if (!caso.arquivo.isEmpty()) {
-            EXPECT_EQ(conteudoArquivo(caso.arquivo), kBytesRotulo);
+            EXPECT_EQ(fileContents(caso.arquivo), kBytesRotulo);
         }
         // Never a file of that name in the working folder.
-        EXPECT_FALSE(QFile::exists(atual.arquivo(caso.porta))) << caso.porta.toStdString();
+        EXPECT_FALSE(QFile::exists(atual.filePath(caso.porta))) << caso.porta.toStdString();
     }
     qunsetenv("NORVA_SETTINGS");
 }
 
 TEST(EnviaImpressoraTest, AJobTheSpoolerRefusesOrCannotPlaceIsAFailure) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     const QString falha = QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !");
-    cups.aceitaTrabalhos(QStringLiteral("Zebra_GENERIC_Expedicao"), false);
+    cups.acceptJobs(QStringLiteral("Zebra_GENERIC_Expedicao"), false);
     EXPECT_EQ(MensagemDe([] { EnviaImpressora(kRotulo, QStringLiteral("GENERIC")); }), falha);
-    cups.aceitaTrabalhos(QStringLiteral("Zebra_GENERIC_Expedicao"), true);
+    cups.acceptJobs(QStringLiteral("Zebra_GENERIC_Expedicao"), true);
 
     // No spooler at all: no destination of that name and no default one.
     const QByteArray agendador = qgetenv("CUPS_SERVER");
@@ -113,8 +113,8 @@ TEST(EnviaImpressoraTest, AJobTheSpoolerRefusesOrCannotPlaceIsAFailure) {
 }
 
 TEST(EnviaImpressoraTest, EveryFailureGivesTheConnectionMessage) {
-    ImpressoraSimulada impressora;
-    const QString fechada = QStringLiteral("127.0.0.1:") + QString::number(impressora.porta() == 1 ? 2 : 1);
+    PrinterSimulator impressora;
+    const QString fechada = QStringLiteral("127.0.0.1:") + QString::number(impressora.port() == 1 ? 2 : 1);
     const struct { QString porta; } casos[] = {{QStringLiteral("/nao/existe/zebra.prn")}, {fechada}};
     for (const auto& caso : casos)
         EXPECT_EQ(MensagemDe([&] { EnviaImpressora(kRotulo, caso.porta); }),
@@ -123,20 +123,20 @@ TEST(EnviaImpressoraTest, EveryFailureGivesTheConnectionMessage) {
 }
 
 TEST(EnviaImpressoraTest, GenericInAnyCaseIsARawJobOnThePrinterNamedGeneric) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     EnviaImpressora(kRotulo, QStringLiteral("generic"));
     // The RAW job carries the text alone, without the line end of a port.
-    EXPECT_EQ(cups.impressoraGeneric().proximoTrabalho(), kBytesRotulo.chopped(2));
+    EXPECT_EQ(cups.genericPrinter().nextJob(), kBytesRotulo.chopped(2));
 }
 
 TEST(EnviaImpressoraTest, TsprnIsTheDefaultDestination) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     EnviaImpressora(kRotulo, QStringLiteral("TSPRN"));
-    EXPECT_EQ(cups.impressoraPadrao().proximoTrabalho(), kBytesRotulo);
+    EXPECT_EQ(cups.defaultPrinter().nextJob(), kBytesRotulo);
 }
 
 TEST(EnviaImpressoraTest, ASpoolerThatDoesNotAnswerIsAFailureNotAWaitWithoutEnd) {
-    AgendadorCups::instancia();
+    CupsScheduler::instance();
     QTemporaryDir pasta;
     QLocalServer mudo; // takes the connection and never answers
     ASSERT_TRUE(mudo.listen(pasta.filePath(QStringLiteral("cups.sock"))));
@@ -155,9 +155,9 @@ TEST(EnviaImpressoraTest, ASpoolerThatDoesNotAnswerIsAFailureNotAWaitWithoutEnd)
 }
 
 TEST(ImprimeSpoolerRawTest, WithoutAMatchingNameUsesTheDefaultDestination) {
-    AgendadorCups& cups = AgendadorCups::instancia();
+    CupsScheduler& cups = CupsScheduler::instance();
     ImprimeSpoolerRaw(QStringLiteral("Inexistente"), QStringLiteral("^XA^XZ"));
-    EXPECT_EQ(cups.impressoraPadrao().proximoTrabalho(), QByteArray("^XA^XZ"));
+    EXPECT_EQ(cups.defaultPrinter().nextJob(), QByteArray("^XA^XZ"));
 }
 
 TEST(TextoAnsiTest, UsesWindows1252AndAQuestionMarkForWhatItLacks) {

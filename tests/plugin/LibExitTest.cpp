@@ -1,6 +1,6 @@
 // LibExit and a label generator still printing: the library waits for it, whatever its port does.
-#include "EtiquetaFixture.h"
-#include "MensagensExibidas.h"
+#include "LabelFixture.h"
+#include "OperatorAtMessages.h"
 #include "labels/GeraEtiquetaTesteira.h"
 #include "plugin/Library.h"
 
@@ -11,21 +11,21 @@
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
-using norva::test::EtiquetaFixture;
-using norva::test::MensagensExibidas;
+using norva::test::LabelFixture;
+using norva::test::OperatorAtMessages;
 
 namespace {
 
 // Template layout 50 prints the box number it is given.
 constexpr double kLayoutCaixa = 50;
 
-class LibExitTest : public EtiquetaFixture {
+class LibExitTest : public LabelFixture {
 protected:
     void SetUp() override {
-        EtiquetaFixture::SetUp();
-        operador.instala();
-        insereLayoutModelo(kLayoutCaixa, QStringLiteral("select :NUMERO_CAIXA::text as caixa"),
-                           {QStringLiteral("C=<<CAIXA>>"), {}, {}});
+        LabelFixture::SetUp();
+        operador.install();
+        insertTemplateLayout(kLayoutCaixa, QStringLiteral("select :NUMERO_CAIXA::text as caixa"),
+                             {QStringLiteral("C=<<CAIXA>>"), {}, {}});
     }
 
     static TEtiqueta pedido(double idLayout, const QString& porta) {
@@ -39,7 +39,7 @@ protected:
         return etq;
     }
 
-    MensagensExibidas operador;
+    OperatorAtMessages operador;
     QTemporaryDir pasta;
 };
 
@@ -68,7 +68,7 @@ TEST_F(LibExitTest, WaitsForAGeneratorOnAPortNobodyReadsAndItEndsWithAMessage) {
     EXPECT_EQ(mensagensRegistradas::textos,
               QStringList{QStringLiteral("Problemas ao abrir conexão com a porta ") + fila +
                           QStringLiteral(" da impressora !")});
-    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.messages.isEmpty());
 }
 
 } // namespace

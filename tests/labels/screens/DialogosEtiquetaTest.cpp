@@ -1,7 +1,7 @@
 // The printer port choice and the operator message of the label stations.
-#include "ImpressoraSimulada.h"
-#include "PastaAtual.h"
+#include "PrinterSimulator.h"
 #include "QtPrinters.h"
+#include "ScopedCurrentFolder.h"
 #include "SilentWav.h"
 #include "labels/ArquivoPortaImpressao.h"
 #include "labels/screens/TF_ImpressaoEtiquetasMensagem.h"
@@ -18,8 +18,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-using norva::test::conteudoArquivo;
-using norva::test::PastaAtual;
+using norva::test::fileContents;
+using norva::test::ScopedCurrentFolder;
 
 namespace {
 
@@ -31,10 +31,10 @@ void escreve(const QString& caminho, const QByteArray& bytes) {
 
 class PortaImpressaoTest : public ::testing::Test {
 protected:
-    PastaAtual pasta;
+    ScopedCurrentFolder pasta;
     norva::ScopedScriptedDialogs dialogos;
     TF_PortaImpressao F_PortaImpressao;
-    QString porta = pasta.arquivo(QStringLiteral("PORT.INI"));
+    QString porta = pasta.filePath(QStringLiteral("PORT.INI"));
 };
 
 TEST_F(PortaImpressaoTest, ShowsTheStoredPortWithoutTheBlanksAroundIt) {
@@ -50,7 +50,7 @@ TEST_F(PortaImpressaoTest, StoresAnyTypedNameAsTypedWithoutALineEnd) {
     F_PortaImpressao.show();
     F_PortaImpressao.ComboBox1->setEditText(QStringLiteral("\\\\SERVIDOR\\ZEBRA"));
     F_PortaImpressao.b_OK->click();
-    EXPECT_EQ(conteudoArquivo(porta), QByteArray("[PORTA] \\\\SERVIDOR\\ZEBRA"));
+    EXPECT_EQ(fileContents(porta), QByteArray("[PORTA] \\\\SERVIDOR\\ZEBRA"));
     EXPECT_FALSE(F_PortaImpressao.isVisible());
     EXPECT_EQ(ArquivoPortaImpressao::le(), QStringLiteral("\\\\SERVIDOR\\ZEBRA"));
     EXPECT_TRUE(dialogos.texts().isEmpty());
@@ -63,7 +63,7 @@ TEST_F(PortaImpressaoTest, AnEmptyChoiceIsRefusedAndLeavesTheFileAlone) {
     F_PortaImpressao.b_OK->click();
     EXPECT_EQ(dialogos.texts(), QStringList{QStringLiteral("A porta de impressão não foi selecionada!")});
     EXPECT_EQ(dialogos.shown.value(0).icon, norva::Dialogs::Icon::Error);
-    EXPECT_EQ(conteudoArquivo(porta), QByteArray("[PORTA] GENERIC"));
+    EXPECT_EQ(fileContents(porta), QByteArray("[PORTA] GENERIC"));
     EXPECT_TRUE(F_PortaImpressao.isVisible());
 }
 
@@ -108,8 +108,8 @@ TEST_F(ImpressaoEtiquetasMensagemTest, EachAnswerHasItsResult) {
 }
 
 TEST_F(ImpressaoEtiquetasMensagemTest, ShowingItSoundsTheErrorFileOrBeepsWithoutIt) {
-    PastaAtual pasta;
-    const QString wav = pasta.arquivo(QStringLiteral("Erro.wav"));
+    ScopedCurrentFolder pasta;
+    const QString wav = pasta.filePath(QStringLiteral("Erro.wav"));
     escreve(wav, norva::test::silentWav());
     const struct {
         QString arquivo;

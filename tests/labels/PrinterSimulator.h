@@ -10,34 +10,34 @@ namespace norva::test {
 
 // The label printer simulator as a child process on a free loopback port, keeping its jobs in a
 // folder of its own.
-class ImpressoraSimulada {
+class PrinterSimulator {
 public:
-    ImpressoraSimulada();
-    ~ImpressoraSimulada();
-    ImpressoraSimulada(const ImpressoraSimulada&) = delete;
-    ImpressoraSimulada& operator=(const ImpressoraSimulada&) = delete;
+    PrinterSimulator();
+    ~PrinterSimulator();
+    PrinterSimulator(const PrinterSimulator&) = delete;
+    PrinterSimulator& operator=(const PrinterSimulator&) = delete;
 
-    quint16 porta() const { return m_porta; }
+    quint16 port() const { return m_port; }
     // The printer port name that reaches it: "127.0.0.1:PORT".
-    QString endereco() const;
+    QString address() const;
 
     // The bytes of the next job; waits for it (blocking: only while no generator needs this thread).
-    QByteArray proximoTrabalho();
+    QByteArray nextJob();
     // The bytes of the next job when it has already arrived; without waiting.
-    bool trabalhoRecebido(QByteArray& bytes);
+    bool takeArrivedJob(QByteArray& bytes);
     // Every job whose connection closed before this call, in order. A marker job sent now closes
     // the list, so jobs the simulator is still writing out are not missed.
-    QList<QByteArray> trabalhosRecebidos();
+    QList<QByteArray> receivedJobs();
 
 private:
-    QByteArray leTrabalho(const QByteArray& linha);
+    QByteArray readJob(const QByteArray& line);
 
-    QTemporaryDir m_pasta;
-    QProcess m_processo;
-    quint16 m_porta = 0;
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    quint16 m_port = 0;
 };
 
 // Reads a whole file; empty when it does not exist.
-QByteArray conteudoArquivo(const QString& caminho);
+QByteArray fileContents(const QString& path);
 
 } // namespace norva::test
