@@ -36,17 +36,6 @@ protected:
         insertTemplateLayout(kLayoutCaixa, kSqlCaixa, {QStringLiteral("C=<<CAIXA>>"), {}, {}});
     }
 
-    TEtiqueta pedido(double idLayout, const QString& porta) const {
-        TEtiqueta etq;
-        etq.imprimeTesteira = true;
-        etq.qtdEtiquetas = 1;
-        etq.idLayoutImpressao = idLayout;
-        etq.portaImpressora = porta;
-        etq.numeroCaixa = QStringLiteral("ISENTO");
-        etq.codigoEmpresa = 1;
-        return etq;
-    }
-
     // Starts a generator and waits until every generator has ended.
     void imprime(const TEtiqueta& etq, bool interna = false) {
         TGeraEtiquetaTesteira::CriarEtq(etq, interna);
@@ -95,7 +84,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AQuantityOfZeroPrintsOneLabelAndReportsProgress
     for (const auto& caso : casos) {
         TelaGravada tela;
         tela.temConfirmacao = caso.temConfirmacao;
-        TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
+        TEtiqueta etq = singleLabelRequest(kLayoutCaixa, impressora.address());
         etq.qtdEtiquetas = 0;
         etq.Tela = &tela;
         imprime(etq);
@@ -116,7 +105,7 @@ TEST_F(GeraEtiquetaTesteiraTest, MessagesGoToTheRequestsScreenAndStopWhenItIsGon
         void Mensagem(const QString& texto, int, bool) override { mensagens.append(texto); }
     };
     TelaComMensagens tela;
-    TEtiqueta etq = pedido(404, impressora.address());
+    TEtiqueta etq = singleLabelRequest(404, impressora.address());
     etq.Tela = &tela;
     imprime(etq);
     EXPECT_EQ(tela.mensagens,
@@ -150,10 +139,10 @@ TEST_F(GeraEtiquetaTesteiraTest, UnsetDatesAndEmptyTextsBindAsNullInEveryLayoutK
                          {{QStringLiteral("V"), QStringLiteral("DATAS"), {}, {}, 0},
                           {QStringLiteral("C"), QStringLiteral("|"), {}, {}, 0},
                           {QStringLiteral("V"), QStringLiteral("PRODUTO"), {}, {}, 0}}}});
-    TEtiqueta modelo = pedido(54, impressora.address());
+    TEtiqueta modelo = singleLabelRequest(54, impressora.address());
     imprime(modelo);
     EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"---|sem produto|0|-\r\n"});
-    imprime(pedido(55, impressora.address()));
+    imprime(singleLabelRequest(55, impressora.address()));
     EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"---|sem produto\r\n"});
     EXPECT_EQ(operador.texts(), QStringList());
 }
@@ -173,7 +162,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
     tela.Q_SaldoProducao = &saldo;
     // A new row appears before B; the balance stays on B, the traceability sees the new row.
     exec(QStringLiteral("insert into saldo_tela values ('Z', 0)"));
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
+    TEtiqueta etq = singleLabelRequest(kLayoutCaixa, impressora.address());
     etq.Tela = &tela;
     imprime(etq);
     EXPECT_EQ(rastreabilidade.asString(QStringLiteral("n")), QStringLiteral("4"));
@@ -196,7 +185,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AfterEachLabelTheScreensQueriesAreReopened) {
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, IsentoInAnyCaseKeepsEveryLabelWithoutABoxNumber) {
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
+    TEtiqueta etq = singleLabelRequest(kLayoutCaixa, impressora.address());
     etq.numeroCaixa = QStringLiteral("isento");
     etq.qtdEtiquetas = 3;
     imprime(etq);
@@ -205,7 +194,7 @@ TEST_F(GeraEtiquetaTesteiraTest, IsentoInAnyCaseKeepsEveryLabelWithoutABoxNumber
 
 TEST_F(GeraEtiquetaTesteiraTest, TheGivenBoxNumberIsTheFirstLabelsAndTheNextOnesAreGenerated) {
     db->exec(QStringLiteral("select setval('norva_pcp.sq_numero_caixa', 1233)"));
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
+    TEtiqueta etq = singleLabelRequest(kLayoutCaixa, impressora.address());
     etq.numeroCaixa = QStringLiteral("00010001");
     etq.qtdEtiquetas = 2;
     etq.idLinhaProducao = novaLinhaProducao(7);
@@ -239,7 +228,7 @@ TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode
                                 "formato_numero_caixa, imprime_empresa) values (1, :formato, :imprime)"),
                  {{QStringLiteral("formato"), caso.formato},
                   {QStringLiteral("imprime"), caso.imprimeEmpresa}});
-        TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
+        TEtiqueta etq = singleLabelRequest(kLayoutCaixa, impressora.address());
         etq.numeroCaixa.clear();
         etq.idLinhaProducao = novaLinhaProducao(caso.codigoFabrica);
         imprime(etq);
@@ -259,7 +248,7 @@ TEST_F(GeraEtiquetaTesteiraTest, AnInternalLabelRequestPrintsOnceWithTheQuantity
     norva::Query adicionais;
     adicionais.setSql(QStringLiteral("select 'LOTE_EXTRA' as parametro, 'L-9' as valor"));
     adicionais.open();
-    TEtiqueta etq = pedido(51, impressora.address());
+    TEtiqueta etq = singleLabelRequest(51, impressora.address());
     etq.qtdEtiquetas = 50;
     etq.codigoProduto = QStringLiteral("1001");
     etq.codigoBarrasEtiquetaInterna = QStringLiteral("7890001");
@@ -292,7 +281,7 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
         operador.messages.clear();
         exec(
             QStringLiteral("update norva_pcp.lote_entrada set segunda_via = 0 where id_lote_entrada = 1001"));
-        TEtiqueta etq = pedido(caso.layout, caso.porta);
+        TEtiqueta etq = singleLabelRequest(caso.layout, caso.porta);
         etq.seta2ViaImpressa = true;
         etq.numeroCaixa = QStringLiteral("00010001");
         etq.idLoteEntrada = 1001;
@@ -313,7 +302,7 @@ TEST_F(GeraEtiquetaTesteiraTest, ASecondCopyIsMarkedAndTheMarkIsUndoneWhenThePri
 TEST_F(GeraEtiquetaTesteiraTest, TheSecondaryLayoutPrintsOnlyAfterTheMainOne) {
     insertTemplateLayout(52, QStringLiteral("select 1 as x"), {QStringLiteral("SECUNDARIA"), {}, {}});
     insertTemplateLayout(53, QStringLiteral("select 1 as x"), {QString(), {}, {}});
-    TEtiqueta etq = pedido(kLayoutCaixa, impressora.address());
+    TEtiqueta etq = singleLabelRequest(kLayoutCaixa, impressora.address());
     etq.idLayoutImpressaoSecundaria = 52;
     imprime(etq);
     EXPECT_EQ(impressora.receivedJobs(), (QList<QByteArray>{"C=ISENTO\r\n", "SECUNDARIA\r\n"}));
@@ -330,7 +319,7 @@ TEST_F(GeraEtiquetaTesteiraTest, TheSecondaryLayoutPrintsOnlyAfterTheMainOne) {
 }
 
 TEST_F(GeraEtiquetaTesteiraTest, AMissingLayoutEndsTheRun) {
-    TEtiqueta etq = pedido(404, impressora.address());
+    TEtiqueta etq = singleLabelRequest(404, impressora.address());
     etq.qtdEtiquetas = 3;
     imprime(etq);
     EXPECT_EQ(operador.texts(),
@@ -343,20 +332,20 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
     insertRecordLayout(70, QStringLiteral("select 'spool' as x"),
                        {{1, 0, {{QStringLiteral("V"), QStringLiteral("X"), {}, {}, 0}}}});
     const QString arquivoB = pasta.filePath(QStringLiteral("b.prn"));
-    TEtiqueta c = pedido(70, QString());
+    TEtiqueta c = singleLabelRequest(70, QString());
     c.usaSpoolImpressora = true;
     QByteArray trabalhoC;
     bool bIniciada = false;
     bool bImpressaEnquantoAEsperava = true;
     // D uses the spooler for its print files, but its template label goes to a port all the same.
     const QString arquivoD = pasta.filePath(QStringLiteral("d.prn"));
-    TEtiqueta d = pedido(kLayoutCaixa, arquivoD);
+    TEtiqueta d = singleLabelRequest(kLayoutCaixa, arquivoD);
     d.usaSpoolImpressora = true;
     bool dImpressaEnquantoAEsperava = true;
     // A holds the printer lock while its failure message is open: B (port), C (spooler) and D start then.
     operador.mayClose = [&] {
         if (!bIniciada) {
-            TGeraEtiquetaTesteira::CriarEtq(pedido(kLayoutCaixa, arquivoB), false);
+            TGeraEtiquetaTesteira::CriarEtq(singleLabelRequest(kLayoutCaixa, arquivoB), false);
             TGeraEtiquetaTesteira::CriarEtq(c, false);
             TGeraEtiquetaTesteira::CriarEtq(d, false);
             bIniciada = true;
@@ -369,7 +358,7 @@ TEST_F(GeraEtiquetaTesteiraTest, PortRequestsTakeTurnsWhileASpoolerRequestDoesNo
         dImpressaEnquantoAEsperava = QFile::exists(arquivoD);
         return true;
     };
-    imprime(pedido(kLayoutCaixa, QStringLiteral("/nao/existe/a")));
+    imprime(singleLabelRequest(kLayoutCaixa, QStringLiteral("/nao/existe/a")));
 
     EXPECT_EQ(trabalhoC, QByteArray("spool\r\n"));
     EXPECT_FALSE(bImpressaEnquantoAEsperava);
@@ -387,7 +376,7 @@ TEST_F(GeraEtiquetaTesteiraTest, TeardownDoesNotWaitLongerThanItsBoundForAGenera
         esperouDemais = false;
         return true;
     };
-    TEtiqueta etq = pedido(kLayoutCaixa, QStringLiteral("/nao/existe/a"));
+    TEtiqueta etq = singleLabelRequest(kLayoutCaixa, QStringLiteral("/nao/existe/a"));
     etq.qtdEtiquetas = 1000;
     imprime(etq);
     EXPECT_FALSE(esperouDemais);

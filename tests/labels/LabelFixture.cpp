@@ -76,4 +76,15 @@ void LabelFixture::setResolution(const QString& resolution) {
          {{QStringLiteral("resolucao"), resolution}});
 }
 
+TEtiqueta LabelFixture::singleLabelRequest(double idLayout, const QString& port) {
+    TEtiqueta etq;
+    etq.imprimeTesteira = true;
+    etq.qtdEtiquetas = 1;
+    etq.idLayoutImpressao = idLayout;
+    etq.portaImpressora = port;
+    etq.numeroCaixa = QStringLiteral("ISENTO");
+    etq.codigoEmpresa = 1;
+    return etq;
+}
+
 } // namespace norva::test

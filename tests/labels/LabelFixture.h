@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SessionFixture.h"
+#include "labels/Etiqueta.h"
 
 #include <QString>
 #include <QVariant>
@@ -36,6 +37,8 @@ protected:
     // Runs a statement on the session with named parameters.
     void exec(const QString& sql, const QVariantMap& parameters = {});
     QString value(const QString& sql) const { return db->scalar(sql); }
+    // A request for one label of layout `idLayout` to `port`, without box number, for company 1.
+    static TEtiqueta singleLabelRequest(double idLayout, const QString& port);
 };
 
 } // namespace norva::test

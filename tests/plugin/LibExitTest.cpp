@@ -28,17 +28,6 @@ protected:
                              {QStringLiteral("C=<<CAIXA>>"), {}, {}});
     }
 
-    static TEtiqueta pedido(double idLayout, const QString& porta) {
-        TEtiqueta etq;
-        etq.imprimeTesteira = true;
-        etq.qtdEtiquetas = 1;
-        etq.idLayoutImpressao = idLayout;
-        etq.portaImpressora = porta;
-        etq.numeroCaixa = QStringLiteral("ISENTO");
-        etq.codigoEmpresa = 1;
-        return etq;
-    }
-
     OperatorAtMessages operador;
     QTemporaryDir pasta;
 };
@@ -55,7 +44,7 @@ TEST_F(LibExitTest, WaitsForAGeneratorOnAPortNobodyReadsAndItEndsWithAMessage) {
     ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
     mensagensRegistradas::textos.clear();
     const QtMessageHandler anterior = qInstallMessageHandler(mensagensRegistradas::registra);
-    TGeraEtiquetaTesteira::CriarEtq(pedido(kLayoutCaixa, fila), false);
+    TGeraEtiquetaTesteira::CriarEtq(singleLabelRequest(kLayoutCaixa, fila), false);
     // Its hand-overs served, the generator reaches the port and waits there.
     QDeadlineTimer naPorta(500);
     while (!naPorta.hasExpired())
