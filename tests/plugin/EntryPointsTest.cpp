@@ -261,7 +261,23 @@ private:
     QTimer m_timer;
 };
 
-// The built plug-in, loaded as the host loads it.
+// The built plug-in, loaded as the host loads it, with its three exports.
+struct BuiltPlugin {
+    QLibrary library{QStringLiteral(NORVA_PLUGIN_FILE)};
+    void (*dbSync)(void*, PGconn*, void*) = nullptr;
+    void (*open)(void*, bool) = nullptr;
+    void (*libExit)() = nullptr;
+
+    bool load() {
+        if (!library.load())
+            return false;
+        dbSync = reinterpret_cast<decltype(dbSync)>(library.resolve("DBSync"));
+        open = reinterpret_cast<decltype(open)>(library.resolve("Ex_F_DevolucaoEntradaFisica"));
+        libExit = reinterpret_cast<decltype(libExit)>(library.resolve("LibExit"));
+        return dbSync && open && libExit;
+    }
+};
+
 TEST(PluginLibraryTest, ExportsRunAgainstTheHostsConnection) {
     TestDatabase db;
     PGconn* host = db.connect(QStringLiteral("norva"));
@@ -269,19 +285,15 @@ TEST(PluginLibraryTest, ExportsRunAgainstTheHostsConnection) {
     execOn(host,
            QStringLiteral(
                "insert into norva.norva_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '2', 1)"));
-    QLibrary plugin(QStringLiteral(NORVA_PLUGIN_FILE));
-    ASSERT_TRUE(plugin.load()) << plugin.errorString().toStdString();
-    auto dbSync = reinterpret_cast<void (*)(void*, PGconn*, void*)>(plugin.resolve("DBSync"));
-    auto open = reinterpret_cast<void (*)(void*, bool)>(plugin.resolve("Ex_F_DevolucaoEntradaFisica"));
-    auto libExit = reinterpret_cast<void (*)()>(plugin.resolve("LibExit"));
-    ASSERT_TRUE(dbSync && open && libExit);
-    EXPECT_FALSE(plugin.resolve("_ZN7Library7StartupEv")); // nothing else is exported
-    dbSync(nullptr, host, nullptr);
+    BuiltPlugin plugin;
+    ASSERT_TRUE(plugin.load()) << plugin.library.errorString().toStdString();
+    EXPECT_FALSE(plugin.library.resolve("_ZN7Library7StartupEv")); // nothing else is exported
+    plugin.dbSync(nullptr, host, nullptr);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from norva.norva_session_dados")),
               QStringLiteral("0"));
-    open(nullptr, false);
-    libExit();
-    EXPECT_TRUE(plugin.unload());
+    plugin.open(nullptr, false);
+    plugin.libExit();
+    EXPECT_TRUE(plugin.library.unload());
     EXPECT_EQ(PQstatus(host), CONNECTION_OK);
     PQfinish(host);
 }
@@ -313,20 +325,16 @@ TEST(PluginLibraryTest, AFailingEntryIsShownAndTheHostGoesOn) {
     const QString outsiderRole = QStringLiteral("outsider_") + db.name();
     db.exec(QStringLiteral("create role %1 login").arg(outsiderRole));
     PGconn* outsider = db.connect(outsiderRole);
-    QLibrary plugin(QStringLiteral(NORVA_PLUGIN_FILE));
-    ASSERT_TRUE(plugin.load()) << plugin.errorString().toStdString();
-    auto dbSync = reinterpret_cast<void (*)(void*, PGconn*, void*)>(plugin.resolve("DBSync"));
-    auto open = reinterpret_cast<void (*)(void*, bool)>(plugin.resolve("Ex_F_DevolucaoEntradaFisica"));
-    auto libExit = reinterpret_cast<void (*)()>(plugin.resolve("LibExit"));
-    ASSERT_TRUE(dbSync && open && libExit);
+    BuiltPlugin plugin;
+    ASSERT_TRUE(plugin.load()) << plugin.library.errorString().toStdString();
     ModalCloser closer;
-    dbSync(nullptr, outsider, nullptr); // the hand-over table is out of its reach
+    plugin.dbSync(nullptr, outsider, nullptr); // the hand-over table is out of its reach
     EXPECT_EQ(closer.titles.size(), 1);
     db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(outsider)));
-    open(nullptr, true); // the server clock cannot be read
+    plugin.open(nullptr, true); // the server clock cannot be read
     EXPECT_EQ(closer.titles.size(), 2);
-    libExit();
-    EXPECT_TRUE(plugin.unload());
+    plugin.libExit();
+    EXPECT_TRUE(plugin.library.unload());
     PQfinish(outsider);
     db.exec(QStringLiteral("drop role %1").arg(outsiderRole));
 }

@@ -24,6 +24,18 @@ protected:
                 .arg(boletim)
                 .arg(extra));
     }
+    // Two closed entries whose closing cannot be undone: 50 on a closed return note, 51 generated
+    // automatically.
+    void entradasQueNaoSeDesfazem() {
+        entrada(50, 2,
+                QStringLiteral(
+                    "update norva_ven.lote_devolucao set data_encerramento = localtimestamp(0), "
+                    "sequencial_nota_entrada = 7002 where id_lote_devolucao = 50;"
+                    "update norva_mat.nota_entrada set situacao = 'F' where sequencial_nota_entrada = 7002"));
+        entrada(51, 3,
+                QStringLiteral("update norva_ven.lote_devolucao set data_encerramento = localtimestamp(0), "
+                               "gerado_automaticamente = 1 where id_lote_devolucao = 51"));
+    }
     // A received item of an entry for a report item, optionally on a pallet.
     void item(int entrada, int itemBoletim, const QString& pallet = QStringLiteral("null")) {
         db->exec(QStringLiteral(

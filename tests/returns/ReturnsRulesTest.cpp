@@ -292,14 +292,7 @@ TEST_F(ReturnsRulesTest, ClosingAndUndoingApplyAndRunTheAfterStep) {
 }
 
 TEST_F(ReturnsRulesTest, UndoingRefusalsLeaveTheEntryClosed) {
-    entrada(50, 2,
-            QStringLiteral(
-                "update norva_ven.lote_devolucao set data_encerramento = localtimestamp(0), "
-                "sequencial_nota_entrada = 7002 where id_lote_devolucao = 50;"
-                "update norva_mat.nota_entrada set situacao = 'F' where sequencial_nota_entrada = 7002"));
-    entrada(51, 3,
-            QStringLiteral("update norva_ven.lote_devolucao set data_encerramento = localtimestamp(0), "
-                           "gerado_automaticamente = 1 where id_lote_devolucao = 51"));
+    entradasQueNaoSeDesfazem();
     const struct {
         int entrada;
         Dialogs::Button resposta;
