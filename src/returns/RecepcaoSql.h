@@ -20,6 +20,9 @@ QString AddItemLoteDevolucao();
 // A shipped box of a closed order by its number (Q_LoteEntrada), with the order and order-item
 // filters off when their parameter is 0 or null; DEVOLVIDA counts its returns in :ID_LOTE_DEVOLUCAO.
 QString LoteEntrada();
+// The shipped boxes of the lot's customer in closed and invoiced orders with a SIF and production
+// date, of the lot's order or of any when :SEQUENCIAL_PEDIDO is null (Q_LoteEntrada1).
+QString LoteEntradaPorSifEData();
 // The line of a product (Q_LinhaProduto).
 QString LinhaProduto();
 // The stock lot the server created for a returned item, with its company and language

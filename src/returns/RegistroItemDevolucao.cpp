@@ -23,9 +23,8 @@ QVariant dataOuNula(const QDate& data) {
 } // namespace
 
 RegistroItemDevolucao::RegistroItemDevolucao(const ContextoRecepcao& contexto)
-    : etiqueta(contexto), m_contexto(contexto) {
+    : etiqueta(contexto), caixas(contexto), m_contexto(contexto) {
     Q_AddItemLoteDevolucao.setSql(RecepcaoSql::AddItemLoteDevolucao());
-    Q_LoteEntrada.setSql(RecepcaoSql::LoteEntrada());
 }
 
 std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigitado& item) {
@@ -74,7 +73,7 @@ std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigi
 
     ItemRegistrado registrado;
     registrado.informouCaixa = !manual && !item.numeroCaixa.trimmed().isEmpty();
-    registrado.numeroCaixa = registrado.informouCaixa ? caixaInformada(item.numeroCaixa)
+    registrado.numeroCaixa = registrado.informouCaixa ? caixas.NumeroDaCaixa(item.numeroCaixa)
                                                       : GeraNumeroCaixa(m_contexto.Q_ParametroNumeroEtiqueta);
     ItemDigitado gravado = item;
     gravado.dataAbate = usaDataAbate ? item.dataAbate : QDate();
@@ -165,19 +164,4 @@ QVariant RegistroItemDevolucao::almoxarifadoDaEmpresa(const QString& texto) cons
     q.setParam(QStringLiteral("CODIGO_EMPRESA"), m_contexto.codigoEmpresa);
     q.open();
     return q.isEmpty() ? QVariant() : q.value(QStringLiteral("CODIGO_ALMOXARIFADO"));
-}
-
-QString RegistroItemDevolucao::caixaInformada(const QString& texto) {
-    const norva::Query& lote = m_contexto.lote;
-    const bool semPedido = lote.isNull(QStringLiteral("SEQUENCIAL_PEDIDO"));
-    Q_LoteEntrada.setParam(QStringLiteral("NUMERO_CAIXA"), texto);
-    Q_LoteEntrada.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"),
-                           lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
-    Q_LoteEntrada.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"),
-                           semPedido ? QVariant(0) : lote.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
-    Q_LoteEntrada.setParam(
-        QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"),
-        semPedido ? QVariant(0) : m_contexto.itemBoletim.value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")));
-    Q_LoteEntrada.open();
-    return Q_LoteEntrada.isEmpty() ? texto.trimmed() : Q_LoteEntrada.asString(QStringLiteral("NUMERO_CAIXA"));
 }

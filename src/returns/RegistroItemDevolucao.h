@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaixaDigitada.h"
 #include "EtiquetaItemDevolucao.h"
 #include "platform/database/Query.h"
 
@@ -62,18 +63,15 @@ public:
     double totalPeso = 0;
     double totalQuantidade = 0;
     EtiquetaItemDevolucao etiqueta;
+    CaixaDigitada caixas; // the box-number and SIF fields' lookups
 
 private:
     [[noreturn]] void recusa(const QString& texto, CampoRecepcao campo) const;
     // The warehouse code of the company for the typed text; null when there is none.
     QVariant almoxarifadoDaEmpresa(const QString& texto) const;
-    // The number of the shipped box typed in the box-number field, as the order holds it; the
-    // typed text when no box of the order has it.
-    QString caixaInformada(const QString& texto);
     double insere(const ItemDigitado& item, const QString& numeroCaixa, const QVariant& almoxarifado,
                   const QVariant& idioma);
 
     const ContextoRecepcao& m_contexto;
     norva::Query Q_AddItemLoteDevolucao; // prepared once, executed per item
-    norva::Query Q_LoteEntrada;
 };

@@ -11,6 +11,7 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Dataset.h"
 #include "platform/database/Query.h"
+#include "returns/CaixaDigitada.h"
 #include "returns/ContextoRecepcao.h"
 #include "returns/ExclusaoItemDevolucao.h"
 #include "returns/NumeroCaixa.h"
@@ -445,6 +446,106 @@ TEST_F(RegistroItemDevolucaoTest, AFailingInsertRollsBackWithTheDatabaseMessage)
     }
     // The prepared insert serves the next item.
     ASSERT_TRUE(registro->AdicionaItem(manual(15)));
+}
+
+TEST_F(RegistroItemDevolucaoTest, ATypedBoxNumberIsLookedUpInTheOrderWithItsChecks) {
+    const QString naoEncontrada = QStringLiteral("Caixa não encontrada! ");
+    registro->AdicionaItem([] {
+        ItemDigitado lida = manual(20.35);
+        lida.formaEntrada = u'L';
+        lida.numeroCaixa = QStringLiteral("00010001");
+        return lida;
+    }());
+    const struct {
+        const char* nome;
+        QString ajuste; // SQL run first, then the context read again
+        QString numero;
+        QStringList textos; // none: found
+    } casos[] = {
+        {"a box of the order item", {}, QStringLiteral(" 00010002 "), {}},
+        {"already returned in this lot",
+         {},
+         QStringLiteral("00010001"),
+         {QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!")}},
+        {"cancelled",
+         {},
+         QStringLiteral("00010010"),
+         {QStringLiteral("Esta caixa está cancelada. Não será possível recepcioná-la!")}},
+        {"of another order item",
+         {},
+         QStringLiteral("00010003"),
+         {QStringLiteral("Caixa não encontrada no pedido 5001 e produto 101 - PICANHA BOVINA RESFRIADA! "),
+          naoEncontrada}},
+        {"a lot without order: a box of another product",
+         QStringLiteral("update norva_ven.boletim_ocorrencia_dev set sequencial_pedido = null "
+                        "where id_boletim_ocorrencia_dev = 1"),
+         QStringLiteral("00010003"),
+         {QStringLiteral(
+             "O produto 102-CONTRA FILÉ BOVINO RESFRIADO informado na caixa 00010003 é diferente do "
+             "produto informando neste item do B.O. Verifique! ")}},
+        {"a lot without order: no such box",
+         {},
+         QStringLiteral("00099999"),
+         {QStringLiteral("Caixa não encontrada!"), naoEncontrada}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        dialogs->clear();
+        if (!caso.ajuste.isEmpty()) {
+            db->exec(caso.ajuste);
+            carrega();
+        }
+        const std::optional<CaixaEncontrada> caixa = registro->caixas.LocalizaPorNumero(caso.numero);
+        EXPECT_EQ(dialogs->texts(), caso.textos);
+        EXPECT_EQ(caixa.has_value(), caso.textos.isEmpty());
+        if (caixa) {
+            EXPECT_EQ(caixa->numeroCaixa, QStringLiteral("00010002"));
+            EXPECT_EQ(caixa->sif.toInt(), 1234);
+            EXPECT_DOUBLE_EQ(caixa->peso, 20.85);
+            EXPECT_DOUBLE_EQ(caixa->quantidade, 1);
+            EXPECT_DOUBLE_EQ(caixa->taraTotal, 0.84);
+            EXPECT_DOUBLE_EQ(caixa->taraCaixa, 0.8);
+            EXPECT_DOUBLE_EQ(caixa->taraEmbalagem, 0.04);
+            EXPECT_EQ(caixa->dataProducao, QDate::currentDate().addDays(-10));
+            EXPECT_EQ(caixa->dataAbate, QDate::currentDate().addDays(-12));
+            EXPECT_EQ(caixa->dataValidade, QDate::currentDate().addDays(50));
+        }
+    }
+    // The demo plant logs every reading, with the lot as its key.
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("select count(*) || ' ' || min(chave) from norva.log_leitura_etiqueta "
+                                  "where processo = 'DEVOLUCAO'")),
+        QStringLiteral("6 1"));
+}
+
+TEST_F(RegistroItemDevolucaoTest, ABoxIsFoundByItsSifAndProductionDate) {
+    const QDate producao = QDate::currentDate().addDays(-10);
+    const std::optional<CaixaEncontrada> caixa =
+        registro->caixas.LocalizaPorSifEData(QStringLiteral("1234"), producao);
+    ASSERT_TRUE(caixa);
+    EXPECT_EQ(caixa->numeroCaixa, QStringLiteral("00010001")) << "the first box of the order";
+    EXPECT_DOUBLE_EQ(caixa->peso, 20.35);
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+
+    const struct {
+        const char* nome;
+        QString sif;
+        QDate data;
+    } falhas[] = {
+        {"another SIF", QStringLiteral("999"), producao},
+        {"another day", QStringLiteral("1234"), producao.addDays(1)},
+    };
+    for (const auto& falha : falhas) {
+        SCOPED_TRACE(falha.nome);
+        dialogs->clear();
+        EXPECT_FALSE(registro->caixas.LocalizaPorSifEData(falha.sif, falha.data));
+        EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Etiqueta não encontrada! ")});
+    }
+    // The lot's order only, and its customer's.
+    db->exec(
+        QStringLiteral("update norva_ven.pedido set codigo_cliente = 1002 where sequencial_pedido = 5001"));
+    dialogs->clear();
+    EXPECT_FALSE(registro->caixas.LocalizaPorSifEData(QStringLiteral("1234"), producao));
 }
 
 // The reception grid of report item 1, as the screen opens it.
