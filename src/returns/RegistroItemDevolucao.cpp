@@ -34,55 +34,20 @@ std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigi
         item.peso <= 0)
         return std::nullopt;
     const bool manual = item.formaEntrada == u'M';
-    const double produto = itemBoletim.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO"));
-
     // Every check comes before the box number and the transaction: a refused item uses up no
     // sequence value and leaves no transaction open.
-    const bool imprime = etiqueta.DeveImprimirEtiqueta(produto, item.imprimirEtiqueta, item.portaImpressora);
-    QVariant idioma;
-    if (imprime) {
-        const std::optional<int> id = EtiquetaItemDevolucao::IdiomaEtiqueta(item.idioma);
-        if (!id) {
-            if (focaCampo)
-                focaCampo(CampoRecepcao::Idioma);
-            throw norva::Abort();
-        }
-        idioma = *id;
-    }
-    const bool usaDataAbate = m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO"));
-    if (usaDataAbate && !item.dataAbate.isValid())
-        recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."),
-               CampoRecepcao::DataAbate);
-    const bool usaDataValidade =
-        m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO"));
-    if (usaDataValidade && !item.dataValidade.isValid() &&
-        m_contexto.parametroVendaAtivo(QStringLiteral("OBRIGA_DATA_VALIDADE_RECEPCAO")))
-        recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique."),
-               CampoRecepcao::DataValidade);
-    if (item.v_tara_total < 0) {
-        norva::Dialogs::instance().error(
-            QStringLiteral("Não é permitido informar valor negativo para a Tara! Por favor, verifique! "));
-        throw norva::Abort();
-    }
-    if (item.almoxarifado.trimmed().isEmpty())
-        recusa(QStringLiteral("É necessário informar um almoxarifado !"), CampoRecepcao::Almoxarifado);
-    const QVariant almoxarifado = almoxarifadoDaEmpresa(item.almoxarifado);
-    if (almoxarifado.isNull())
-        recusa(QStringLiteral("O almoxarifado informado é inválido! Informar outro que seja válido."),
-               CampoRecepcao::Almoxarifado);
+    const Conferido conferido = confere(item);
 
     ItemRegistrado registrado;
     registrado.informouCaixa = !manual && !item.numeroCaixa.trimmed().isEmpty();
     registrado.numeroCaixa = registrado.informouCaixa ? caixas.NumeroDaCaixa(item.numeroCaixa)
                                                       : GeraNumeroCaixa(m_contexto.Q_ParametroNumeroEtiqueta);
-    ItemDigitado gravado = item;
-    gravado.dataAbate = usaDataAbate ? item.dataAbate : QDate();
-    gravado.dataValidade = usaDataValidade ? item.dataValidade : QDate();
-    registrado.idItemLoteDevolucao = insere(gravado, registrado.numeroCaixa, almoxarifado, idioma);
+    registrado.idItemLoteDevolucao =
+        insere(conferido.item, registrado.numeroCaixa, conferido.almoxarifado, conferido.idioma);
 
     // The RFID tag binding and the item's place on a pallet come with the antenna and the
     // palletizing frame; until then every item registered here gets its box label when one is wanted.
-    if (imprime)
+    if (conferido.imprime)
         etiqueta.ImprimeEtiquetaItem(registrado.idItemLoteDevolucao, item.portaImpressora);
     if (!manual) {
         totalPeso += item.peso;
@@ -91,6 +56,50 @@ std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigi
     if (SinalizaSucesso)
         SinalizaSucesso();
     return registrado;
+}
+
+RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigitado& item) {
+    Conferido conferido;
+    conferido.item = item;
+    conferido.imprime =
+        etiqueta.DeveImprimirEtiqueta(m_contexto.itemBoletim.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO")),
+                                      item.imprimirEtiqueta, item.portaImpressora);
+    if (conferido.imprime) {
+        const std::optional<int> id = EtiquetaItemDevolucao::IdiomaEtiqueta(item.idioma);
+        if (!id) {
+            if (focaCampo)
+                focaCampo(CampoRecepcao::Idioma);
+            throw norva::Abort();
+        }
+        conferido.idioma = *id;
+    }
+    if (m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO"))) {
+        if (!item.dataAbate.isValid())
+            recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."),
+                   CampoRecepcao::DataAbate);
+    } else {
+        conferido.item.dataAbate = QDate();
+    }
+    if (m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO"))) {
+        if (!item.dataValidade.isValid() &&
+            m_contexto.parametroVendaAtivo(QStringLiteral("OBRIGA_DATA_VALIDADE_RECEPCAO")))
+            recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique."),
+                   CampoRecepcao::DataValidade);
+    } else {
+        conferido.item.dataValidade = QDate();
+    }
+    if (item.v_tara_total < 0) {
+        norva::Dialogs::instance().error(
+            QStringLiteral("Não é permitido informar valor negativo para a Tara! Por favor, verifique! "));
+        throw norva::Abort();
+    }
+    if (item.almoxarifado.trimmed().isEmpty())
+        recusa(QStringLiteral("É necessário informar um almoxarifado !"), CampoRecepcao::Almoxarifado);
+    conferido.almoxarifado = almoxarifadoDaEmpresa(item.almoxarifado);
+    if (conferido.almoxarifado.isNull())
+        recusa(QStringLiteral("O almoxarifado informado é inválido! Informar outro que seja válido."),
+               CampoRecepcao::Almoxarifado);
+    return conferido;
 }
 
 double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& numeroCaixa,

@@ -66,6 +66,16 @@ public:
     CaixaDigitada caixas; // the box-number and SIF fields' lookups
 
 private:
+    // An item that passed every check, with what the checks found.
+    struct Conferido {
+        ItemDigitado item; // the dates the plant does not use emptied
+        bool imprime = false;
+        QVariant idioma;
+        QVariant almoxarifado;
+    };
+    // The label language, the dates, the tare and the warehouse, in this order; refuses the first
+    // that fails.
+    Conferido confere(const ItemDigitado& item);
     [[noreturn]] void recusa(const QString& texto, CampoRecepcao campo) const;
     // The warehouse code of the company for the typed text; null when there is none.
     QVariant almoxarifadoDaEmpresa(const QString& texto) const;
