@@ -301,6 +301,47 @@ TEST_F(RegistroItemDevolucaoTest, TypedEntriesRegisterTheItemWithItsStockLotAndL
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'\n').toStdString();
 }
 
+TEST_F(RegistroItemDevolucaoTest, LabelDecisionByTheProductsLineAndTheOperatorsChoice) {
+    const struct {
+        const char* nome;
+        QString ajuste; // SQL run first, then the context read again
+        double produto;
+        bool imprimir;
+        QString porta;
+        bool imprime;
+        double layout;
+    } casos[] = {
+        {"boxed cut: the box layout", {}, 1, true, QStringLiteral("LPT1"), true, 1},
+        {"hanging-rail line: its own layout", {}, 3, true, QStringLiteral("LPT1"), true, 2},
+        {"not asked for", {}, 1, false, QStringLiteral("LPT1"), false, 1},
+        {"no printer port", {}, 1, true, QStringLiteral("  "), false, 1},
+        {"no layout for the line",
+         QStringLiteral("update norva_ven.parametros set id_layout_testeira_recepcao = null"), 1, true,
+         QStringLiteral("LPT1"), false, 0},
+        {"the other line keeps its layout", {}, 3, true, QStringLiteral("LPT1"), true, 2},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (!caso.ajuste.isEmpty()) {
+            db->exec(caso.ajuste);
+            carrega();
+        }
+        EXPECT_EQ(registro->etiqueta.DeveImprimirEtiqueta(caso.produto, caso.imprimir, caso.porta),
+                  caso.imprime);
+        EXPECT_EQ(registro->etiqueta.vIdLayoutEtiqueta, caso.layout);
+    }
+
+    // What the printing step tells when it cannot hand a label over.
+    const double id = registro->AdicionaItem(manual())->idItemLoteDevolucao;
+    dialogs->clear();
+    registro->etiqueta.ImprimeEtiquetaItem(id, QStringLiteral("LPT1"));
+    registro->etiqueta.ImprimeEtiquetaItem(-1, QStringLiteral("LPT1"));
+    EXPECT_EQ(dialogs->texts(),
+              (QStringList{QStringLiteral("É necessário configurar o Layout de Etiqueta no Cadastro de "
+                                          "\"Parâmetros de Vendas\"!!!"),
+                           QStringLiteral("Etiqueta recém criada não localizada !!!")}));
+}
+
 TEST_F(RegistroItemDevolucaoTest, RefusalsComeBeforeAnythingIsWritten) {
     QTemporaryDir pasta;
     const struct {
