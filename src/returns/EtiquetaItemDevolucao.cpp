@@ -1,0 +1,74 @@
+#include "EtiquetaItemDevolucao.h"
+
+#include "ContextoRecepcao.h"
+#include "RecepcaoSql.h"
+#include "labels/GeraEtiquetaTesteira.h"
+#include "platform/core/Dialogs.h"
+
+bool EtiquetaItemDevolucao::DeveImprimirEtiqueta(double sequencialProduto, bool imprimirEtiqueta,
+                                                 const QString& portaImpressora) {
+    // LocalizaLinhaProduto: read again only for another product.
+    if (!Q_LinhaProduto.isOpen() ||
+        Q_LinhaProduto.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO")) != sequencialProduto) {
+        Q_LinhaProduto.setSql(RecepcaoSql::LinhaProduto());
+        Q_LinhaProduto.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto);
+        Q_LinhaProduto.open();
+    }
+    const QString coluna = Q_LinhaProduto.asString(QStringLiteral("ORIGEM")) == u"T"
+                               ? QStringLiteral("ID_LAYOUT_TENDAL_RECEPCAO")
+                               : QStringLiteral("ID_LAYOUT_TESTEIRA_RECEPCAO");
+    const bool semLayout = m_contexto.Q_ParametrosVenda.isNull(coluna);
+    vIdLayoutEtiqueta = semLayout ? 0 : m_contexto.Q_ParametrosVenda.asFloat(coluna);
+    return imprimirEtiqueta && !portaImpressora.trimmed().isEmpty() && !semLayout;
+}
+
+std::optional<int> EtiquetaItemDevolucao::IdiomaEtiqueta(const QString& codigo) {
+    auto& dialogs = norva::Dialogs::instance();
+    bool numero = false;
+    const int idIdioma = codigo.trimmed().toInt(&numero);
+    if (!numero) {
+        dialogs.messageBox(QStringLiteral("Problemas ao localizar o Idioma da Etiqueta a ser Impressa!"),
+                           QStringLiteral(".:: Erro ::."), norva::Dialogs::Icon::Error, norva::Dialogs::Ok);
+        return std::nullopt;
+    }
+    norva::Query idioma;
+    idioma.setSql(QStringLiteral("SELECT ID_IDIOMA FROM NORVA_PCP.IDIOMA WHERE ID_IDIOMA = :ID_IDIOMA"));
+    idioma.setParam(QStringLiteral("ID_IDIOMA"), idIdioma);
+    idioma.open();
+    if (idioma.isEmpty()) {
+        dialogs.messageBox(QStringLiteral("Idioma da Etiqueta a ser Impressa não localizado!"),
+                           QStringLiteral(".:: Advertência ::."), norva::Dialogs::Icon::Error,
+                           norva::Dialogs::Ok);
+        return std::nullopt;
+    }
+    return idIdioma;
+}
+
+void EtiquetaItemDevolucao::ImprimeEtiquetaItem(double idItemLoteDevolucao,
+                                                const QString& portaImpressora) const {
+    norva::Query caixa;
+    caixa.setSql(RecepcaoSql::CaixaRecepcionada());
+    caixa.setParam(QStringLiteral("ID_ITEM_LOTE_DEVOLUCAO"), idItemLoteDevolucao);
+    caixa.open();
+    auto& dialogs = norva::Dialogs::instance();
+    if (caixa.isEmpty()) {
+        dialogs.warning(QStringLiteral("Etiqueta recém criada não localizada !!!"));
+        return;
+    }
+    if (vIdLayoutEtiqueta == 0) {
+        dialogs.warning(QStringLiteral(
+            "É necessário configurar o Layout de Etiqueta no Cadastro de \"Parâmetros de Vendas\"!!!"));
+        return;
+    }
+    TEtiqueta etq; // the lot steps stay off: the server created the lot with the item
+    etq.imprimeTesteira = true;
+    etq.qtdEtiquetas = 1;
+    etq.idLoteEntrada = caixa.value(QStringLiteral("ID_LOTE_ENTRADA"));
+    etq.numeroCaixa = caixa.asString(QStringLiteral("NUMERO_CAIXA"));
+    etq.codigoEmpresa = caixa.value(QStringLiteral("CODIGO_EMPRESA"));
+    etq.idIdioma = caixa.value(QStringLiteral("ID_IDIOMA"));
+    etq.idLayoutImpressao = vIdLayoutEtiqueta;
+    etq.portaImpressora = portaImpressora.trimmed();
+    etq.usaSpoolImpressora = m_contexto.parametroPeriferico.UsaSpoolImpressaoEtiqueta;
+    TGeraEtiquetaTesteira::CriarEtq(etq, false);
+}

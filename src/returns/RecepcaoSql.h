@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/database/Dataset.h"
+
+#include <QString>
+
+// Statements of the product reception of one report item, as the plant's program parts issue them.
+namespace RecepcaoSql {
+
+// Sales parameters of the company that the reception reads (Q_ParametrosVenda).
+QString ParametrosVenda();
+// Tare and hook-rack settings of the sales parameters; the other selected columns are not used.
+QString ParametrosVendaTara();
+// Label-number parameters of the company with its SIF (Q_ParametroNumeroEtiqueta).
+QString ParametroNumeroEtiqueta();
+// Next value of the box-number sequence (ProximoNumeroCaixa).
+QString ProximoNumeroCaixa();
+// The insert of one returned item (Q_AddItemLoteDevolucao); every column a parameter of its name.
+QString AddItemLoteDevolucao();
+// A shipped box of a closed order by its number (Q_LoteEntrada), with the order and order-item
+// filters off when their parameter is 0 or null; DEVOLVIDA counts its returns in :ID_LOTE_DEVOLUCAO.
+QString LoteEntrada();
+// The shipped boxes of the lot's customer in closed and invoiced orders with a SIF and production
+// date, of the lot's order or of any when :SEQUENCIAL_PEDIDO is null (Q_LoteEntrada1).
+QString LoteEntradaPorSifEData();
+// The line of a product (Q_LinhaProduto).
+QString LinhaProduto();
+// The stock lot the server created for a returned item, with its company and language
+// (Q_CaixaRecepcionada).
+QString CaixaRecepcionada();
+// The items of a returns lot for a report item, or all its items when :ID_BOLETIM_OCORRENCIA_DEV_ITEM
+// is 0, newest first, with their sums (Q_ItemLoteDevolucao).
+QString ItensLoteDevolucao();
+// The grid's update object: only the destination is written back; a deleted row goes by its key.
+norva::UpdateSql GravacaoItens();
+
+} // namespace RecepcaoSql

@@ -1,0 +1,176 @@
+#include "RegistroItemDevolucao.h"
+
+#include "ContextoRecepcao.h"
+#include "NumeroCaixa.h"
+#include "RecepcaoSql.h"
+#include "ValidaSIF.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/DatabaseError.h"
+#include "session/SharedRoutines.h"
+
+namespace {
+
+QVariant textoOuNulo(const QString& texto) {
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+QVariant dataOuNula(const QDate& data) {
+    return data.isValid() ? QVariant(data) : QVariant();
+}
+
+} // namespace
+
+RegistroItemDevolucao::RegistroItemDevolucao(const ContextoRecepcao& contexto)
+    : etiqueta(contexto), caixas(contexto), m_contexto(contexto) {
+    Q_AddItemLoteDevolucao.setSql(RecepcaoSql::AddItemLoteDevolucao());
+}
+
+std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigitado& item) {
+    const norva::Query& itemBoletim = m_contexto.itemBoletim;
+    if (!ValidaSIF(item.sif, itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")),
+                   itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO"))) ||
+        item.peso <= 0)
+        return std::nullopt;
+    const bool manual = item.formaEntrada == u'M';
+    // Every check comes before the box number and the transaction: a refused item uses up no
+    // sequence value and leaves no transaction open.
+    const Conferido conferido = confere(item);
+
+    ItemRegistrado registrado;
+    registrado.informouCaixa = !manual && !item.numeroCaixa.trimmed().isEmpty();
+    registrado.numeroCaixa = registrado.informouCaixa ? caixas.NumeroDaCaixa(item.numeroCaixa)
+                                                      : GeraNumeroCaixa(m_contexto.Q_ParametroNumeroEtiqueta);
+    registrado.idItemLoteDevolucao =
+        insere(conferido.item, registrado.numeroCaixa, conferido.almoxarifado, conferido.idioma);
+
+    // The RFID tag binding and the item's place on a pallet come with the antenna and the
+    // palletizing frame; until then every item registered here gets its box label when one is wanted.
+    if (conferido.imprime)
+        etiqueta.ImprimeEtiquetaItem(registrado.idItemLoteDevolucao, item.portaImpressora);
+    if (!manual) {
+        totalPeso += item.peso;
+        totalQuantidade += item.quantidade;
+    }
+    if (SinalizaSucesso)
+        SinalizaSucesso();
+    return registrado;
+}
+
+RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigitado& item) {
+    Conferido conferido;
+    conferido.item = item;
+    conferido.imprime =
+        etiqueta.DeveImprimirEtiqueta(m_contexto.itemBoletim.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO")),
+                                      item.imprimirEtiqueta, item.portaImpressora);
+    if (conferido.imprime) {
+        const std::optional<int> id = EtiquetaItemDevolucao::IdiomaEtiqueta(item.idioma);
+        if (!id) {
+            if (focaCampo)
+                focaCampo(CampoRecepcao::Idioma);
+            throw norva::Abort();
+        }
+        conferido.idioma = *id;
+    }
+    if (m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO"))) {
+        if (!item.dataAbate.isValid())
+            recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."),
+                   CampoRecepcao::DataAbate);
+    } else {
+        conferido.item.dataAbate = QDate();
+    }
+    if (m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO"))) {
+        if (!item.dataValidade.isValid() &&
+            m_contexto.parametroVendaAtivo(QStringLiteral("OBRIGA_DATA_VALIDADE_RECEPCAO")))
+            recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique."),
+                   CampoRecepcao::DataValidade);
+    } else {
+        conferido.item.dataValidade = QDate();
+    }
+    if (item.v_tara_total < 0) {
+        norva::Dialogs::instance().error(
+            QStringLiteral("Não é permitido informar valor negativo para a Tara! Por favor, verifique! "));
+        throw norva::Abort();
+    }
+    if (item.almoxarifado.trimmed().isEmpty())
+        recusa(QStringLiteral("É necessário informar um almoxarifado !"), CampoRecepcao::Almoxarifado);
+    conferido.almoxarifado = almoxarifadoDaEmpresa(item.almoxarifado);
+    if (conferido.almoxarifado.isNull())
+        recusa(QStringLiteral("O almoxarifado informado é inválido! Informar outro que seja válido."),
+               CampoRecepcao::Almoxarifado);
+    return conferido;
+}
+
+double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& numeroCaixa,
+                                     const QVariant& almoxarifado, const QVariant& idioma) {
+    norva::Query& q = Q_AddItemLoteDevolucao;
+    norva::Database& db = q.database();
+    try {
+        if (!db.inTransaction())
+            db.startTransaction();
+        const double id = RetornaSequencia(QStringLiteral("NORVA_VEN.SQ_ITEM_LOTE_DEVOLUCAO"));
+        const norva::Query& itemBoletim = m_contexto.itemBoletim;
+        q.setParam(QStringLiteral("ID_ITEM_LOTE_DEVOLUCAO"), id);
+        q.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"),
+                   m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
+        q.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"),
+                   itemBoletim.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM")));
+        q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"),
+                   itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+        q.setParam(QStringLiteral("NUMERO_CAIXA"), numeroCaixa);
+        q.setParam(QStringLiteral("PESO"), item.peso);
+        q.setParam(QStringLiteral("QUANTIDADE"),
+                   item.quantidade > 0 ? QVariant(item.quantidade) : QVariant());
+        q.setParam(QStringLiteral("FORMA_ENTRADA"), QString(item.formaEntrada));
+        q.setParam(QStringLiteral("DATA_PRODUCAO"), dataOuNula(item.dataProducao));
+        q.setParam(QStringLiteral("DATA_ABATE"), dataOuNula(item.dataAbate));
+        q.setParam(QStringLiteral("DATA_VALIDADE"), dataOuNula(item.dataValidade));
+        q.setParam(QStringLiteral("TARA_EMBALAGEM"), item.v_tara_embalagem);
+        q.setParam(QStringLiteral("TARA_CAIXA"), item.v_tara_caixa);
+        q.setParam(QStringLiteral("TARA_TOTAL"), item.v_tara_total);
+        q.setParam(QStringLiteral("CODIGO_SIF"), textoOuNulo(item.sif));
+        q.setParam(QStringLiteral("CODIGO_MOTIVO_DEVOLUCAO_VENDA"), textoOuNulo(item.motivo));
+        q.setParam(QStringLiteral("ID_DESTINO_DEVOLUCAO"), item.destino);
+        q.setParam(QStringLiteral("ID_IDIOMA"), idioma);
+        q.setParam(QStringLiteral("CODIGO_ALMOXARIFADO"), almoxarifado);
+        q.setParam(QStringLiteral("ID_PALLET"), QVariant()); // palletizing places it on a pallet
+        q.execSql();
+        if (db.inTransaction())
+            db.commit();
+        return id;
+    } catch (const std::exception& e) {
+        if (db.inTransaction()) {
+            try {
+                db.rollback();
+            } catch (const std::exception&) {
+                // The session is lost; the server ends the transaction with it.
+            }
+        }
+        const auto* erroBanco = dynamic_cast<const norva::DatabaseError*>(&e);
+        throw norva::DatabaseError(norva::messageOf(e) + QStringLiteral("\r\rOperação Cancelada ..."),
+                                   erroBanco ? erroBanco->sqlState() : QString());
+    }
+}
+
+void RegistroItemDevolucao::recusa(const QString& texto, CampoRecepcao campo) const {
+    norva::Dialogs::instance().warning(texto);
+    if (focaCampo)
+        focaCampo(campo);
+    throw norva::Abort();
+}
+
+QVariant RegistroItemDevolucao::almoxarifadoDaEmpresa(const QString& texto) const {
+    bool numero = false;
+    const int codigo = texto.trimmed().toInt(&numero);
+    if (!numero)
+        return {};
+    norva::Query q;
+    q.setSql(QStringLiteral("SELECT CODIGO_ALMOXARIFADO FROM NORVA_MAT.ALMOXARIFADO\n"
+                            " WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO\n"
+                            "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.setParam(QStringLiteral("CODIGO_ALMOXARIFADO"), codigo);
+    q.setParam(QStringLiteral("CODIGO_EMPRESA"), m_contexto.codigoEmpresa);
+    q.open();
+    return q.isEmpty() ? QVariant() : q.value(QStringLiteral("CODIGO_ALMOXARIFADO"));
+}
