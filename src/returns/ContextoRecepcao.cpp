@@ -27,6 +27,11 @@ void ContextoRecepcao::Carrega(double empresa, double idLoteDevolucao, double id
     itemBoletim.open();
     posiciona(itemBoletim, QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"), idItemBoletim);
 
+    codigoEmpresaBoletim =
+        RetornaCampo(QStringLiteral("NORVA_VEN.BOLETIM_OCORRENCIA_DEV"), QStringLiteral("CODIGO_EMPRESA"),
+                     QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"),
+                     lote.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")))
+            .toLongLong();
     versaoControleEstoque = RetornaConfiguracao(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt();
     parametroPeriferico = RetornaParametrizacaoPeriferico(int(codigoEmpresa), nomeTerminal);
 

@@ -17,6 +17,7 @@ public:
                  const QString& nomeTerminal);
 
     double codigoEmpresa = 0;
+    qlonglong codigoEmpresaBoletim = 0; // the company of the occurrence report
     QString nomeTerminal;
     norva::Query lote;             // the list's row of the returns lot (DevolucaoSql::ListaEntradas)
     norva::Query itemBoletim;      // the header's row of the report item (DevolucaoSql::ItensBoletimDetalhe)

@@ -131,4 +131,52 @@ norva::UpdateSql GravacaoItens() {
     return sql;
 }
 
+QString LoteDevolucaoDestino() {
+    return QStringLiteral(R"(SELECT /*PRG# 8360*/ D.ID_DESTINO_RECEPCAO_PRODUTO, D.DESCRICAO, SUM(I.PESO) PESO
+  FROM NORVA_VEN.ITEM_LOTE_DEVOLUCAO I
+  JOIN NORVA_VEN.DESTINO_RECEPCAO_PRODUTO D ON D.ID_DESTINO_RECEPCAO_PRODUTO = I.ID_DESTINO_DEVOLUCAO
+ WHERE I.ID_LOTE_DEVOLUCAO = :ID_LOTE_DEVOLUCAO
+   AND I.FORMA_ENTRADA = :FORMA_ENTRADA
+ GROUP BY D.ID_DESTINO_RECEPCAO_PRODUTO, D.DESCRICAO
+ ORDER BY D.ID_DESTINO_RECEPCAO_PRODUTO)");
+}
+
+QString PesquisaProdutoCarneComOsso(bool romaneioComposicao, qlonglong sequencialProdutoOriginal) {
+    QString sql = QStringLiteral(R"(SELECT /*PRG# 8360*/ P.CODIGO_PRODUTO "Código", P.DESCRICAO "Descrição"
+  FROM NORVA_VEN.PRODUTO P
+  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+ WHERE P.TIPO_CLASSIFICACAO = 'CCO'
+   AND M.TIPO_MATERIAL = 'P')");
+    if (romaneioComposicao)
+        sql += QStringLiteral(R"(
+   AND EXISTS (SELECT 1
+                 FROM NORVA_VEN.COMPOSICAO C
+                WHERE C.SEQUENCIAL_PRODUTO_FILHO = P.SEQUENCIAL_PRODUTO
+                  AND C.SEQUENCIAL_PRODUTO = %1))")
+                   .arg(sequencialProdutoOriginal);
+    return sql;
+}
+
+QString PesquisaMotivo() {
+    return QStringLiteral(
+        R"(SELECT /*PRG# 8360*/ CODIGO_MOTIVO_DEVOLUCAO_VENDA "Código", DESCRICAO "Descrição"
+  FROM NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA)");
+}
+
+QString PesquisaAlmoxarifado() {
+    return QStringLiteral(R"(SELECT /*PRG #315*/ A.NOME "Nome",
+       CASE WHEN EXISTS (SELECT 1 FROM NORVA_VEN.PARAMETROS P
+                          WHERE P.ALMOXARIFADO_DEVOLUCAO = A.CODIGO_ALMOXARIFADO)
+            THEN 'Sim' ELSE 'Não' END "Almoxarifado Padrão",
+       A.CODIGO_ALMOXARIFADO "Código"
+  FROM NORVA_MAT.V_ALMOXARIFADO A
+ WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA
+ ORDER BY 2 DESC, 1)");
+}
+
+QString PesquisaIdioma() {
+    return QStringLiteral(R"(SELECT /*PRG #315*/ DESCRICAO "Descrição", ID_IDIOMA "Código"
+  FROM NORVA_PCP.IDIOMA)");
+}
+
 } // namespace RecepcaoSql

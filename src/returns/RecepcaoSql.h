@@ -33,5 +33,15 @@ QString CaixaRecepcionada();
 QString ItensLoteDevolucao();
 // The grid's update object: only the destination is written back; a deleted row goes by its key.
 norva::UpdateSql GravacaoItens();
+// Per destination, the weight of the lot's items entered in mode :FORMA_ENTRADA
+// (Q_LoteDevolucaoDestino).
+QString LoteDevolucaoDestino();
+// The searches of the entry fields, each with the columns "Código" and "Descrição" or "Nome".
+// The bone-in meat products; of a composition item, only the components of its original product.
+QString PesquisaProdutoCarneComOsso(bool romaneioComposicao, qlonglong sequencialProdutoOriginal);
+QString PesquisaMotivo();
+// The warehouses of company :CODIGO_EMPRESA, the plant's returns warehouses first.
+QString PesquisaAlmoxarifado();
+QString PesquisaIdioma();
 
 } // namespace RecepcaoSql
