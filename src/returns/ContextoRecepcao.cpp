@@ -5,6 +5,7 @@
 #include "session/SharedRoutines.h"
 
 #include <stdexcept>
+#include <utility>
 
 void ContextoRecepcao::Carrega(double empresa, double idLoteDevolucao, double idItemBoletim,
                                const QString& terminal) {
@@ -35,6 +36,15 @@ void ContextoRecepcao::Carrega(double empresa, double idLoteDevolucao, double id
     versaoControleEstoque = RetornaConfiguracao(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt();
     parametroPeriferico = RetornaParametrizacaoPeriferico(int(codigoEmpresa), nomeTerminal);
 
+    qryParametroBalancaLeitor.setSql(RecepcaoSql::ParametroBalancaLeitor());
+    qryParametroBalancaLeitor.setParam(QStringLiteral("ESTACAO"), nomeTerminal);
+    qryParametroBalancaLeitor.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    qryParametroBalancaLeitor.open();
+    permite_enderecar_camara =
+        EstacaoParametrizada()
+            ? int(qryParametroBalancaLeitor.asInteger(QStringLiteral("PERMITE_ENDERECAR_CAMARA")))
+            : 0;
+
     Q_ParametrosVenda.setSql(RecepcaoSql::ParametrosVenda());
     Q_ParametrosVenda.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     Q_ParametrosVenda.open();
@@ -49,6 +59,46 @@ void ContextoRecepcao::Carrega(double empresa, double idLoteDevolucao, double id
     Q_ParametroNumeroEtiqueta.setSql(RecepcaoSql::ParametroNumeroEtiqueta());
     Q_ParametroNumeroEtiqueta.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     Q_ParametroNumeroEtiqueta.open();
+
+    Q_Destino.setSql(RecepcaoSql::Destinos(permite_enderecar_camara == 1));
+    Q_Destino.setParam(QStringLiteral("EMP1"), codigoEmpresa);
+    Q_Destino.open();
+
+    v_produtoCarneComOsso = RetornaCampo(
+        QStringLiteral("NORVA_VEN.PRODUTO"), QStringLiteral("descricao"), QStringLiteral("codigo_produto"),
+        itemBoletim.value(QStringLiteral("CODIGO_PRODUTO")), QStringLiteral("tipo_classificacao = 'CCO'"));
+
+    norva::Query almoxarifado;
+    almoxarifado.setSql(RecepcaoSql::AlmoxarifadoPadrao());
+    almoxarifado.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"),
+                          lote.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")));
+    almoxarifado.open();
+    if (!almoxarifado.isEmpty()) {
+        almoxarifadoPadrao = almoxarifado.asString(QStringLiteral("CODIGO_ALMOXARIFADO"));
+        nomeAlmoxarifadoPadrao = almoxarifado.asString(QStringLiteral("NOME"));
+    }
+
+    Q_Layout.setSql(RecepcaoSql::Layout());
+    Q_Layout.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    Q_Layout.open();
+
+    LimpaClausulaIn(33);
+    // A layout the plant has not set has no packages.
+    const std::pair<const norva::Query*, const char*> layouts[] = {
+        {&Q_ParametrosVenda, "ID_LAYOUT_TESTEIRA_RECEPCAO"}, {&Q_Layout, "LAYOUT_PALLET_HOMOGENEO"}};
+    for (const auto& [query, coluna] : layouts)
+        if (!query->isNull(QLatin1String(coluna)))
+            GravaClausulaIn(33, query->asFloat(QLatin1String(coluna)));
+    Q_GRF.setSql(RecepcaoSql::Grf());
+    Q_GRF.open();
+
+    permissaoCodigoBarrasManual = PermiteCodigoBarrasManual();
+}
+
+bool ContextoRecepcao::PermiteCodigoBarrasManual() {
+    return RetornaCampo(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("CODBAR_MANUAL_DEV_FISICA"),
+                        QStringLiteral("USERNAME"), RetornaUsuario())
+               .toInt() == 1;
 }
 
 void ContextoRecepcao::posiciona(norva::Query& q, const QString& chave, double valor) {

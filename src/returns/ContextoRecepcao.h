@@ -6,9 +6,10 @@
 #include <QString>
 
 // What the reception of one report item reads when it starts: the returns lot as the list shows it,
-// the report item as the header shows it, the company, the workstation's device parameters and the
-// sales, label-number and tare parameters that the registration needs. Every query stays open on its
-// row, as the screen reads them.
+// the report item as the header shows it, the company, the workstation's device parameters and what
+// it decides, the sales, label-number and tare parameters, the destinations, the default warehouse,
+// the pallet layouts and their graphics packages, and the operator's bar-code permission. Every query
+// stays open on its row, as the screen reads them.
 class ContextoRecepcao {
 public:
     // Reads everything for report item `idItemBoletim` of returns lot `idLoteDevolucao` of company
@@ -25,8 +26,27 @@ public:
     TParametrizacaoPeriferico parametroPeriferico;
     norva::Query Q_ParametrosVenda;
     norva::Query Q_ParametroNumeroEtiqueta;
-    QString v_tara_recepcao;         // "P": the product's tare
-    int vArredondaPesoGancheira = 0; // 1: hook-rack piece weights rounded
+    QString v_tara_recepcao;                // "P": the product's tare
+    int vArredondaPesoGancheira = 0;        // 1: hook-rack piece weights rounded
+    norva::Query qryParametroBalancaLeitor; // the workstation's device row; empty when it has none
+    int permite_enderecar_camara = 0;       // 1: the destinations with a chamber are offered
+    norva::Query Q_Destino;                 // the destinations offered, "Descrição" and "Código"
+    QVariant v_produtoCarneComOsso;         // the report item's product description when bone-in meat
+    QString almoxarifadoPadrao;             // code and name of the company's returns warehouse, when
+    QString nomeAlmoxarifadoPadrao;         // it is active
+    norva::Query Q_Layout;
+    norva::Query Q_GRF; // graphics packages of the receiving and homogeneous-pallet layouts
+    bool permissaoCodigoBarrasManual = false;
+
+    // The scale frame readers act only on a workstation with a device row.
+    bool EstacaoParametrizada() const { return !qryParametroBalancaLeitor.isEmpty(); }
+    // The warehouse row moves up on the screen when neither slaughter nor validity dates are used.
+    bool almoxarifadoSobe() const {
+        return !parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO")) &&
+               !parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO"));
+    }
+    // Whether the session's database user may type bar codes by hand.
+    static bool PermiteCodigoBarrasManual();
 
     bool loteEncerrado() const { return !lote.isNull(QStringLiteral("DATA_ENCERRAMENTO")); }
     // A sales parameter of Q_ParametrosVenda equal to 1.

@@ -36,6 +36,9 @@ norva::UpdateSql GravacaoItens();
 // Per destination, the weight of the lot's items entered in mode :FORMA_ENTRADA
 // (Q_LoteDevolucaoDestino).
 QString LoteDevolucaoDestino();
+// The active destinations offered in the drop-down (Q_Destino): those with a chamber when the
+// workstation addresses chambers, else those without one; :EMP1 is the company.
+QString Destinos(bool permiteEnderecarCamara);
 // The searches of the entry fields, each with the columns "Código" and "Descrição" or "Nome".
 // The bone-in meat products; of a composition item, only the components of its original product.
 QString PesquisaProdutoCarneComOsso(bool romaneioComposicao, qlonglong sequencialProdutoOriginal);
@@ -43,5 +46,13 @@ QString PesquisaMotivo();
 // The warehouses of company :CODIGO_EMPRESA, the plant's returns warehouses first.
 QString PesquisaAlmoxarifado();
 QString PesquisaIdioma();
+// The workstation's device row (qryParametroBalancaLeitor).
+QString ParametroBalancaLeitor();
+// Name and code of the returns warehouse of the company of report :ID_BOLETIM_OCORRENCIA_DEV.
+QString AlmoxarifadoPadrao();
+// Pallet layouts and weight limit of the company (Q_Layout).
+QString Layout();
+// The graphics packages of the layouts under key 33 of NORVA.CLAUSULA_IN (Q_GRF).
+QString Grf();
 
 } // namespace RecepcaoSql
