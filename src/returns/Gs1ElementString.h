@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Gs1Identifiers.h"
+
+#include <QDate>
+#include <QString>
+#include <QVarLengthArray>
+#include <optional>
+
+// One field of a GS1 element string: its identifier and its raw value, both positions in the code.
+struct Gs1Campo {
+    const Gs1Identificador* identificador;
+    qsizetype inicioCodigo, tamanhoCodigo; // the identifier's digits
+    qsizetype inicioValor, tamanhoValor;
+};
+
+// A GS1 element string read and checked: the fields in the order they came, the raw values and the
+// decoded weights (in kg) and dates.
+struct Gs1ElementString {
+    QString codigo; // the code as read; the fields point into it
+    QVarLengthArray<Gs1Campo, 8> campos;
+    std::optional<double> pesoLiquidoKg; // 310n or 320n
+    std::optional<double> pesoBrutoKg;   // 330n or 340n
+    QDate producao;                      // 11
+    QDate embalagem;                     // 13
+    QDate consumirPreferencialmente;     // 15
+    QDate validade;                      // 17
+
+    // The raw value of identifier `ai` ("01", "3102", "7030"), or null when the code lacks it.
+    QStringView valor(QStringView ai) const;
+    QStringView identificador(const Gs1Campo& campo) const;
+    QStringView valor(const Gs1Campo& campo) const;
+};
+
+// The outcome of reading a code: the element string, or the message saying why it was refused.
+struct Gs1Leitura {
+    std::optional<Gs1ElementString> elementString;
+    QString erro;
+};
+
+// Whether `codigo` is to be read as a GS1 element string: it starts with a GS1 symbology identifier
+// (]C1 GS1-128, ]d2 DataMatrix, ]Q3 QR, ]e0 DataBar) or is in the bracketed human-readable form.
+bool ehCodigoGs1(QStringView codigo);
+
+// Reads and checks a GS1 code (one ehCodigoGs1 accepts); the group separator (0x1D) ends a
+// variable-length field.
+Gs1Leitura leGs1(const QString& codigo);

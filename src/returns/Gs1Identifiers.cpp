@@ -1,0 +1,78 @@
+#include "Gs1Identifiers.h"
+
+#include <array>
+
+namespace {
+
+using F = Gs1Formato;
+using U = Gs1Unidade;
+
+constexpr std::array kIdentificadores{
+    Gs1Identificador{"00", 0, 18, 18, F::Numerico, true, U::Nenhuma, "SSCC"},
+    Gs1Identificador{"01", 0, 14, 14, F::Numerico, true, U::Nenhuma, "GTIN"},
+    Gs1Identificador{"02", 0, 14, 14, F::Numerico, true, U::Nenhuma, "CONTENT"},
+    Gs1Identificador{"10", 0, 1, 20, F::Alfanumerico, false, U::Nenhuma, "BATCH/LOT"},
+    Gs1Identificador{"11", 0, 6, 6, F::Data, false, U::Nenhuma, "PROD DATE"},
+    Gs1Identificador{"12", 0, 6, 6, F::Data, false, U::Nenhuma, "DUE DATE"},
+    Gs1Identificador{"13", 0, 6, 6, F::Data, false, U::Nenhuma, "PACK DATE"},
+    Gs1Identificador{"15", 0, 6, 6, F::Data, false, U::Nenhuma, "BEST BEFORE or BEST BY"},
+    Gs1Identificador{"16", 0, 6, 6, F::Data, false, U::Nenhuma, "SELL BY"},
+    Gs1Identificador{"17", 0, 6, 6, F::Data, false, U::Nenhuma, "USE BY OR EXPIRY"},
+    Gs1Identificador{"20", 0, 2, 2, F::Numerico, false, U::Nenhuma, "VARIANT"},
+    Gs1Identificador{"21", 0, 1, 20, F::Alfanumerico, false, U::Nenhuma, "SERIAL"},
+    Gs1Identificador{"22", 0, 1, 20, F::Alfanumerico, false, U::Nenhuma, "CPV"},
+    Gs1Identificador{"240", 0, 1, 30, F::Alfanumerico, false, U::Nenhuma, "ADDITIONAL ID"},
+    Gs1Identificador{"241", 0, 1, 30, F::Alfanumerico, false, U::Nenhuma, "CUST. PART No."},
+    Gs1Identificador{"250", 0, 1, 30, F::Alfanumerico, false, U::Nenhuma, "SECONDARY SERIAL"},
+    Gs1Identificador{"251", 0, 1, 30, F::Alfanumerico, false, U::Nenhuma, "REF. TO SOURCE"},
+    Gs1Identificador{"30", 0, 1, 8, F::Numerico, false, U::Nenhuma, "VAR. COUNT"},
+    Gs1Identificador{"310", 5, 6, 6, F::Peso, false, U::Quilo, "NET WEIGHT (kg)"},
+    Gs1Identificador{"320", 5, 6, 6, F::Peso, false, U::Libra, "NET WEIGHT (lb)"},
+    Gs1Identificador{"330", 5, 6, 6, F::Peso, false, U::Quilo, "GROSS WEIGHT (kg)"},
+    Gs1Identificador{"340", 5, 6, 6, F::Peso, false, U::Libra, "GROSS WEIGHT (lb)"},
+    Gs1Identificador{"37", 0, 1, 8, F::Numerico, false, U::Nenhuma, "COUNT"},
+    Gs1Identificador{"392", 9, 1, 15, F::Valor, false, U::Nenhuma, "PRICE"},
+    Gs1Identificador{"393", 9, 4, 18, F::PaisValor, false, U::Nenhuma, "PRICE"},
+    Gs1Identificador{"400", 0, 1, 30, F::Alfanumerico, false, U::Nenhuma, "ORDER NUMBER"},
+    Gs1Identificador{"401", 0, 1, 30, F::Alfanumerico, false, U::Nenhuma, "GINC"},
+    Gs1Identificador{"402", 0, 17, 17, F::Numerico, true, U::Nenhuma, "GSIN"},
+    Gs1Identificador{"410", 0, 13, 13, F::Numerico, true, U::Nenhuma, "SHIP TO LOC"},
+    Gs1Identificador{"413", 0, 13, 13, F::Numerico, true, U::Nenhuma, "SHIP FOR LOC"},
+    Gs1Identificador{"414", 0, 13, 13, F::Numerico, true, U::Nenhuma, "LOC No."},
+    Gs1Identificador{"422", 0, 3, 3, F::Numerico, false, U::Nenhuma, "ORIGIN"},
+    Gs1Identificador{"7002", 0, 1, 30, F::Alfanumerico, false, U::Nenhuma, "NSN"},
+    Gs1Identificador{"7030", 0, 4, 30, F::PaisTexto, false, U::Nenhuma, "PROCESSOR # 0"},
+    Gs1Identificador{"7031", 0, 4, 30, F::PaisTexto, false, U::Nenhuma, "PROCESSOR # 1"},
+    Gs1Identificador{"7032", 0, 4, 30, F::PaisTexto, false, U::Nenhuma, "PROCESSOR # 2"},
+    Gs1Identificador{"7033", 0, 4, 30, F::PaisTexto, false, U::Nenhuma, "PROCESSOR # 3"},
+};
+
+bool comeca(QStringView codigo, std::string_view prefixo) {
+    if (codigo.size() < qsizetype(prefixo.size()))
+        return false;
+    for (std::size_t i = 0; i < prefixo.size(); ++i)
+        if (codigo[qsizetype(i)] != QLatin1Char(prefixo[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+const Gs1Identificador* identificadorGs1(QStringView codigo, int& tamanhoCodigo) {
+    for (const Gs1Identificador& id : kIdentificadores) {
+        if (!comeca(codigo, id.codigo))
+            continue;
+        const int tamanho = int(id.codigo.size());
+        if (id.maxDecimais == 0) {
+            tamanhoCodigo = tamanho;
+            return &id;
+        }
+        if (codigo.size() > tamanho && codigo[tamanho] >= u'0' &&
+            codigo[tamanho] <= QChar(u'0' + id.maxDecimais)) {
+            tamanhoCodigo = tamanho + 1;
+            return &id;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
