@@ -41,7 +41,7 @@ struct CodigoRecusado {
 
 } // namespace
 
-TEST(Gs1ElementStringTest, recognisesSymbologyIdentifiersAndTheBracketedFormOnly) {
+TEST(Gs1ElementStringTest, RecognisesSymbologyIdentifiersAndTheBracketedFormOnly) {
     const struct {
         const char* codigo;
         bool gs1;
@@ -68,7 +68,7 @@ TEST(Gs1ElementStringTest, recognisesSymbologyIdentifiersAndTheBracketedFormOnly
     }
 }
 
-TEST(Gs1ElementStringTest, readsBoxesAndPalletsWithTheirWeightsAndDates) {
+TEST(Gs1ElementStringTest, ReadsBoxesAndPalletsWithTheirWeightsAndDates) {
     const CodigoValido casos[] = {
         {"box weight with 2 decimals, production date, lot ended by GS, serial",
          "]C10107891234567895310200125011261201"
@@ -164,7 +164,7 @@ TEST(Gs1ElementStringTest, readsBoxesAndPalletsWithTheirWeightsAndDates) {
     }
 }
 
-TEST(Gs1ElementStringTest, findsARawValueByIdentifier) {
+TEST(Gs1ElementStringTest, FindsARawValueByIdentifier) {
     const Gs1Leitura leitura = leGs1(gs1("]C1010789123456789510LOTE42|7030076SIF1234"));
     ASSERT_TRUE(leitura.elementString);
     EXPECT_EQ(leitura.elementString->valor(u"7030"), u"076SIF1234");
@@ -172,7 +172,7 @@ TEST(Gs1ElementStringTest, findsARawValueByIdentifier) {
     EXPECT_TRUE(leitura.elementString->valor(u"21").isNull());
 }
 
-TEST(Gs1ElementStringTest, refusesFaultyCodesWithAMessageAndNoResult) {
+TEST(Gs1ElementStringTest, RefusesFaultyCodesWithAMessageAndNoResult) {
     const CodigoRecusado casos[] = {
         {"bad GTIN check digit", "]C10107891234567894",
          "Dígito verificador inválido no campo (01) GTIN: 07891234567894."},
