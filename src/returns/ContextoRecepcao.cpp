@@ -27,6 +27,7 @@ void ContextoRecepcao::Carrega(double empresa, double idLoteDevolucao, double id
                          lote.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")));
     itemBoletim.open();
     posiciona(itemBoletim, QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"), idItemBoletim);
+    sequencialProduto = itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO"));
 
     codigoEmpresaBoletim =
         RetornaCampo(QStringLiteral("NORVA_VEN.BOLETIM_OCORRENCIA_DEV"), QStringLiteral("CODIGO_EMPRESA"),

@@ -22,6 +22,8 @@ public:
     QString nomeTerminal;
     norva::Query lote;             // the list's row of the returns lot (DevolucaoSql::ListaEntradas)
     norva::Query itemBoletim;      // the header's row of the report item (DevolucaoSql::ItensBoletimDetalhe)
+    // The product received: the report item's, or the bone-in meat product typed over it.
+    QVariant sequencialProduto;
     int versaoControleEstoque = 0; // VERSAO_CONTROLE_ESTOQUE of the installation
     TParametrizacaoPeriferico parametroPeriferico;
     norva::Query Q_ParametrosVenda;

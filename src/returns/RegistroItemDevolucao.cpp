@@ -30,7 +30,7 @@ RegistroItemDevolucao::RegistroItemDevolucao(const ContextoRecepcao& contexto)
 std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigitado& item) {
     const norva::Query& itemBoletim = m_contexto.itemBoletim;
     if (!ValidaSIF(item.sif, itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")),
-                   itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO"))) ||
+                   m_contexto.sequencialProduto) ||
         item.peso <= 0)
         return std::nullopt;
     const bool manual = item.formaEntrada == u'M';
@@ -62,7 +62,7 @@ RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigita
     Conferido conferido;
     conferido.item = item;
     conferido.imprime =
-        etiqueta.DeveImprimirEtiqueta(m_contexto.itemBoletim.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO")),
+        etiqueta.DeveImprimirEtiqueta(m_contexto.sequencialProduto.toDouble(),
                                       item.imprimirEtiqueta, item.portaImpressora);
     if (conferido.imprime) {
         const std::optional<int> id = EtiquetaItemDevolucao::IdiomaEtiqueta(item.idioma);
@@ -116,8 +116,7 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
                    m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
         q.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"),
                    itemBoletim.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM")));
-        q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"),
-                   itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+        q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), m_contexto.sequencialProduto);
         q.setParam(QStringLiteral("NUMERO_CAIXA"), numeroCaixa);
         q.setParam(QStringLiteral("PESO"), item.peso);
         q.setParam(QStringLiteral("QUANTIDADE"),

@@ -1,5 +1,6 @@
 #include "TF_DevolucaoEntradaFisicaDetalhe.h"
 
+#include "TF_DevolucaoEntradaFisicaDetalheProduto.h"
 #include "framework/forms/TF_EntryGrid5.h"
 #include "framework/search/TF_PesquisaGlobal5.h"
 #include "platform/core/EventGuard.h"
@@ -7,6 +8,7 @@
 #include "platform/database/Query.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
+#include "platform/widgets/ModalLoop.h"
 #include "returns/ChecagensEntrada.h"
 #include "returns/DevolucaoSql.h"
 #include "returns/VeiculoEntrada.h"
@@ -437,6 +439,9 @@ void TF_DevolucaoEntradaFisicaDetalhe::IncluiItem() {
             QStringLiteral("O Motivo da devolução informado neste item é referente a quebra de peso. Não é "
                            "possível \r\nfazer a recepção física. Confirme este motivo nos itens do Boletim "
                            "de Ocorrência!"));
-    // The product reception screen opens here once it is part of the system.
+    {
+        TF_DevolucaoEntradaFisicaDetalheProduto recepcao(this);
+        norva::showModal(&recepcao);
+    }
     HabilitaCamposCabecalho();
 }

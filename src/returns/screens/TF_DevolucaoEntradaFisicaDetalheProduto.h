@@ -1,0 +1,172 @@
+#pragma once
+
+#include "framework/forms/TF_DetailGrid5.h"
+#include "returns/AlmoxarifadoRecepcao.h"
+#include "returns/ContextoRecepcao.h"
+#include "returns/RegistroItemDevolucao.h"
+
+#include <QChar>
+#include <QVariant>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+class TF_DevolucaoEntradaFisicaDetalhe;
+class TNumEdit;
+namespace norva {
+class DBDateEdit;
+class DBEdit;
+class DBGrid;
+class DBLookupCombo;
+class Dataset;
+class DatasetModel;
+} // namespace norva
+
+// The station where the goods of one report item are received back into stock: by reading box
+// labels, weighing or typing. It reads its context from the header (the report item) and the list
+// (the returns lot) that opened it; the rules live in the reception core, the screen wires its
+// widgets to them.
+class TF_DevolucaoEntradaFisicaDetalheProduto : public TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    explicit TF_DevolucaoEntradaFisicaDetalheProduto(TF_DevolucaoEntradaFisicaDetalhe* cabecalho);
+    ~TF_DevolucaoEntradaFisicaDetalheProduto() override;
+
+    // Tool bar.
+    QToolButton* B_Balanca;
+    QToolButton* B_Scanner;
+    QToolButton* B_CarregarGrf;
+    // Upper band: the report item's values beside the entry fields.
+    QWidget* PanelDados;
+    QButtonGroup* RG_FormaEntrada;
+    QCheckBox* chkPaletizar;
+    QComboBox* cbPortaPallet;
+    QLabel* lblPortaPallet;
+    QCheckBox* chkImprimirEtiqueta;
+    norva::DBEdit* edtIdioma;
+    QToolButton* btnIdioma;
+    QLabel* lblIdioma;
+    QComboBox* cbPortaImpressora;
+    norva::DBEdit* EdtProduto;
+    QToolButton* btnProduto;
+    norva::DBEdit* Edit2; // SIF
+    norva::DBEdit* Edit3; // return reason
+    QToolButton* btnMotivo;
+    QLabel* lblMotivo;
+    norva::DBLookupCombo* DBLookupComboBox1;
+    TNumEdit* NumEdit2;   // total weight
+    TNumEdit* NumEdit4;   // weight entry
+    TNumEdit* NumEdit3;   // total quantity
+    TNumEdit* NumEdit5;   // quantity entry
+    norva::DBEdit* Edit1; // box number
+    norva::DBDateEdit* cxDateEdit1;
+    norva::DBDateEdit* edtDataAbate;
+    norva::DBDateEdit* edtDataValidade;
+    norva::DBEdit* edtAlmoxarifado;
+    QToolButton* btnAlmoxarifado;
+    QLabel* lblAlmoxarifado;
+    QLabel* lblRotuloAlmoxarifado;
+    // Lower band.
+    QWidget* PanelBalanca;
+    QLabel* lblPesoBruto;
+    QLabel* lblTara;
+    QLabel* lblLiquido;
+    TNumEdit* edtTara;
+    QToolButton* B_Pesagem;
+    QLabel* lblAguardandoPesagem;
+    QCheckBox* chkPesagemAutomatica;
+    QCheckBox* chkGancheira;
+    QSpinBox* spnGancheira;
+    QWidget* PanelCodigoBarras;
+    norva::DBEdit* EdtCodBar;
+    QCheckBox* chkEtiqPallet;
+    QGroupBox* GrupoGrade;
+    norva::Dataset* Q_ItemLoteDevolucao;
+    norva::DatasetModel* DS_ItemLoteDevolucao;
+    norva::Dataset* Q_Destino; // the destinations offered by the drop-down and the grid
+    norva::DBGrid* cxGrid1;
+    QToolButton* B_ExcluiItem;
+    QWidget* FramePaletizar; // the palletizing frame's place, visible only while palletizing
+
+    ContextoRecepcao contexto;
+    std::unique_ptr<RegistroItemDevolucao> registro;
+    std::unique_ptr<ResumoDestinos> resumoDestinos;
+    QString nomeTerminal;
+    bool produto_utiliza_rfid = false;
+    bool terminal_utiliza_rfid = false;
+    bool informouCaixa = false;
+
+    // The mode of the radio group: "L" label, "B" scale, "M" manual.
+    QChar FormaEntrada() const;
+    // A click on the radio group: the mode restrictions, then the mode change.
+    void FormaEntradaClick(QChar modo);
+    void PaletizarClick();
+    void HabilitaImpressaoEtiqueta();
+    void ImprimirEtiquetaClick();
+    void HabilitaFiltrosGrade(bool ativa);
+
+    // Exit checks of the entry fields (also run after a search brings a value back).
+    void SaiProduto();
+    void SaiMotivo();
+    void SaiAlmoxarifado();
+    void SaiIdioma();
+    // The typed-entry triggers.
+    void SaiCaixa();
+    void SaiSifOuDataProducao();
+    void SaiQuantidade();
+    void SaiDataAbate();
+    void SaiDataValidade();
+    void AdicionaItem();
+    // The delete button: confirmation, the deletion rules, the pallet refresh.
+    void ExcluiItem();
+
+protected:
+    void FormShow() override;
+    void FormClose(bool& podeFechar) override;
+    bool FormKeyPress(QKeyEvent* event) override;
+    void retranslateUi() override;
+
+private:
+    void montaBarra();
+    void montaDados();
+    void montaEntrada(QGridLayout* grade);
+    void montaOpcoes(QGridLayout* grade);
+    void montaPainelBalanca();
+    void montaGrade();
+    void ligaCampos();
+    void aplicaModo(QChar modo);
+    void abreItens();
+    void moveuNaGrade();
+    void atualizaTotais();
+    void limpaEntrada();
+    void pesquisa(norva::DBEdit* campo, const QString& sql, int resultado, int campoInicial,
+                  int operadorInicial, void (TF_DevolucaoEntradaFisicaDetalheProduto::*saida)());
+    ItemDigitado itemDigitado() const;
+    void focaCampo(CampoRecepcao campo);
+    void foca(QWidget* campo);
+    static void habilita(QWidget* campo, bool habilitado);
+
+    // Tares of the box a typed entry found (v_tara_embalagem, v_tara_caixa, v_tara_total).
+    struct Taras {
+        double embalagem = 0;
+        double caixa = 0;
+        double total = 0;
+    };
+
+    TF_DevolucaoEntradaFisicaDetalhe* m_cabecalho;
+    Taras m_taras;
+    QString m_somOk;
+    bool m_somHabilitado = false;
+    bool m_filtrosAtivos = false;
+    QList<QLabel*> m_rotulos;
+    QList<QWidget*> m_linhaDataAbate;
+    QList<QWidget*> m_linhaDataValidade;
+    QList<QRadioButton*> m_modos;
+};

@@ -1,0 +1,289 @@
+// The product reception screen wired to its core: what it shows when it opens for a report item of
+// the demo plant, the modes, the options and a few typed entries end to end.
+#include "ReturnsFixture.h"
+#include "framework/numedit/TNumEdit.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/Dataset.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/FieldControls.h"
+#include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
+#include "returns/screens/TF_DevolucaoEntradaFisicaDetalheProduto.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+class ReceptionScreenTest : public ReturnsFixture {
+protected:
+    void SetUp() override {
+        qputenv("ClientName", "DEMO");
+        ReturnsFixture::SetUp();
+    }
+    // Focus moves between the fields as an operator's Tab moves it.
+    static void ativa(QWidget& janela) {
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    }
+    void TearDown() override {
+        recepcao.reset();
+        ReturnsFixture::TearDown();
+    }
+    // Opens the reception for report item `itemBoletim` of entry `lote`, as "Inclui Item" does.
+    TF_DevolucaoEntradaFisicaDetalheProduto& abre(int lote, double itemBoletim) {
+        localizaNaLista(lote);
+        TF_DevolucaoEntradaFisicaDetalhe& cabecalho = *screen->F_DevolucaoEntradaFisicaDetalhe;
+        cabecalho.MainTable = screen->MainTable;
+        norva::Dataset& itens = *cabecalho.Q_boletim_ocorrencia_dev_item;
+        itens.close();
+        itens.setParam(QStringLiteral("id_boletim_ocorrencia_dev"),
+                       screen->MainTable->value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")));
+        itens.open();
+        EXPECT_TRUE(itens.locate({QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM")}, {itemBoletim}));
+        recepcao = std::make_unique<TF_DevolucaoEntradaFisicaDetalheProduto>(&cabecalho);
+        recepcao->show();
+        QApplication::processEvents();
+        return *recepcao;
+    }
+    static void clica(TF_DevolucaoEntradaFisicaDetalheProduto& r, char16_t modo) {
+        r.RG_FormaEntrada->button(modo)->click();
+        QApplication::processEvents();
+    }
+    QString itensNoBanco(int lote) const {
+        return db->scalar(QStringLiteral("select string_agg(peso || '/' || forma_entrada || '/' || "
+                                         "coalesce(numero_caixa, '-'), ' ' order by id_item_lote_devolucao) "
+                                         "from norva_ven.item_lote_devolucao where id_lote_devolucao = %1")
+                              .arg(lote));
+    }
+
+    std::unique_ptr<TF_DevolucaoEntradaFisicaDetalheProduto> recepcao;
+};
+
+TEST_F(ReceptionScreenTest, OpensInLabelModeBesideTheReportItemsValues) {
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    EXPECT_EQ(r.windowTitle(),
+              QStringLiteral("Detalhe Entrada Física de Devoluções - Estação de Trabalho: DEMO"));
+    EXPECT_EQ(r.FormaEntrada(), QChar(u'L'));
+    EXPECT_EQ(r.GrupoGrade->title(), QStringLiteral("Etiquetas"));
+    EXPECT_FALSE(r.PanelBalanca->isVisible());
+    EXPECT_TRUE(r.PanelCodigoBarras->isVisible()); // the demo's scanner types into "CodBar"
+    EXPECT_TRUE(r.Edit1->isEnabled());
+    EXPECT_FALSE(r.NumEdit4->isVisible());
+    EXPECT_TRUE(r.NumEdit2->isVisible());
+    EXPECT_FALSE(r.chkImprimirEtiqueta->isEnabled());
+    EXPECT_FALSE(r.B_Novo->isVisible());
+    EXPECT_FALSE(r.B_Grava->isVisible());
+    // The report item's values stand in the centre column.
+    EXPECT_EQ(r.findChild<norva::DBEdit*>(QStringLiteral("txtBoletim0"))->text(),
+              QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(r.findChild<norva::DBEdit*>(QStringLiteral("txtBoletim6"))->text(), QStringLiteral("00010001"));
+    // Reason 1 needs no confirmation: it is filled and locked.
+    EXPECT_EQ(r.Edit3->text(), QStringLiteral("1"));
+    EXPECT_FALSE(r.Edit3->isEnabled());
+    EXPECT_NE(r.lblMotivo->text(), QStringLiteral("-"));
+    // The returns warehouse of the company, and destinations without a chamber for this workstation.
+    EXPECT_EQ(r.edtAlmoxarifado->text(), QStringLiteral("1"));
+    EXPECT_FALSE(r.lblAlmoxarifado->text().isEmpty());
+    EXPECT_GT(r.DBLookupComboBox1->count(), 0);
+    EXPECT_EQ(r.DBLookupComboBox1->currentIndex(), 0);
+    // The plant uses validity dates only.
+    EXPECT_FALSE(r.edtDataAbate->isVisible());
+    EXPECT_TRUE(r.edtDataValidade->isVisible());
+    EXPECT_FALSE(r.EdtProduto->isVisible());
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+}
+
+TEST_F(ReceptionScreenTest, TheWarehouseRowMovesUpWhenNoDateIsUsed) {
+    const int comDatas = [&] {
+        TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+        return r.lblRotuloAlmoxarifado->y();
+    }();
+    recepcao.reset();
+    db->exec(QStringLiteral("update norva_ven.parametros set utiliza_data_validade_recepcao = 0"));
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    EXPECT_FALSE(r.edtDataValidade->isVisible());
+    EXPECT_LT(r.lblRotuloAlmoxarifado->y(), comDatas);
+    EXPECT_EQ(r.edtAlmoxarifado->y() < r.cxDateEdit1->y() + 2 * r.cxDateEdit1->height(), true);
+}
+
+TEST_F(ReceptionScreenTest, AProductWithoutBarCodesOpensOnTheScaleAndStaysThere) {
+    entrada(60, 2);
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(60, 6);
+    EXPECT_EQ(r.FormaEntrada(), QChar(u'B'));
+    EXPECT_TRUE(r.PanelBalanca->isVisible());
+    EXPECT_EQ(r.GrupoGrade->title(), QStringLiteral("Pesagens"));
+    clica(r, u'M');
+    EXPECT_EQ(r.FormaEntrada(), QChar(u'B'));
+    clica(r, u'L');
+    EXPECT_EQ(r.FormaEntrada(), QChar(u'B'));
+    EXPECT_EQ(dialogs->shown.size(), 2);
+    EXPECT_TRUE(r.PanelBalanca->isVisible());
+}
+
+TEST_F(ReceptionScreenTest, ModeChangesFollowTheModeTable) {
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    r.Edit1->setText(QStringLiteral("123"));
+    clica(r, u'M');
+    EXPECT_EQ(r.GrupoGrade->title(), QStringLiteral("Itens"));
+    EXPECT_TRUE(r.NumEdit4->isVisible());
+    EXPECT_TRUE(r.NumEdit5->isVisible());
+    EXPECT_FALSE(r.NumEdit2->isVisible());
+    EXPECT_TRUE(r.Edit1->text().isEmpty());
+    EXPECT_FALSE(r.Edit1->isEnabled());
+    EXPECT_FALSE(r.chkEtiqPallet->isVisible());
+    EXPECT_FALSE(r.PanelCodigoBarras->isVisible());
+    EXPECT_TRUE(r.chkImprimirEtiqueta->isEnabled());
+    EXPECT_TRUE(r.chkGancheira->isEnabled());
+    clica(r, u'B');
+    EXPECT_TRUE(r.PanelBalanca->isVisible());
+    EXPECT_FALSE(r.NumEdit4->isVisible());
+    EXPECT_TRUE(r.chkPesagemAutomatica->isEnabled());
+    r.chkGancheira->setChecked(true);
+    EXPECT_TRUE(r.spnGancheira->isEnabled());
+    r.spnGancheira->setValue(4);
+    clica(r, u'L');
+    EXPECT_FALSE(r.chkGancheira->isChecked());
+    EXPECT_FALSE(r.chkGancheira->isEnabled());
+    EXPECT_EQ(r.spnGancheira->value(), 1);
+    EXPECT_FALSE(r.chkImprimirEtiqueta->isEnabled());
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+}
+
+TEST_F(ReceptionScreenTest, AClosedEntryOpensWithEveryEntryAreaDisabled) {
+    entrada(62, 2,
+            QStringLiteral("update norva_ven.lote_devolucao set data_encerramento = localtimestamp(0) "
+                           "where id_lote_devolucao = 62"));
+    screen->cbEncerrados->setChecked(true);
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(62, 4);
+    for (QWidget* area :
+         {r.PanelDados, r.PanelCodigoBarras, r.PanelBalanca, static_cast<QWidget*>(r.B_ExcluiItem)})
+        EXPECT_FALSE(area->isEnabled()) << area->objectName().toStdString();
+    EXPECT_EQ(r.FirstTabField, nullptr);
+}
+
+TEST_F(ReceptionScreenTest, PalletizingWithoutAPrinterIsUnchecked) {
+    db->exec(QStringLiteral("update norva_pcp.parametro_balanca set porta_impressora_1 = null"));
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    r.chkPaletizar->click();
+    EXPECT_FALSE(r.chkPaletizar->isChecked());
+    EXPECT_FALSE(r.FramePaletizar->isVisible());
+    EXPECT_EQ(
+        dialogs->texts(),
+        QStringList{QStringLiteral(
+            "Atenção! É para realizar Paletização é necessário configurar a Impressora nos Parametros de "
+            "Produto/Estação de Trabalho/Impressoras. Por favor, verifique!")});
+}
+
+TEST_F(ReceptionScreenTest, ThreeBoxesTypedInManualModeAreRegisteredAndOneDeleted) {
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    ativa(r);
+    clica(r, u'M');
+    for (double peso : {20.1, 19.8, 21.25}) {
+        r.Edit2->setText(QStringLiteral("1234"));
+        r.NumEdit4->SetValue(peso);
+        r.NumEdit5->SetValue(1);
+        // Leaving the validity date, the last entry the plant uses, registers the box.
+        r.edtDataValidade->setFocus();
+        r.edtDataValidade->setDateOrNull(QDate::currentDate().addDays(40));
+        r.DBLookupComboBox1->setFocus();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+    const QStringList registrados = itensNoBanco(1).split(u' ');
+    ASSERT_EQ(registrados.size(), 3);
+    EXPECT_TRUE(registrados[0].startsWith(QStringLiteral("20.100/M/")));
+    EXPECT_TRUE(registrados[2].startsWith(QStringLiteral("21.250/M/")));
+    EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 3);
+    EXPECT_EQ(r.cxGrid1->footerText(3), QStringLiteral("61,150"));
+    // Every box got its stock lot from the server.
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from norva_pcp.lote_entrada le join "
+                                        "norva_ven.item_lote_devolucao i using (id_item_lote_devolucao) "
+                                        "where i.id_lote_devolucao = 1")),
+              QStringLiteral("3"));
+    // The entries are back to empty for the next box.
+    EXPECT_TRUE(r.Edit2->text().isEmpty());
+    EXPECT_EQ(r.NumEdit4->GetValue(), 0.0);
+
+    dialogs->answers.enqueue(norva::Dialogs::No);
+    r.B_ExcluiItem->click();
+    EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 3);
+    dialogs->answers.enqueue(norva::Dialogs::Yes);
+    r.B_ExcluiItem->click();
+    EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 2);
+    EXPECT_EQ(itensNoBanco(1).split(u' ').size(), 2);
+    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("Deseja excluir registro?"),
+                                             QStringLiteral("Deseja excluir registro?")}));
+}
+
+TEST_F(ReceptionScreenTest, ATypedBoxNumberBringsTheShippedBoxAndRegistersIt) {
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    r.Edit1->setText(QStringLiteral("00010002"));
+    norva::guarded([&] { r.SaiCaixa(); });
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(itensNoBanco(1), QStringLiteral("20.850/L/00010002"));
+    EXPECT_TRUE(r.informouCaixa);
+    EXPECT_DOUBLE_EQ(r.NumEdit2->GetValue(), 20.85);
+
+    dialogs->clear();
+    r.Edit1->setText(QStringLiteral("00010002"));
+    norva::guarded([&] { r.SaiCaixa(); });
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!")});
+    EXPECT_EQ(itensNoBanco(1), QStringLiteral("20.850/L/00010002"));
+}
+
+TEST_F(ReceptionScreenTest, TheDestinationIsTheOneColumnWrittenBackAtOnce) {
+    db->exec(QStringLiteral("insert into norva_ven.item_lote_devolucao (id_lote_devolucao, "
+                            "id_boletim_ocorrencia_dev_item, sequencial_produto, peso, forma_entrada) "
+                            "values (1, 1, 1, 20, 'M')"));
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    ASSERT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 1);
+    const QAbstractItemModel* modelo = r.cxGrid1->view()->model();
+    for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
+        EXPECT_EQ(bool(modelo->flags(modelo->index(0, coluna)) & Qt::ItemIsEditable), coluna == 9) << coluna;
+    const QModelIndex destino = modelo->index(0, 9);
+    QWidget* editor =
+        r.cxGrid1->view()->itemDelegateForColumn(9)->createEditor(r.cxGrid1->view(), {}, destino);
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GT(combo->count(), 0);
+    combo->setCurrentIndex(combo->count() - 1);
+    r.cxGrid1->view()->itemDelegateForColumn(9)->setModelData(combo, nullptr, destino);
+    EXPECT_EQ(db->scalar(QStringLiteral("select id_destino_devolucao from norva_ven.item_lote_devolucao "
+                                        "where id_lote_devolucao = 1")),
+              combo->currentData().toString());
+    EXPECT_FALSE(r.Q_ItemLoteDevolucao->updatesPending());
+    delete editor;
+}
+
+TEST_F(ReceptionScreenTest, FieldsRefuseWhatTheyCannotTake) {
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    clica(r, u'M');
+    r.chkImprimirEtiqueta->click();
+    r.edtIdioma->setFocus();
+    QTest::keyClicks(r.edtIdioma, QStringLiteral("a2b"));
+    EXPECT_EQ(r.edtIdioma->text(), QStringLiteral("2"));
+    r.edtAlmoxarifado->setText(QStringLiteral("999"));
+    EXPECT_THROW(r.SaiAlmoxarifado(), norva::Abort);
+    EXPECT_TRUE(r.edtAlmoxarifado->text().isEmpty());
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{QStringLiteral("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ")});
+}
+
+TEST_F(ReceptionScreenTest, WithoutManualPermissionTheClipboardCannotFeedTheBarCodeField) {
+    db->exec(QStringLiteral("update norva_rh.funcionario set codbar_manual_dev_fisica = 0"));
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    ASSERT_FALSE(r.contexto.permissaoCodigoBarrasManual);
+    QApplication::clipboard()->setText(QStringLiteral("00010002"));
+    r.EdtCodBar->setFocus();
+    QTest::keySequence(r.EdtCodBar, QKeySequence::Paste);
+    EXPECT_TRUE(r.EdtCodBar->text().isEmpty());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{QStringLiteral("Atenção! Usuário sem permissão para Expedição Manual!!")});
+}
