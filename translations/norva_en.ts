@@ -72,6 +72,41 @@
     </message>
 </context>
 <context>
+    <name>Gs1ElementString</name>
+    <message>
+        <source>Falta o separador de grupo (GS) após o campo (%1) %2: %3.</source>
+        <translation>Missing group separator (GS) after field (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Tamanho inválido no campo (%1) %2: %3.</source>
+        <translation>Invalid length in field (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>O campo (%1) %2 aceita só dígitos: %3.</source>
+        <translation>Field (%1) %2 takes digits only: %3.</translation>
+    </message>
+    <message>
+        <source>Dígito verificador inválido no campo (%1) %2: %3.</source>
+        <translation>Invalid check digit in field (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Caractere não permitido no campo (%1) %2: %3.</source>
+        <translation>Character not allowed in field (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Data inválida no campo (%1) %2: %3.</source>
+        <translation>Invalid date in field (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Peso não numérico no campo (%1) %2: %3.</source>
+        <translation>Non-numeric weight in field (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Código de país inválido no campo (%1) %2: %3.</source>
+        <translation>Invalid country code in field (%1) %2: %3.</translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid5</name>
     <message>
         <source>&amp;Novo</source>
@@ -79,7 +114,7 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -91,7 +126,7 @@
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modify</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -262,6 +297,189 @@
     <message>
         <source>Motivo</source>
         <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DevolucaoEntradaFisicaDetalheProduto</name>
+    <message>
+        <source>A&amp;tivar Filtros</source>
+        <translation>&amp;Enable Filters</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation type="unfinished">&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Boletim de Ocorrência</source>
+        <translation type="unfinished">Occurrence Report</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation type="unfinished">Product</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation type="unfinished">SIF</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation type="unfinished">Reason</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation type="unfinished">Weight</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>No. Caixa</source>
+        <translation type="unfinished">Box No.</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Data Validade</source>
+        <translation>Expiry Date</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>CodBar</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation type="unfinished">Scale</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Load GRF</translation>
+    </message>
+    <message>
+        <source>Devolução - Entrada Física</source>
+        <translation>Return - Physical Entry</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Paletizar</source>
+        <translation>Palletize</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>Quantidade Peças</source>
+        <translation>Piece Count</translation>
+    </message>
+    <message>
+        <source>F5 - &amp;Confirma</source>
+        <translation>F5 - &amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem...</source>
+        <translation>Waiting for Weighing...</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Automatic Weighing</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook Rack</translation>
+    </message>
+    <message>
+        <source>Etiq. Pallet</source>
+        <translation>Pallet Label</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation type="unfinished">Description</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation type="unfinished">Production</translation>
+    </message>
+    <message>
+        <source>Forma Entrada</source>
+        <translation>Entry Mode</translation>
+    </message>
+    <message>
+        <source>Detalhe Entrada Física de Devoluções</source>
+        <translation type="unfinished">Returns Physical Entry Detail</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho: </source>
+        <translation>Workstation: </translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation type="unfinished">Do you delete record?</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Pesagens</source>
+        <translation>Weighings</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Items</translation>
     </message>
 </context>
 <context>

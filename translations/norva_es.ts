@@ -72,6 +72,41 @@
     </message>
 </context>
 <context>
+    <name>Gs1ElementString</name>
+    <message>
+        <source>Falta o separador de grupo (GS) após o campo (%1) %2: %3.</source>
+        <translation>Falta el separador de grupo (GS) después del campo (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Tamanho inválido no campo (%1) %2: %3.</source>
+        <translation>Tamaño inválido en el campo (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>O campo (%1) %2 aceita só dígitos: %3.</source>
+        <translation>El campo (%1) %2 acepta solo dígitos: %3.</translation>
+    </message>
+    <message>
+        <source>Dígito verificador inválido no campo (%1) %2: %3.</source>
+        <translation>Dígito verificador inválido en el campo (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Caractere não permitido no campo (%1) %2: %3.</source>
+        <translation>Carácter no permitido en el campo (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Data inválida no campo (%1) %2: %3.</source>
+        <translation>Fecha inválida en el campo (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Peso não numérico no campo (%1) %2: %3.</source>
+        <translation>Peso no numérico en el campo (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Código de país inválido no campo (%1) %2: %3.</source>
+        <translation>Código de país inválido en el campo (%1) %2: %3.</translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid5</name>
     <message>
         <source>&amp;Novo</source>
@@ -79,7 +114,7 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graba</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -91,7 +126,7 @@
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -262,6 +297,189 @@
     <message>
         <source>Motivo</source>
         <translation>Motivo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DevolucaoEntradaFisicaDetalheProduto</name>
+    <message>
+        <source>A&amp;tivar Filtros</source>
+        <translation>A&amp;ctivar Filtros</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation type="unfinished">&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Boletim de Ocorrência</source>
+        <translation type="unfinished">Boletín de Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation type="unfinished">Producto</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation type="unfinished">SIF</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation type="unfinished">Motivo</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation type="unfinished">Peso</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>No. Caixa</source>
+        <translation type="unfinished">N.º Caja</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Data Validade</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>CodBar</source>
+        <translation>CodBar</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation type="unfinished">Báscula</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Escáner</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Cargar GRF</translation>
+    </message>
+    <message>
+        <source>Devolução - Entrada Física</source>
+        <translation>Devolución - Entrada Física</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Paletizar</source>
+        <translation>Paletizar</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Imprimir Etiqueta</translation>
+    </message>
+    <message>
+        <source>Quantidade Peças</source>
+        <translation>Cantidad Piezas</translation>
+    </message>
+    <message>
+        <source>F5 - &amp;Confirma</source>
+        <translation>F5 - &amp;Confirma</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem...</source>
+        <translation>Esperando Pesaje...</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Pesaje Automático</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Etiq. Pallet</source>
+        <translation>Etiq. Pallet</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation type="unfinished">Producción</translation>
+    </message>
+    <message>
+        <source>Forma Entrada</source>
+        <translation>Forma Entrada</translation>
+    </message>
+    <message>
+        <source>Detalhe Entrada Física de Devoluções</source>
+        <translation type="unfinished">Detalle Entrada Física de Devoluciones</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho: </source>
+        <translation>Estación de Trabajo: </translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation type="unfinished">Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Pesagens</source>
+        <translation>Pesajes</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Ítems</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
 
+#include <QCoreApplication>
+
 namespace ModoRecepcao {
 
 namespace {
@@ -22,21 +24,21 @@ Estado EstadoDoModo(QChar modo, const ContextoRecepcao& contexto) {
     e.imprimirEtiquetaHabilitado = modo != Etiqueta;
     e.gancheiraHabilitada = modo != Etiqueta;
     if (modo == Etiqueta) {
-        e.tituloGrade = "Etiquetas";
+        e.tituloGrade = QT_TRANSLATE_NOOP("TF_DevolucaoEntradaFisicaDetalheProduto", "Etiquetas");
         e.desmarcaPesagemAutomatica = true;
         e.leitorAberto = true;
         e.totais = true;
         e.caixaHabilitada = contexto.versaoControleEstoque != 2;
         e.etiquetaPallet = true;
     } else if (modo == Balanca) {
-        e.tituloGrade = "Pesagens";
+        e.tituloGrade = QT_TRANSLATE_NOOP("TF_DevolucaoEntradaFisicaDetalheProduto", "Pesagens");
         e.painelBalanca = true;
         e.quantidadeEntrada =
             contexto.itemBoletim.asInteger(QStringLiteral("INFORMAR_QUANTIDADE_PECAS")) == 1;
         e.quantidadeInicialUm = e.quantidadeEntrada;
         e.totais = true;
     } else {
-        e.tituloGrade = "Itens";
+        e.tituloGrade = QT_TRANSLATE_NOOP("TF_DevolucaoEntradaFisicaDetalheProduto", "Itens");
         e.desmarcaPesagemAutomatica = true;
         e.pesoEntrada = true;
         e.quantidadeEntrada = true;

@@ -61,9 +61,8 @@ std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigi
 RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigitado& item) {
     Conferido conferido;
     conferido.item = item;
-    conferido.imprime =
-        etiqueta.DeveImprimirEtiqueta(m_contexto.sequencialProduto.toDouble(),
-                                      item.imprimirEtiqueta, item.portaImpressora);
+    conferido.imprime = etiqueta.DeveImprimirEtiqueta(m_contexto.sequencialProduto.toDouble(),
+                                                      item.imprimirEtiqueta, item.portaImpressora);
     if (conferido.imprime) {
         const std::optional<int> id = EtiquetaItemDevolucao::IdiomaEtiqueta(item.idioma);
         if (!id) {

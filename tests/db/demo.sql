@@ -100,7 +100,10 @@ declare
     v_campo  record;
     v_lido   jsonb := '{}';
 begin
-    select id_lote_entrada into strict v_lote from norva_pcp.lote_entrada where id_item_lote_devolucao is not null;
+    select le.id_lote_entrada into strict v_lote
+      from norva_pcp.lote_entrada le
+      join norva_ven.item_lote_devolucao i using (id_item_lote_devolucao)
+     where i.id_lote_devolucao = 1;
     select sql into strict v_sql from norva_ven.parametros p
       join norva_ven.layout_exp l on l.id_layout_exp = p.id_layout_testeira_recepcao
      where p.codigo_empresa = 1;

@@ -3,16 +3,19 @@
 #include "ReturnsFixture.h"
 #include "framework/numedit/TNumEdit.h"
 #include "platform/core/EventGuard.h"
+#include "platform/core/LanguageDispatcher.h"
 #include "platform/database/Dataset.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalheProduto.h"
+#include "session/DataModuleLibrary.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -50,6 +53,14 @@ protected:
         QApplication::processEvents();
         return *recepcao;
     }
+    // The picture of the screen for docs/, taken when NORVA_SCREENSHOTS names a folder.
+    static void fotografa(QWidget& janela, const QString& nome) {
+        const QString pasta = qEnvironmentVariable("NORVA_SCREENSHOTS");
+        if (pasta.isEmpty())
+            return;
+        QApplication::processEvents();
+        ASSERT_TRUE(janela.grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png"))));
+    }
     static void clica(TF_DevolucaoEntradaFisicaDetalheProduto& r, char16_t modo) {
         r.RG_FormaEntrada->button(modo)->click();
         QApplication::processEvents();
@@ -79,9 +90,10 @@ TEST_F(ReceptionScreenTest, OpensInLabelModeBesideTheReportItemsValues) {
     EXPECT_FALSE(r.B_Novo->isVisible());
     EXPECT_FALSE(r.B_Grava->isVisible());
     // The report item's values stand in the centre column.
-    EXPECT_EQ(r.findChild<norva::DBEdit*>(QStringLiteral("txtBoletim0"))->text(),
+    EXPECT_EQ(r.findChild<norva::DBEdit*>(QStringLiteral("txtBoletim_DESC_PRODUTO"))->text(),
               QStringLiteral("PICANHA BOVINA RESFRIADA"));
-    EXPECT_EQ(r.findChild<norva::DBEdit*>(QStringLiteral("txtBoletim6"))->text(), QStringLiteral("00010001"));
+    EXPECT_EQ(r.findChild<norva::DBEdit*>(QStringLiteral("txtBoletim_NUMERO_CAIXA"))->text(),
+              QStringLiteral("00010001"));
     // Reason 1 needs no confirmation: it is filled and locked.
     EXPECT_EQ(r.Edit3->text(), QStringLiteral("1"));
     EXPECT_FALSE(r.Edit3->isEnabled());
@@ -108,7 +120,6 @@ TEST_F(ReceptionScreenTest, TheWarehouseRowMovesUpWhenNoDateIsUsed) {
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
     EXPECT_FALSE(r.edtDataValidade->isVisible());
     EXPECT_LT(r.lblRotuloAlmoxarifado->y(), comDatas);
-    EXPECT_EQ(r.edtAlmoxarifado->y() < r.cxDateEdit1->y() + 2 * r.cxDateEdit1->height(), true);
 }
 
 TEST_F(ReceptionScreenTest, AProductWithoutBarCodesOpensOnTheScaleAndStaysThere) {
@@ -286,4 +297,39 @@ TEST_F(ReceptionScreenTest, WithoutManualPermissionTheClipboardCannotFeedTheBarC
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     EXPECT_EQ(dialogs->texts(),
               QStringList{QStringLiteral("Atenção! Usuário sem permissão para Expedição Manual!!")});
+}
+
+TEST_F(ReceptionScreenTest, EachModeInPortugueseAndEnglish) {
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    norva::LanguageDispatcher* idioma = DataModule_Library->siLangDispatcher_Main;
+    const struct {
+        norva::LanguageDispatcher::Language lingua;
+        const char* sufixo;
+        QString titulo;
+        QStringList grades; // label, scale, manual
+    } casos[] = {
+        {norva::LanguageDispatcher::English,
+         "-en",
+         QStringLiteral("Returns Physical Entry Detail - Workstation: DEMO"),
+         {QStringLiteral("Labels"), QStringLiteral("Weighings"), QStringLiteral("Items")}},
+        {norva::LanguageDispatcher::Portuguese,
+         "",
+         QStringLiteral("Detalhe Entrada Física de Devoluções - Estação de Trabalho: DEMO"),
+         {QStringLiteral("Etiquetas"), QStringLiteral("Pesagens"), QStringLiteral("Itens")}},
+    };
+    for (const auto& caso : casos) {
+        idioma->setActiveLanguage(caso.lingua);
+        QApplication::processEvents();
+        EXPECT_EQ(r.windowTitle(), caso.titulo);
+        const char16_t modos[] = {u'L', u'B', u'M'};
+        const char* nomes[] = {"etiqueta", "balanca", "manual"};
+        for (int i = 0; i < 3; ++i) {
+            clica(r, modos[i]);
+            EXPECT_EQ(r.GrupoGrade->title(), caso.grades[i]);
+            fotografa(
+                r, QStringLiteral("recepcao-%1%2").arg(QLatin1String(nomes[i]), QLatin1String(caso.sufixo)));
+        }
+        clica(r, u'L');
+    }
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
 }

@@ -162,7 +162,8 @@ TEST_F(ReturnsHeaderTest, LeavingAfterChoosingAReportAsksAndNoDiscardsTheChoice)
         ASSERT_TRUE(screen->MainTable->locate({QStringLiteral("ID_LOTE_DEVOLUCAO")}, {60.0}));
         EXPECT_EQ(screen->MainTable->asFloat(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")), 2.0);
         EXPECT_EQ(noBanco(60, QStringLiteral("id_boletim_ocorrencia_dev")), QStringLiteral("2"));
+        // The demo's entries 1 and 2 and the test's 60: nothing was added.
         EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from norva_ven.lote_devolucao")),
-                  QStringLiteral("2"));
+                  QStringLiteral("3"));
     }
 }

@@ -42,9 +42,10 @@ TEST_F(ReturnsListTest, StatePeriodAndCompanyFilters) {
         bool abertos, encerrados, finalizados, periodo;
         int linhas;
     };
+    // The demo plant holds one closed entry of its own (entry 2).
     for (const Case& c : {Case{true, false, false, true, 1}, Case{false, false, false, true, 0},
-                          Case{false, true, false, true, 1}, Case{false, false, true, true, 0},
-                          Case{false, false, true, false, 1}, Case{true, true, true, false, 3}}) {
+                          Case{false, true, false, true, 2}, Case{false, false, true, true, 0},
+                          Case{false, false, true, false, 1}, Case{true, true, true, false, 4}}) {
         screen->cbAbertos->setChecked(c.abertos);
         screen->cbEncerrados->setChecked(c.encerrados);
         screen->cbFinalizado->setChecked(c.finalizados);

@@ -1,15 +1,25 @@
 // An operator's day with one entry: created from the list through the header's searches, saved,
-// received, closed with the endpoint told, and reopened.
+// received, closed with the endpoint told, and reopened; and boxes typed on the product reception
+// with their labels printed.
 #include "EndpointProcess.h"
+#include "PrinterSimulator.h"
 #include "ReturnsFixture.h"
+#include "framework/numedit/TNumEdit.h"
 #include "framework/search/TF_PesquisaGlobal5.h"
+#include "platform/database/Dataset.h"
 #include "platform/widgets/FieldControls.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
+#include "returns/screens/TF_DevolucaoEntradaFisicaDetalheProduto.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -25,7 +35,13 @@ public:
         m_relogio.start();
         m_tempo.start();
     }
-    void quando(QWidget* janela, std::function<void()> passo) { m_passos.append({janela, std::move(passo)}); }
+    void quando(QWidget* janela, std::function<void()> passo) {
+        quando([janela](QWidget* ativa) { return ativa == janela; }, std::move(passo));
+    }
+    // For a window a step opens itself: runs once the active modal window passes `eh`.
+    void quando(std::function<bool(QWidget*)> eh, std::function<void()> passo) {
+        m_passos.append({std::move(eh), std::move(passo)});
+    }
     bool terminou() const { return m_passos.isEmpty(); }
 
 private:
@@ -38,7 +54,7 @@ private:
                 janela->close();
             return;
         }
-        if (QApplication::activeModalWidget() != m_passos.first().first)
+        if (!m_passos.first().first(QApplication::activeModalWidget()))
             return;
         // Run outside this tick: a timer does not fire again while its own handler runs, and the
         // step may wait in a window of its own.
@@ -48,7 +64,7 @@ private:
     static constexpr qint64 kDesisteMs = 60000;
     QTimer m_relogio;
     QElapsedTimer m_tempo;
-    QList<QPair<QWidget*, std::function<void()>>> m_passos;
+    QList<QPair<std::function<bool(QWidget*)>, std::function<void()>>> m_passos;
 };
 
 // Searches by a column containing a text, and takes the only row found.
@@ -124,4 +140,89 @@ TEST_F(ReturnsWalkTest, AnEntryIsCreatedThroughTheSearchesReceivedClosedAndReope
     EXPECT_EQ(endpoint.nextDocument().value(QStringLiteral("operacao")).toString(), QStringLiteral("delete"));
     EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("Confirma encerramento ?"),
                                              QStringLiteral("Confirma desfazer encerramento ?")}));
+}
+
+TEST_F(ReturnsWalkTest, ThreeBoxesTypedOnTheReceptionGetLabelsAndOneIsDeleted) {
+    norva::test::PrinterSimulator impressora;
+    QTemporaryDir pasta;
+    const QString configuracao = pasta.filePath(QStringLiteral("norva.ini"));
+    {
+        QSettings ini(configuracao, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("printer_ports/LPT1"), impressora.address());
+    }
+    qputenv("NORVA_SETTINGS", configuracao.toUtf8());
+    qputenv("ClientName", "DEMO");
+    localizaNaLista(1);
+    TF_DevolucaoEntradaFisicaDetalhe* cabecalho = screen->F_DevolucaoEntradaFisicaDetalhe;
+    Operador operador;
+    operador.quando(cabecalho, [cabecalho] {
+        ASSERT_TRUE(cabecalho->Q_boletim_ocorrencia_dev_item->locate(
+            {QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM")}, {1.0}));
+        cabecalho->b_modifica->click();
+    });
+    int itensNaGrade = -1;
+    QString totalNaGrade;
+    QList<QByteArray> etiquetas;
+    operador.quando(
+        [](QWidget* ativa) {
+            return qobject_cast<TF_DevolucaoEntradaFisicaDetalheProduto*>(ativa) != nullptr;
+        },
+        [&] {
+            auto* r =
+                static_cast<TF_DevolucaoEntradaFisicaDetalheProduto*>(QApplication::activeModalWidget());
+            r->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(r));
+            r->RG_FormaEntrada->button(u'M')->click();
+            r->chkImprimirEtiqueta->click();
+            r->edtIdioma->setText(QStringLiteral("1"));
+            r->cbPortaImpressora->setCurrentText(QStringLiteral("LPT1"));
+            for (double peso : {20.1, 19.8, 21.25}) {
+                r->Edit2->setFocus();
+                r->Edit2->setText(QStringLiteral("1234"));
+                r->NumEdit4->SetValue(peso);
+                r->NumEdit5->SetValue(1);
+                r->edtDataValidade->setFocus();
+                r->edtDataValidade->setDateOrNull(QDate::currentDate().addDays(40));
+                r->DBLookupComboBox1->setFocus(); // leaving the last entry registers the box
+                QApplication::processEvents();
+            }
+            // The labels print on their own threads while the operator goes on.
+            QElapsedTimer espera;
+            espera.start();
+            QByteArray job;
+            while (etiquetas.size() < 3 && !espera.hasExpired(15000)) {
+                QApplication::processEvents();
+                if (impressora.takeArrivedJob(job))
+                    etiquetas.append(job);
+            }
+            r->Q_ItemLoteDevolucao->first(); // the newest box
+            dialogs->answers.enqueue(norva::Dialogs::Yes);
+            r->B_ExcluiItem->click();
+            itensNaGrade = r->Q_ItemLoteDevolucao->recordCount();
+            totalNaGrade = r->cxGrid1->footerText(3);
+            r->B_Sair->click();
+        });
+    operador.quando(cabecalho, [cabecalho] { cabecalho->B_Sair->click(); });
+    screen->B_Altera->click();
+    ASSERT_TRUE(operador.terminou()) << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Deseja excluir registro?")});
+    EXPECT_EQ(itensNaGrade, 2);
+    EXPECT_EQ(totalNaGrade, QStringLiteral("39,900"));
+
+    // Two boxes stay, each with the stock lot the server made for it; every box got its label.
+    EXPECT_EQ(
+        db->scalar(QStringLiteral(
+            "select string_agg(i.peso || '/' || i.forma_entrada || '/' || i.codigo_sif || '/' || "
+            "le.numero_caixa, ' ' order by i.id_item_lote_devolucao) from norva_ven.item_lote_devolucao i "
+            "join norva_pcp.lote_entrada le using (id_item_lote_devolucao) where i.id_lote_devolucao = 1")),
+        db->scalar(QStringLiteral(
+            "select string_agg(peso || '/M/1234/' || numero_caixa, ' ' order by id_item_lote_devolucao) "
+            "from norva_ven.item_lote_devolucao where id_lote_devolucao = 1")));
+    EXPECT_EQ(db->scalar(QStringLiteral("select string_agg(peso::text, ' ' order by id_item_lote_devolucao) "
+                                        "from norva_ven.item_lote_devolucao where id_lote_devolucao = 1")),
+              QStringLiteral("20.100 19.800"));
+    ASSERT_EQ(etiquetas.size(), 3);
+    for (const QByteArray& etiqueta : etiquetas)
+        EXPECT_TRUE(etiqueta.contains("^XA")) << etiqueta.left(80).toStdString();
+    qunsetenv("NORVA_SETTINGS");
 }

@@ -149,15 +149,21 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaDados() {
         auto* rotulo = nomeado(new QLabel(PanelDados), rotulos[i]);
         m_rotulos.append(rotulo);
         grade->addWidget(rotulo, i + 1, 0);
-        QWidget* valor = nullptr;
-        if (valoresBoletim[i].isEmpty()) {
-            valor = new QWidget(PanelDados);
-        } else {
-            auto* e = new norva::DBEdit(PanelDados);
+        QWidget* valor = new QWidget(PanelDados);
+        auto* valores = new QHBoxLayout(valor);
+        valores->setContentsMargins(0, 0, 0, 0);
+        // The product shows its code beside its description.
+        const QStringList campos = i == 0 ? QStringList{QStringLiteral("CODIGO_PRODUTO"), valoresBoletim[i]}
+                                          : QStringList{valoresBoletim[i]};
+        for (const QString& campo : campos) {
+            if (campo.isEmpty())
+                continue;
+            auto* e = new norva::DBEdit(valor);
+            e->setObjectName(QStringLiteral("txtBoletim_") + campo);
             e->setReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);
-            e->link().bind(itemBoletim, valoresBoletim[i]);
-            valor = e;
+            e->link().bind(itemBoletim, campo);
+            valores->addWidget(e, campo == QStringLiteral("CODIGO_PRODUTO") ? 1 : 3);
         }
         valor->setObjectName(QStringLiteral("txtBoletim") + QString::number(i));
         grade->addWidget(valor, i + 1, 1);
@@ -169,7 +175,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaDados() {
             lblRotuloAlmoxarifado = rotulo;
     }
     grade->setColumnStretch(1, 2);
-    grade->setColumnStretch(3, 3);
+    grade->setColumnStretch(2, 3);
     montaEntrada(grade);
     montaOpcoes(grade);
     ClientArea->layout()->addWidget(PanelDados);
@@ -177,10 +183,17 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaDados() {
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::montaEntrada(QGridLayout* grade) {
     QWidget* pai = PanelDados;
+    // Each entry row: the fields at their natural width, a description taking the rest.
     const auto linha = [&](int i, std::initializer_list<QWidget*> campos) {
-        int coluna = 2;
-        for (QWidget* campo : campos)
-            grade->addWidget(campo, i + 1, coluna++);
+        auto* caixa = new QHBoxLayout();
+        for (QWidget* campo : campos) {
+            const bool descricao = qobject_cast<QLabel*>(campo) || qobject_cast<QComboBox*>(campo);
+            if (!descricao && !qobject_cast<QToolButton*>(campo))
+                campo->setFixedWidth(150);
+            caixa->addWidget(campo, descricao ? 1 : 0);
+        }
+        caixa->addStretch(0);
+        grade->addLayout(caixa, i + 1, 2);
     };
     EdtProduto = nomeado(new norva::DBEdit(pai), QStringLiteral("EdtProduto"));
     btnProduto = botaoBusca(QStringLiteral("btnProduto"), pai);
@@ -193,7 +206,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaEntrada(QGridLayout* grade) {
     linha(2, {Edit3, btnMotivo, lblMotivo});
     DBLookupComboBox1 = nomeado(new norva::DBLookupCombo(pai), QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setLookup(Q_Destino, QStringLiteral("Código"), QStringLiteral("Descrição"));
-    grade->addWidget(DBLookupComboBox1, 4, 2, 1, 2);
+    linha(3, {DBLookupComboBox1});
     NumEdit2 = numero(QStringLiteral("NumEdit2"), 3, pai);
     NumEdit4 = numero(QStringLiteral("NumEdit4"), 3, pai);
     NumEdit2->setReadOnly(true);
@@ -269,7 +282,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaOpcoes(QGridLayout* grade) {
     opcoes->addWidget(rotuloPorta, 4, 0);
     opcoes->addWidget(cbPortaImpressora, 4, 1);
     opcoes->setRowStretch(5, 1);
-    grade->addWidget(grupo, 0, 5, 12, 1);
+    grade->addWidget(grupo, 0, 3, 12, 1);
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::montaPainelBalanca() {
@@ -433,6 +446,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::retranslateUi() {
     TF_DetailGrid5::retranslateUi();
     if (m_rotulos.isEmpty())
         return;
+    setWindowTitle(titulo());
     const QStringList textos = {tr("Boletim de Ocorrência"),
                                 tr("Produto"),
                                 tr("SIF"),
@@ -491,12 +505,16 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::retranslateUi() {
 
 // ---- showing and closing
 
+QString TF_DevolucaoEntradaFisicaDetalheProduto::titulo() const {
+    return tr("Detalhe Entrada Física de Devoluções") + QStringLiteral(" - ") + tr("Estação de Trabalho: ") +
+           nomeTerminal;
+}
+
 void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     TF_DetailGrid5::FormShow();
     HabilitaFiltrosGrade(false);
     nomeTerminal = RetornaNomeEstacao();
-    setWindowTitle(tr("Detalhe Entrada Física de Devoluções") + QStringLiteral(" - ") +
-                   tr("Estação de Trabalho: ") + nomeTerminal);
+    setWindowTitle(titulo());
     m_somOk = QDir(InstallationSettings().soundFolder()).filePath(QStringLiteral("Ok.wav"));
     m_somHabilitado = QFileInfo::exists(m_somOk);
     terminal_utiliza_rfid = false;

@@ -134,6 +134,7 @@ protected:
     void retranslateUi() override;
 
 private:
+    QString titulo() const; // with the workstation's name
     void montaBarra();
     void montaDados();
     void montaEntrada(QGridLayout* grade);
