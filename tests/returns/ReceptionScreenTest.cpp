@@ -216,6 +216,9 @@ TEST_F(ReceptionScreenTest, ThreeBoxesTypedInManualModeAreRegisteredAndOneDelete
                                         "norva_ven.item_lote_devolucao i using (id_item_lote_devolucao) "
                                         "where i.id_lote_devolucao = 1")),
               QStringLiteral("3"));
+    // The boxes carry their warehouse: the field shows it and is locked.
+    EXPECT_FALSE(r.edtAlmoxarifado->isEnabled());
+    EXPECT_EQ(r.edtAlmoxarifado->text(), QStringLiteral("1"));
     // The entries are back to empty for the next box.
     EXPECT_TRUE(r.Edit2->text().isEmpty());
     EXPECT_EQ(r.NumEdit4->GetValue(), 0.0);
@@ -279,6 +282,12 @@ TEST_F(ReceptionScreenTest, FieldsRefuseWhatTheyCannotTake) {
     r.edtIdioma->setFocus();
     QTest::keyClicks(r.edtIdioma, QStringLiteral("a2b"));
     EXPECT_EQ(r.edtIdioma->text(), QStringLiteral("2"));
+    // F3 searches the language only while its button can be used.
+    r.chkImprimirEtiqueta->click();
+    ASSERT_FALSE(r.btnIdioma->isEnabled());
+    r.edtIdioma->setFocus();
+    QTest::keyClick(r.edtIdioma, Qt::Key_F3);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     r.edtAlmoxarifado->setText(QStringLiteral("999"));
     EXPECT_THROW(r.SaiAlmoxarifado(), norva::Abort);
     EXPECT_TRUE(r.edtAlmoxarifado->text().isEmpty());
