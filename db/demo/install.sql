@@ -14,5 +14,6 @@ begin;
 \ir 06_estacao.sql
 \ir 07_integracao.sql
 \ir 08_recepcao.sql
+\ir 20_rfid.sql
 \ir 99_sequencias.sql
 commit;

@@ -45,9 +45,9 @@ std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigi
     registrado.idItemLoteDevolucao =
         insere(conferido.item, registrado.numeroCaixa, conferido.almoxarifado, conferido.idioma);
 
-    // The RFID tag binding and the item's place on a pallet come with the antenna and the
-    // palletizing frame; until then every item registered here gets its box label when one is wanted.
-    if (conferido.imprime)
+    // The item's place on a pallet comes with the palletizing frame; an item bound to an RFID tag
+    // needs no box label.
+    if (conferido.imprime && !AssociaTagItem)
         etiqueta.ImprimeEtiquetaItem(registrado.idItemLoteDevolucao, item.portaImpressora);
     if (!manual) {
         totalPeso += item.peso;
@@ -134,6 +134,8 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
         q.setParam(QStringLiteral("CODIGO_ALMOXARIFADO"), almoxarifado);
         q.setParam(QStringLiteral("ID_PALLET"), QVariant()); // palletizing places it on a pallet
         q.execSql();
+        if (AssociaTagItem)
+            AssociaTagItem(id);
         if (db.inTransaction())
             db.commit();
         return id;

@@ -59,6 +59,9 @@ public:
 
     std::function<void(CampoRecepcao)> focaCampo;
     std::function<void()> SinalizaSucesso; // the success sound
+    // Set when the items are bound to RFID tags (AntenaRFIDRecepcao::vinculaItens): runs with the id of
+    // each item inserted, inside its transaction before the commit; such items get no box label.
+    std::function<void(double idItemLoteDevolucao)> AssociaTagItem;
     // The screen's weight and quantity totals; typed entries outside the manual mode add to them.
     double totalPeso = 0;
     double totalQuantidade = 0;

@@ -1,0 +1,247 @@
+// The reception's RFID antenna over a real loopback antenna (the simulator's server) on a fresh
+// database of the demo plant: report 4 returns a box of a product that moves by RFID, and the
+// workstation DEMO has an antenna.
+#include "returns/AntenaRFIDRecepcao.h"
+
+#include "ReturnsData.h"
+#include "RfidAntennaSimulator.h"
+#include "labels/GeraEtiquetaTesteira.h"
+#include "platform/database/Database.h"
+#include "platform/database/DatabaseError.h"
+#include "returns/ContextoRecepcao.h"
+#include "returns/RegistroItemDevolucao.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr double kLote = 60;       // an entry for report 4, made by the test
+constexpr double kItemBoletim = 8; // report 4's box of product 106
+const QString kTag1 = QStringLiteral("E28011606000020000000001");
+const QString kTag2 = QStringLiteral("E28011606000020000000002");
+const QString kCancelada = QStringLiteral("\r\rOperação Cancelada ...");
+
+bool aguarda(const std::function<bool()>& condicao) {
+    QDeadlineTimer limite(5000);
+    while (!condicao() && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condicao();
+}
+
+} // namespace
+
+class AntenaRFIDRecepcaoTest : public ReturnsData {
+protected:
+    void SetUp() override {
+        ReturnsData::SetUp();
+        QString erro;
+        ASSERT_FALSE(simulador.start(erro).isEmpty()) << erro.toStdString();
+        QObject::connect(&simulador, &RfidAntennaSimulator::identified,
+                         [this](const QString& texto) { identificacoes << texto; });
+        db->exec(QStringLiteral("update norva_pcp.antena_rfid set porta = %1 where id_antena_rfid = 1")
+                     .arg(simulador.port()));
+        entrada(int(kLote), 4);
+        abre(kItemBoletim);
+    }
+    void TearDown() override {
+        registro.reset();
+        antena.reset();
+        contexto.reset();
+        ReturnsData::TearDown();
+    }
+    // Opens the reception of a report item as the screen does: context, antenna, registration.
+    void abre(double itemBoletim, double lote = kLote) {
+        registro.reset();
+        antena.reset();
+        contexto = std::make_unique<ContextoRecepcao>();
+        contexto->Carrega(1, lote, itemBoletim, QStringLiteral("DEMO"));
+        antena = std::make_unique<AntenaRFIDRecepcao>();
+        antena->SinalizaSucesso = [this] { ++sons; };
+        antena->Abre(*contexto);
+        registro = std::make_unique<RegistroItemDevolucao>(*contexto);
+        registro->SinalizaSucesso = [this] { ++sons; };
+        if (antena->vinculaItens())
+            registro->AssociaTagItem = [this](double id) { antena->AssociaTagItem(id); };
+    }
+    // The box of report 4, typed in manual mode, with a label asked for on `porta`.
+    static ItemDigitado caixa(const QString& porta) {
+        ItemDigitado item;
+        item.formaEntrada = u'M';
+        item.sif = QStringLiteral("1234");
+        item.motivo = QStringLiteral("1");
+        item.destino = 1;
+        item.peso = 14.2;
+        item.quantidade = 1;
+        item.almoxarifado = QStringLiteral("1");
+        item.imprimirEtiqueta = true;
+        item.idioma = QStringLiteral("1");
+        item.portaImpressora = porta;
+        return item;
+    }
+    QString contagem() const {
+        return db->scalar(
+            QStringLiteral("select (select count(*) from norva_ven.item_lote_devolucao) || '/' || "
+                           "(select count(*) from norva_pcp.lote_entrada)"));
+    }
+    QString loteDaTag(const QString& rfid) const {
+        return db->scalar(
+            QStringLiteral("select coalesce(id_lote_entrada::text, 'livre') from norva_pcp.tag_rfid "
+                           "where rfid = '%1'")
+                .arg(rfid));
+    }
+    // Registers the box and returns the error text; empty when it was registered.
+    QString registra(const ItemDigitado& item) {
+        try {
+            registro->AdicionaItem(item);
+            return {};
+        } catch (const norva::DatabaseError& e) {
+            return e.message();
+        }
+    }
+
+    RfidAntennaSimulator simulador{RfidAntennaSimulator::Options{}};
+    QStringList identificacoes;
+    std::unique_ptr<ContextoRecepcao> contexto;
+    std::unique_ptr<AntenaRFIDRecepcao> antena;
+    std::unique_ptr<RegistroItemDevolucao> registro;
+    int sons = 0;
+    QTemporaryDir pasta;
+};
+
+TEST_F(AntenaRFIDRecepcaoTest, AReceivedBoxIsBoundToTheTagTheAntennaSentAndGetsNoLabel) {
+    EXPECT_TRUE(antena->terminal_utiliza_rfid);
+    EXPECT_TRUE(antena->produto_utiliza_rfid);
+    ASSERT_TRUE(aguarda([&] { return !identificacoes.isEmpty(); }));
+    EXPECT_EQ(identificacoes, QStringList{QStringLiteral("127.0.0.1:%1").arg(simulador.port())});
+
+    simulador.read(kTag1);
+    ASSERT_TRUE(aguarda([&] { return antena->UltimaTag == kTag1; }));
+
+    const QString porta = pasta.filePath(QStringLiteral("etiquetas.zpl"));
+    const std::optional<ItemRegistrado> item = registro->AdicionaItem(caixa(porta));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(loteDaTag(kTag1),
+              db->scalar(QStringLiteral("select id_lote_entrada from norva_pcp.lote_entrada "
+                                        "where id_item_lote_devolucao = %1")
+                             .arg(item->idItemLoteDevolucao)));
+    EXPECT_EQ(db->scalar(QStringLiteral("select concat_ws('|', usuario, data_operacao > current_date) "
+                                        "from norva_pcp.tag_rfid where rfid = '%1'")
+                             .arg(kTag1)),
+              QStringLiteral("norva|t"));
+    EXPECT_TRUE(antena->UltimaTag.isEmpty());
+    EXPECT_EQ(sons, 2) << "the tag bound, then the item";
+    EXPECT_FALSE(norva::Database::find(norva::kDataBase)->inTransaction());
+    ASSERT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(60s));
+    EXPECT_FALSE(QFile::exists(porta)) << "an item bound to a tag gets no box label";
+
+    // The next box needs a tag of its own: the one just bound is no longer the last one read.
+    const QString antes = contagem();
+    EXPECT_EQ(
+        registra(caixa(porta)),
+        QStringLiteral("ATENÇÃO!  Não foi possível fazer a leitura da Tag. Verifique se a carretilha está "
+                       "próximo ao leitor  ou se a Tag não está danificada!") +
+            kCancelada);
+    EXPECT_EQ(contagem(), antes) << "the item is cancelled";
+    EXPECT_FALSE(norva::Database::find(norva::kDataBase)->inTransaction());
+    EXPECT_EQ(sons, 2);
+}
+
+TEST_F(AntenaRFIDRecepcaoTest, ATagBoundElsewhereCancelsTheItemAndStaysTheLastTag) {
+    db->exec(
+        QStringLiteral("update norva_pcp.tag_rfid set id_lote_entrada = 1001 where rfid = '%1'").arg(kTag2));
+    ASSERT_TRUE(aguarda([&] { return simulador.clientCount() == 1; }));
+    simulador.read(kTag2);
+    ASSERT_TRUE(aguarda([&] { return antena->UltimaTag == kTag2; }));
+
+    const QString antes = contagem();
+    EXPECT_EQ(registra(caixa(QString())),
+              QStringLiteral("Atenção!\r\nEste Tag já está cadastrado no sistema e encontra-se alocado.") +
+                  kCancelada);
+    EXPECT_EQ(contagem(), antes);
+    EXPECT_EQ(loteDaTag(kTag2), QStringLiteral("1001"));
+    EXPECT_EQ(antena->UltimaTag, kTag2);
+    EXPECT_EQ(sons, 0);
+
+    // A new tag read: the box goes in.
+    simulador.read(kTag1);
+    ASSERT_TRUE(aguarda([&] { return antena->UltimaTag == kTag1; }));
+    EXPECT_EQ(registra(caixa(QString())), QString());
+    EXPECT_NE(loteDaTag(kTag1), QStringLiteral("livre"));
+}
+
+TEST_F(AntenaRFIDRecepcaoTest, OnlyTagsOfTwoTo128CharactersBecomeTheLastOne) {
+    antena->reader.tamanho_tag = 200;
+    const struct {
+        QString recebido;
+        QString ultima;
+    } casos[] = {
+        {QStringLiteral("\nA\n"), QString()},
+        {QStringLiteral("\nAB\n"), QStringLiteral("AB")},
+        {u'\n' + QString(129, u'F') + u'\n', QStringLiteral("AB")},
+        {u'\n' + QString(128, u'F') + u'\n', QString(128, u'F')},
+        {QStringLiteral("\r\n"), QString(128, u'F')},
+        {QStringLiteral("0\n"), QString(128, u'F')},
+        {QStringLiteral("\nE2801160\nE2801161\n"), QStringLiteral("E2801160")},
+    };
+    for (const auto& caso : casos) {
+        antena->RecebeTexto(caso.recebido);
+        EXPECT_EQ(antena->UltimaTag, caso.ultima) << caso.recebido.toStdString();
+    }
+}
+
+TEST_F(AntenaRFIDRecepcaoTest, ClosingSwitchesTheAntennaOff) {
+    ASSERT_TRUE(aguarda([&] { return simulador.clientCount() == 1; }));
+    antena->Fecha();
+    EXPECT_EQ(antena->socket.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(aguarda([&] { return simulador.clientCount() == 0; }));
+
+    // A product that moves by box: the antenna connects, the items are not bound.
+    abre(1, 1);
+    EXPECT_TRUE(antena->terminal_utiliza_rfid);
+    EXPECT_FALSE(antena->produto_utiliza_rfid);
+    EXPECT_FALSE(antena->vinculaItens());
+
+    // A workstation without antenna: nothing to connect or switch off.
+    db->exec(
+        QStringLiteral("update norva_pcp.parametro_balanca set utiliza_rfid = 0 where estacao = 'DEMO'"));
+    abre(kItemBoletim);
+    EXPECT_FALSE(antena->terminal_utiliza_rfid);
+    EXPECT_TRUE(antena->produto_utiliza_rfid);
+    EXPECT_EQ(antena->modeloLeitor, 0);
+    EXPECT_EQ(antena->socket.state(), QAbstractSocket::UnconnectedState);
+    antena->Fecha();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+TEST_F(AntenaRFIDRecepcaoTest, DeletingAnItemReleasesItsTagInTheDeletesTransaction) {
+    ASSERT_TRUE(aguarda([&] { return simulador.clientCount() == 1; }));
+    simulador.read(kTag1);
+    ASSERT_TRUE(aguarda([&] { return antena->UltimaTag == kTag1; }));
+    const std::optional<ItemRegistrado> item = registro->AdicionaItem(caixa(QString()));
+    ASSERT_TRUE(item);
+    const QString lote = loteDaTag(kTag1);
+    ASSERT_NE(lote, QStringLiteral("livre"));
+
+    norva::Database& sessao = *norva::Database::find(norva::kDataBase);
+    {
+        norva::TransactionGuard desfeita(sessao);
+        AntenaRFIDRecepcao::LiberaTagItem(item->idItemLoteDevolucao);
+    }
+    EXPECT_EQ(loteDaTag(kTag1), lote) << "a delete that does not happen keeps the tag bound";
+    {
+        norva::TransactionGuard transacao(sessao);
+        AntenaRFIDRecepcao::LiberaTagItem(item->idItemLoteDevolucao);
+        transacao.commit();
+    }
+    EXPECT_EQ(loteDaTag(kTag1), QStringLiteral("livre"));
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("select count(*) from norva_pcp.tag_rfid where rfid = '%1'").arg(kTag1)),
+        QStringLiteral("1"))
+        << "the registry keeps the tag";
+}
