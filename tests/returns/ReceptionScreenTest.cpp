@@ -1,6 +1,7 @@
 // The product reception screen wired to its core: what it shows when it opens for a report item of
 // the demo plant, the modes, the options and a few typed entries end to end.
 #include "ReturnsFixture.h"
+#include "RfidAntennaSimulator.h"
 #include "framework/numedit/TNumEdit.h"
 #include "platform/core/EventGuard.h"
 #include "platform/core/LanguageDispatcher.h"
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -27,6 +29,9 @@ protected:
     void SetUp() override {
         qputenv("ClientName", "DEMO");
         ReturnsFixture::SetUp();
+        // The demo workstation's antenna is on only where a test starts one.
+        db->exec(
+            QStringLiteral("update norva_pcp.parametro_balanca set utiliza_rfid = 0 where estacao = 'DEMO'"));
     }
     // Focus moves between the fields as an operator's Tab moves it.
     static void ativa(QWidget& janela) {
@@ -341,4 +346,45 @@ TEST_F(ReceptionScreenTest, EachModeInPortugueseAndEnglish) {
         clica(r, u'L');
     }
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+}
+
+TEST_F(ReceptionScreenTest, ABoxOfAProductMovedByRfidIsBoundToTheTagTheAntennaRead) {
+    RfidAntennaSimulator antena{RfidAntennaSimulator::Options{}};
+    QString erro;
+    ASSERT_FALSE(antena.start(erro).isEmpty()) << erro.toStdString();
+    QStringList identificacoes;
+    QObject::connect(&antena, &RfidAntennaSimulator::identified,
+                     [&](const QString& texto) { identificacoes << texto; });
+    db->exec(QStringLiteral("update norva_pcp.parametro_balanca set utiliza_rfid = 1 where estacao = 'DEMO';"
+                            "update norva_pcp.antena_rfid set porta = %1 where id_antena_rfid = 1")
+                 .arg(antena.port()));
+    entrada(63, 4);
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(63, 8);
+    const auto aguarda = [](const std::function<bool()>& pronto) {
+        QElapsedTimer t;
+        t.start();
+        while (!pronto() && !t.hasExpired(10000))
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return pronto();
+    };
+    ASSERT_TRUE(r.antena.vinculaItens());
+    ASSERT_TRUE(aguarda([&] { return !identificacoes.isEmpty(); }));
+    const QString tag = QStringLiteral("E28011700000020A1B2C3D40");
+    antena.read(tag);
+    ASSERT_TRUE(aguarda([&] { return r.antena.UltimaTag == tag; }));
+
+    clica(r, u'M');
+    r.Edit2->setText(QStringLiteral("1234"));
+    r.NumEdit4->SetValue(14.2);
+    r.NumEdit5->SetValue(1);
+    norva::guarded([&] { r.AdicionaItem(); });
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("select t.id_lote_entrada = le.id_lote_entrada from norva_pcp.tag_rfid t, "
+                                  "norva_pcp.lote_entrada le join norva_ven.item_lote_devolucao i "
+                                  "using (id_item_lote_devolucao) where t.rfid = '%1' and "
+                                  "i.id_lote_devolucao = 63")
+                       .arg(tag)),
+        QStringLiteral("t"));
+    EXPECT_TRUE(r.antena.UltimaTag.isEmpty());
 }

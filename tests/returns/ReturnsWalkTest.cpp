@@ -152,6 +152,8 @@ TEST_F(ReturnsWalkTest, ThreeBoxesTypedOnTheReceptionGetLabelsAndOneIsDeleted) {
     }
     qputenv("NORVA_SETTINGS", configuracao.toUtf8());
     qputenv("ClientName", "DEMO");
+    db->exec(
+        QStringLiteral("update norva_pcp.parametro_balanca set utiliza_rfid = 0 where estacao = 'DEMO'"));
     localizaNaLista(1);
     TF_DevolucaoEntradaFisicaDetalhe* cabecalho = screen->F_DevolucaoEntradaFisicaDetalhe;
     Operador operador;

@@ -517,8 +517,6 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     setWindowTitle(titulo());
     m_somOk = QDir(InstallationSettings().soundFolder()).filePath(QStringLiteral("Ok.wav"));
     m_somHabilitado = QFileInfo::exists(m_somOk);
-    terminal_utiliza_rfid = false;
-    produto_utiliza_rfid = false;
 
     norva::Dataset* lote = m_cabecalho->MainTable;
     norva::Dataset* item = m_cabecalho->Q_boletim_ocorrencia_dev_item;
@@ -527,6 +525,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     registro = std::make_unique<RegistroItemDevolucao>(contexto);
     registro->focaCampo = [this](CampoRecepcao campo) { focaCampo(campo); };
     registro->SinalizaSucesso = [this] { norva::playSoundOrBeep(m_somHabilitado ? m_somOk : QString()); };
+    antena.SinalizaSucesso = registro->SinalizaSucesso;
     resumoDestinos = std::make_unique<ResumoDestinos>(contexto);
 
     const bool aberto = !contexto.loteEncerrado();
@@ -538,8 +537,8 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
         FirstTabField = nullptr;
 
     abreItens();
-    produto_utiliza_rfid =
-        contexto.itemBoletim.asString(QStringLiteral("FORMA_MOVIMENTACAO")) == QStringLiteral("R");
+    antena.Abre(contexto);
+    vinculaTags();
     Edit2->clear();
     Edit3->clear();
     Edit1->clear();
@@ -591,6 +590,14 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::FormClose(bool& podeFechar) {
     TF_DetailGrid5::FormClose(podeFechar);
+    if (podeFechar)
+        antena.Fecha();
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::vinculaTags() {
+    registro->AssociaTagItem = nullptr;
+    if (antena.vinculaItens())
+        registro->AssociaTagItem = [this](double idItem) { antena.AssociaTagItem(idItem); };
 }
 
 // ---- modes and options
@@ -760,7 +767,8 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::SaiProduto() {
     item->setValue(QStringLiteral("SEQUENCIAL_PRODUTO"), produto->sequencialProduto);
     item->post();
     contexto.sequencialProduto = produto->sequencialProduto;
-    produto_utiliza_rfid = produto->utilizaRfid;
+    antena.produto_utiliza_rfid = produto->utilizaRfid;
+    vinculaTags();
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::SaiMotivo() {

@@ -2,6 +2,7 @@
 
 #include "framework/forms/TF_DetailGrid5.h"
 #include "returns/AlmoxarifadoRecepcao.h"
+#include "returns/AntenaRFIDRecepcao.h"
 #include "returns/ContextoRecepcao.h"
 #include "returns/RegistroItemDevolucao.h"
 
@@ -98,9 +99,8 @@ public:
     ContextoRecepcao contexto;
     std::unique_ptr<RegistroItemDevolucao> registro;
     std::unique_ptr<ResumoDestinos> resumoDestinos;
+    AntenaRFIDRecepcao antena;
     QString nomeTerminal;
-    bool produto_utiliza_rfid = false;
-    bool terminal_utiliza_rfid = false;
     bool informouCaixa = false;
 
     // The mode of the radio group: "L" label, "B" scale, "M" manual.
@@ -151,6 +151,8 @@ private:
                   int operadorInicial, void (TF_DevolucaoEntradaFisicaDetalheProduto::*saida)());
     ItemDigitado itemDigitado() const;
     void focaCampo(CampoRecepcao campo);
+    // Items of a product that moves by RFID, on a workstation with an antenna, are bound to its tag.
+    void vinculaTags();
     void foca(QWidget* campo);
     static void habilita(QWidget* campo, bool habilitado);
 
