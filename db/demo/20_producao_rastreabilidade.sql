@@ -79,7 +79,9 @@ insert into norva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepc
     (501, 501, 3, 20, 500.000);
 insert into norva_pcp.recepcao_item_rastreado (id_recepcao_item_rastreado, id_recepcao_produto, sequencial_produto, ignorar_recepcao) values
     (1, 501, 3, 0);
+-- Twenty boxes of 25 kg.
 insert into norva_pcp.lote_entrada
     (numero_caixa, sequencial_produto, peso, quantidade, data_producao, data_validade, codigo_almoxarifado,
-     id_rastreio_origem, id_item_recepcao_produto, id_recepcao_origem) values
-    ('00009001', 3, 500.000, 20, current_date, current_date + 30, 1, 1, 501, 501);
+     id_rastreio_origem, id_item_recepcao_produto, id_recepcao_origem)
+select to_char(9000 + b, 'FM00000000'), 3, 25.000, 1, current_date, current_date + 30, 1, 1, 501, 501
+  from generate_series(1, 20) b;

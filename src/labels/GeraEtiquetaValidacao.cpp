@@ -11,12 +11,8 @@
 
 namespace {
 
-QString Data(const QDateTime& momento) {
+QString DataTexto(const QDateTime& momento) {
     return momento.date().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString Numero(double valor) {
-    return TextoValor(valor);
 }
 
 // The production order's situation as the hours of the production control tell it; errors count as
@@ -64,7 +60,7 @@ void TGeraEtiquetaTesteira::ValidaAtePrimeiraRecusa(const QDateTime& agora) {
                            "Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (") +
                            QString::number(pecas) +
                            QStringLiteral(") ultrapassou a quantidade restante possível(") +
-                           Numero(restante) +
+                           TextoValor(restante) +
                            QStringLiteral(") em Relação a Matéria Prima que Entrou na Produção!"),
                        18);
             };
@@ -83,7 +79,7 @@ void TGeraEtiquetaTesteira::ValidaAtePrimeiraRecusa(const QDateTime& agora) {
         if (etiqueta.imprimeCodigoFabricaCodBar && etiqueta.codigoFabricaCodBar.isEmpty()) {
             Recusa(QStringLiteral("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de "
                                   "Produção! Linha código => ") +
-                       Numero(etiqueta.idLinhaProducao),
+                       TextoValor(etiqueta.idLinhaProducao),
                    20);
             return;
         }
@@ -110,7 +106,7 @@ void TGeraEtiquetaTesteira::ValidaAtePrimeiraRecusa(const QDateTime& agora) {
                 const QDate limite = agora.date().addDays(horizonte.asInteger(QStringLiteral("dias")));
                 if (etiqueta.dataProducao.date() > limite) {
                     Recusa(
-                        QStringLiteral("Data de Produção(") + Data(etiqueta.dataProducao) +
+                        QStringLiteral("Data de Produção(") + DataTexto(etiqueta.dataProducao) +
                             QStringLiteral(") inválida!!") + u'\r' +
                             QStringLiteral("A maior data possível setada nos parâmetros de Materiais "
                                            "(parâmetro \"Dias Futuro Estoque\") é ") +
@@ -128,7 +124,7 @@ void TGeraEtiquetaTesteira::ValidaAtePrimeiraRecusa(const QDateTime& agora) {
 
     // An unset validity date is as old as dates get.
     if (!etiqueta.dataValidade.isValid() || etiqueta.dataValidade < agora) {
-        Recusa(QStringLiteral("Data de Validade(") + Data(etiqueta.dataValidade) +
+        Recusa(QStringLiteral("Data de Validade(") + DataTexto(etiqueta.dataValidade) +
                    QStringLiteral(") inválida!!"),
                20);
         return;
@@ -181,9 +177,10 @@ void TGeraEtiquetaTesteira::ValidaAtePrimeiraRecusa(const QDateTime& agora) {
                        norva::FormatFloat(QStringLiteral("#####0.00"), rastreio.pesoRecepcionado) +
                        QStringLiteral(" Kg, Quantidade Produzida ") +
                        norva::FormatFloat(QStringLiteral("#####0.00"), rastreio.pesoProduzido) +
-                       QStringLiteral(" Kg. Ordem de Recebimento ") + Numero(rastreio.idOrdemRecebimento) +
-                       QStringLiteral(" de ") + Data(rastreio.dataRecebimento) +
-                       QStringLiteral(" ID. Rastreio: ") + TextoValor(etiqueta.idRastreioOrigem),
+                       QStringLiteral(" Kg. Ordem de Recebimento ") +
+                       TextoValor(rastreio.idOrdemRecebimento) + QStringLiteral(" de ") +
+                       DataTexto(rastreio.dataRecebimento) + QStringLiteral(" ID. Rastreio: ") +
+                       TextoValor(etiqueta.idRastreioOrigem),
                    18);
             return;
         }
