@@ -621,6 +621,27 @@ TEST_F(EtiquetaLoteRastreioTest, APrintFailureUndoesTheLotItsShelfSlotAndTheRepr
               QStringList{QStringLiteral("Problemas ao abrir a porta /nao/existe/zebra da impressora !")});
 }
 
+TEST_F(EtiquetaLoteRastreioTest, AShelfThatRefusesTheLotUndoesItAndTheLabelStillPrints) {
+    db->exec(QStringLiteral("create function public.prateleira_travada() returns trigger language plpgsql as "
+                            "$$ begin raise exception 'prateleira travada'; end $$"));
+    db->exec(QStringLiteral("create trigger prateleira_travada before update on norva_pcp.item_prateleira "
+                            "for each row execute function public.prateleira_travada()"));
+    TEtiqueta etq = etiquetaDoItem();
+    etq.numeroCaixa.clear();
+    etq.geraLoteEntrada = true;
+    etq.atualizaPrateleira = true;
+    etq.tipoPrateleira = QStringLiteral("P");
+    imprime(etq);
+    EXPECT_EQ(mensagens(), QStringList());
+    EXPECT_EQ(impressora.receivedJobs(), QList<QByteArray>{"C=00020001\r\n"});
+    EXPECT_EQ(value(QStringLiteral(
+                  "select numero_caixa || ' ' || motivo from norva_pcp.lote_entrada_cancelamento")),
+              QStringLiteral("00020001 01-prateleira travada"));
+    EXPECT_EQ(
+        value(QStringLiteral("select count(*) from norva_pcp.lote_entrada where numero_caixa = '00020001'")),
+        QStringLiteral("0"));
+}
+
 TEST_F(EtiquetaLoteRastreioTest, ShelvesFillSlotOrderByOrderThenTheGapsOfTheFirstShelfWithRoom) {
     // Product 101 has shelves 1 and 2 in aisle 1 and the loose shelf 3, three slots each.
     TEtiqueta etq = etiquetaDoItem();
