@@ -19,6 +19,7 @@ begin;
 \ir schema/08_norva_pcp.sql
 \ir schema/09_norva_pec.sql
 \ir schema/90_foreign_keys.sql
+\ir schema/91_rastreabilidade_abate.sql
 
 \ir programs/norva.sql
 \ir programs/pkg_norva.sql
@@ -37,6 +38,7 @@ begin;
 \ir programs/pkg_conta_corrente_lote.sql
 \ir programs/pkg_historico_horas_tabela_pcp.sql
 \ir programs/pkg_nota_entrada.sql
+\ir programs/pkg_lote_entrada_impressao.sql
 
 \ir grants.sql
 

@@ -15,5 +15,6 @@ begin;
 \ir 07_integracao.sql
 \ir 08_recepcao.sql
 \ir 20_rfid.sql
+\ir 20_producao_rastreabilidade.sql
 \ir 99_sequencias.sql
 commit;

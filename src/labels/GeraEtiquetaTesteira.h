@@ -57,7 +57,19 @@ private:
     // Box numbering and the lot and traceability steps.
     QString GeraNumeroCaixaEtiqueta();
     void ValidaEtiqueta();
+    // The checks of ValidaEtiqueta that stop at the first refusal.
+    void ValidaAtePrimeiraRecusa(const QDateTime& agora);
+    // The production order checks; false once one refused.
+    bool ValidaOrdemProducao();
+    void ValidaMetaOrdemGenerica();
+    void ValidaSaldoRetornoEstoque();
+    // Refuses the label: the operator sees why, with the error sound.
+    void Recusa(const QString& texto, int tamanhoFonte);
     void GravaLoteEntrada();
+    void InsereLoteEntrada();
+    void ReprocessaLoteAnterior();
+    void VinculaEtiquetasInternas();
+    void InsereProducaoAutomatica();
     void SomaPecasLoteAbate();
     bool VinculaPrateleira();
     void DesfazLoteEtiqueta(const QString& motivo);
