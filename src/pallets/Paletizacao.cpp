@@ -6,6 +6,14 @@
 #include "platform/core/EventGuard.h"
 #include "session/SharedRoutines.h"
 
+namespace {
+
+QVariant chaveOuNula(double id) {
+    return id > 0 ? QVariant(QString::number(qlonglong(id))) : QVariant();
+}
+
+} // namespace
+
 TPaletizacao::TPaletizacao() {
     Q_Parametros.setSql(PalletSql::Parametros());
     Q_LayoutPallet.setSql(PalletSql::LayoutPallet());
@@ -48,6 +56,31 @@ void TPaletizacao::BotoesLinhaAtual() {
     m_botoes.etiqueta = temLinha && !aberto;
     if (botoesAlterados)
         botoesAlterados();
+}
+
+double TPaletizacao::NovoPallet(double SequencialProduto, double CodigoAlmoxarifado,
+                                double id_recepcao_produto, double id_lote_devolucao, const QString& Origem) {
+    const double idPallet = RetornaSequencia(QStringLiteral("NORVA_PCP.SQ_PALLET"));
+    norva::Query q;
+    q.setSql(PalletSql::InserePallet());
+    q.setParam(QStringLiteral("ID_PALLET"), idPallet);
+    q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), SequencialProduto);
+    q.setParam(QStringLiteral("CODIGO_ALMOXARIFADO"), CodigoAlmoxarifado);
+    q.setParam(QStringLiteral("DESMONTAR_AUTOMATICO"),
+               Q_Parametros.isOpen() && !Q_Parametros.isEmpty()
+                   ? QVariant(Q_Parametros.asInteger(QStringLiteral("DESMONTAR_PALLET_LER_ETQ_EXP")))
+                   : QVariant());
+    q.setParam(QStringLiteral("ID_RECEPCAO_PRODUTO"), chaveOuNula(id_recepcao_produto));
+    q.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"), chaveOuNula(id_lote_devolucao));
+    q.setParam(QStringLiteral("ORIGEM"), Origem);
+    q.setParam(QStringLiteral("NOME_TERMINAL"), RetornaNomeEstacao());
+    // Inside a registration the new pallet belongs to the box's transaction, so that a box that
+    // fails leaves no empty pallet behind and nothing of the box is committed half-way; alone, the
+    // pallet is committed at once.
+    norva::TransactionGuard transacao(q.database());
+    q.execSql();
+    transacao.commit();
+    return idPallet;
 }
 
 bool TPaletizacao::EncerrarPallet(double id_pallet, double codigo_empresa, const QString& porta) {

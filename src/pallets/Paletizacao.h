@@ -26,6 +26,10 @@ public:
                        double vId, const QString& vOrigem);
     // Reopens the list and decides the buttons.
     void AtualizaGridPallet(double sequencial_produto, double recepcao, double devolucao, double vId);
+    // Opens a pallet of `Origem` for the product and the reception or returns lot. Inside an open
+    // transaction (a box being registered) it goes with that transaction; alone it is committed at once.
+    double NovoPallet(double SequencialProduto, double CodigoAlmoxarifado, double id_recepcao_produto,
+                      double id_lote_devolucao, const QString& Origem);
     // "F3 - Encerrar" on the current pallet: refuses an empty pallet, asks, closes it and prints its
     // label. False when the operator answered no.
     bool EncerrarPallet(double id_pallet, double codigo_empresa, const QString& porta);

@@ -72,6 +72,30 @@ protected:
     std::unique_ptr<TPaletizacao> frame;
 };
 
+TEST_F(PaletizacaoTest, ANewPalletIsAnOpenSingleProductReceptionPalletOfTheEntry) {
+    const double proximo = value(QStringLiteral("select last_value + 1 from norva_pcp.sq_pallet")).toDouble();
+    const double id = frame->NovoPallet(kProduto, kAlmoxarifado, 0, kLote, QStringLiteral("R"));
+    EXPECT_EQ(id, proximo);
+    EXPECT_EQ(
+        value(QStringLiteral("select concat_ws('|', sequencial_produto, situacao, codigo_almoxarifado, tipo, "
+                             "origem, id_lote_devolucao, coalesce(id_recepcao_produto, 0), "
+                             "desmontar_automatico, nome_terminal, usuario_abertura, "
+                             "tara_pallet + tara_rack + tara_strech + tara_cantoneira, "
+                             "coalesce(id_camara, id_destino_abate, codigo_cliente, id_ordem_venda, 0)) "
+                             "from norva_pcp.pallet where id_pallet = %1")
+                  .arg(id)),
+        QStringLiteral("1|I|1|N|R|1|0|0|ESTACAOTESTE|norva|0.000|0"));
+}
+
+TEST_F(PaletizacaoTest, ANewPalletInsideARegistrationGoesWithItsTransaction) {
+    norva::Query q;
+    q.database().startTransaction();
+    const double id = frame->NovoPallet(kProduto, kAlmoxarifado, 0, kLote, QStringLiteral("R"));
+    EXPECT_TRUE(q.database().inTransaction());
+    q.database().rollback();
+    EXPECT_EQ(situacao(id), QString());
+}
+
 TEST_F(PaletizacaoTest, ARegisteredBoxThatFillsThePalletClosesItAndPrintsItsLabel) {
     const double id = pallet(QStringLiteral("I"), 3);
     EXPECT_FALSE(frame->EncerraPalletCompleto(kProduto, kLote, impressora.address()));
