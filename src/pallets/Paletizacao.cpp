@@ -58,6 +58,24 @@ void TPaletizacao::BotoesLinhaAtual() {
         botoesAlterados();
 }
 
+double TPaletizacao::RetornaPallet(double SequencialProduto, double CodigoAlmoxarifado,
+                                   double id_recepcao_produto, double id_lote_devolucao) {
+    const bool devolucao = id_recepcao_produto == 0 && id_lote_devolucao > 0;
+    norva::Query Q_BuscaPallet;
+    Q_BuscaPallet.setSql(PalletSql::BuscaPalletAberto());
+    Q_BuscaPallet.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), SequencialProduto);
+    Q_BuscaPallet.setParam(QStringLiteral("RECEPCAO"), devolucao ? 0 : 1);
+    Q_BuscaPallet.setParam(QStringLiteral("ID_RECEPCAO_PRODUTO"), devolucao ? 0 : id_recepcao_produto);
+    Q_BuscaPallet.setParam(QStringLiteral("DEVOLUCAO"), devolucao ? 1 : 0);
+    Q_BuscaPallet.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"), devolucao ? id_lote_devolucao : 0);
+    Q_BuscaPallet.open();
+    const double aberto = Q_BuscaPallet.asFloat(QStringLiteral("ID_PALLET"));
+    if (aberto > 0)
+        return aberto;
+    return NovoPallet(SequencialProduto, CodigoAlmoxarifado, devolucao ? 0 : id_recepcao_produto,
+                      devolucao ? id_lote_devolucao : 0, QStringLiteral("R"));
+}
+
 double TPaletizacao::NovoPallet(double SequencialProduto, double CodigoAlmoxarifado,
                                 double id_recepcao_produto, double id_lote_devolucao, const QString& Origem) {
     const double idPallet = RetornaSequencia(QStringLiteral("NORVA_PCP.SQ_PALLET"));

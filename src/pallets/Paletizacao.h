@@ -26,6 +26,10 @@ public:
                        double vId, const QString& vOrigem);
     // Reopens the list and decides the buttons.
     void AtualizaGridPallet(double sequencial_produto, double recepcao, double devolucao, double vId);
+    // The open pallet with the highest number, even when it is full (the host closes full pallets);
+    // a new one when none is open. A caller gives exactly one of the two ids.
+    double RetornaPallet(double SequencialProduto, double CodigoAlmoxarifado, double id_recepcao_produto,
+                         double id_lote_devolucao);
     // Opens a pallet of `Origem` for the product and the reception or returns lot. Inside an open
     // transaction (a box being registered) it goes with that transaction; alone it is committed at once.
     double NovoPallet(double SequencialProduto, double CodigoAlmoxarifado, double id_recepcao_produto,

@@ -96,6 +96,45 @@ TEST_F(PaletizacaoTest, ANewPalletInsideARegistrationGoesWithItsTransaction) {
     EXPECT_EQ(situacao(id), QString());
 }
 
+TEST_F(PaletizacaoTest, WithoutPalletsTheListIsEmptyAndTheFirstBoxOpensOne) {
+    atualiza();
+    EXPECT_TRUE(frame->Q_Pallet.isEmpty());
+    EXPECT_FALSE(frame->botoes().encerrar);
+    EXPECT_FALSE(frame->botoes().enderecar);
+    EXPECT_FALSE(frame->botoes().etiqueta);
+
+    const double proximo = value(QStringLiteral("select last_value + 1 from norva_pcp.sq_pallet")).toDouble();
+    const double id = frame->RetornaPallet(kProduto, kAlmoxarifado, 0, kLote);
+    EXPECT_EQ(id, proximo);
+    EXPECT_EQ(situacao(id), QStringLiteral("I"));
+    EXPECT_EQ(frame->RetornaPallet(kProduto, kAlmoxarifado, 0, kLote), id);
+
+    atualiza();
+    EXPECT_EQ(frame->Q_Pallet.recordCount(), 1);
+    EXPECT_TRUE(frame->botoes().encerrar);
+    EXPECT_TRUE(frame->botoes().enderecar);
+    EXPECT_FALSE(frame->botoes().etiqueta);
+}
+
+TEST_F(PaletizacaoTest, TwoOpenPalletsTheHigherTakesTheBoxAndLeadsTheList) {
+    const double fechado = pallet(QStringLiteral("C"), 4);
+    const double primeiro = pallet(QStringLiteral("I"), 1);
+    const double segundo = pallet(QStringLiteral("I"), 0);
+    EXPECT_EQ(frame->RetornaPallet(kProduto, kAlmoxarifado, 0, kLote), segundo);
+    atualiza();
+    QList<double> ordem;
+    for (frame->Q_Pallet.first(); !frame->Q_Pallet.eof(); frame->Q_Pallet.next())
+        ordem.append(frame->Q_Pallet.asFloat(QStringLiteral("ID_PALLET")));
+    EXPECT_EQ(ordem, (QList<double>{segundo, primeiro, fechado}));
+}
+
+TEST_F(PaletizacaoTest, AFullOpenPalletStillReceivesTheNextBox) {
+    const double cheio = pallet(QStringLiteral("I"), 4);
+    atualiza();
+    EXPECT_EQ(frame->Q_Pallet.asFloat(QStringLiteral("RESTANTE")), 0);
+    EXPECT_EQ(frame->RetornaPallet(kProduto, kAlmoxarifado, 0, kLote), cheio);
+}
+
 TEST_F(PaletizacaoTest, ARegisteredBoxThatFillsThePalletClosesItAndPrintsItsLabel) {
     const double id = pallet(QStringLiteral("I"), 3);
     EXPECT_FALSE(frame->EncerraPalletCompleto(kProduto, kLote, impressora.address()));
