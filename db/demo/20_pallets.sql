@@ -11,7 +11,7 @@ insert into norva_mat.endereco_almoxarifado
      tipo_endereco, numero_posicoes, situacao, permite_misturar_produtos, id_destino_abate) values
     (8, '202', 'C02 RUA 02 EXPORTAÇÃO UE', 2, 2, 'C', 4, 'L', 1, 2);
 
--- Mixed pallets print this layout (the company's layout_pallet_ean).
+-- A ZPL label for mixed pallets, beside the record layout 4 the company uses.
 insert into norva_ven.layout_exp
     (id_layout_exp, descricao, prefixo, extensao, tipo, id_idioma, ativo, novo_layout, sql,
      layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi) values
@@ -46,8 +46,6 @@ $zpl$^XA
 ^FO90,360^A0N,84,84^FDPeso: <<PESO_TOTAL>> kg^FS
 ^FO90,510^BY6^BCN,330,Y,N,N^FD<<CODBAR>>^FS
 ^XZ$zpl$);
-
-update norva_pcp.parametros set layout_pallet_ean = 5 where codigo_empresa = 1;
 
 -- 9010: a full pallet of returns entry 1, closed and standing in the
 -- collective address 103. 9011: picanha from storage at the one-product
