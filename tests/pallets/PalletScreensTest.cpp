@@ -3,6 +3,7 @@
 // set to a folder the screens are also saved there as pictures.
 #include "ScreenFixture.h"
 #include "framework/numedit/TNumEdit.h"
+#include "labels/GeraEtiquetaTesteira.h"
 #include "labels/screens/TF_ImpressaoEtiquetasMensagem.h"
 #include "pallets/screens/TF_ConsultaPallet.h"
 #include "pallets/screens/TF_EnderecamentoPallet.h"
@@ -20,6 +21,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <chrono>
 
 using norva::test::ScreenFixture;
 
@@ -105,6 +107,41 @@ TEST_F(PalletScreensTest, TheFrameListsThePalletsOfTheEntryWithTheirPlaces) {
     EXPECT_EQ(dialogs->texts(),
               QStringList{QStringLiteral(
                   "Atenção! Somente é possível realizar a Impressão de Pallets Completos/Encerrados.")});
+}
+
+TEST_F(PalletScreensTest, TheFrameButtonsCloseAPalletAndOpenTheAddressingScreen) {
+    db->exec(QStringLiteral(
+        "insert into norva_pcp.pallet (sequencial_produto, situacao, origem, id_lote_devolucao) "
+        "values (1, 'I', 'R', 1)"));
+    db->exec(QStringLiteral("insert into norva_pcp.lote_entrada (sequencial_produto, peso, id_pallet) "
+                            "select 1, 20, max(id_pallet) from norva_pcp.pallet"));
+    TF_FramePaletizar frame;
+    frame.paletizacao.PrepararFrame(1, 1, 0, 1, 1, QStringLiteral("R"));
+    frame.paletizacao.AtualizaGridPallet(1, 0, 1, 1);
+    frame.paletizacao.porta_impressora = QStringLiteral("/dev/null");
+    frame.show();
+    int encerrados = 0;
+    QObject::connect(&frame, &TF_FramePaletizar::palletEncerrado, [&] { ++encerrados; });
+    dialogs->answers.enqueue(norva::Dialogs::Yes);
+    frame.btnEncerrarPallet->click();
+    EXPECT_EQ(encerrados, 1);
+    EXPECT_EQ(db->scalar(QStringLiteral("select situacao from norva_pcp.pallet where id_pallet = "
+                                        "(select max(id_pallet) from norva_pcp.pallet)")),
+              QStringLiteral("C"));
+    EXPECT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(std::chrono::seconds(60)));
+
+    QString aberta;
+    QTimer operador;
+    QObject::connect(&operador, &QTimer::timeout, [&] {
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (auto* tela = qobject_cast<TF_EnderecamentoPallet*>(janela); tela && tela->isVisible()) {
+                aberta = tela->windowTitle();
+                tela->close();
+            }
+    });
+    operador.start(10);
+    frame.btnEnderecarPallet->click();
+    EXPECT_EQ(aberta, QStringLiteral("Endereçamento Pallets"));
 }
 
 TEST_F(PalletScreensTest, AddressingByReadingLabelsAndReleasing) {
