@@ -20,6 +20,7 @@ begin;
 \ir schema/09_norva_pec.sql
 \ir schema/90_foreign_keys.sql
 \ir schema/91_rastreabilidade_abate.sql
+\ir schema/91_endereco_mercado.sql
 
 \ir programs/norva.sql
 \ir programs/pkg_norva.sql

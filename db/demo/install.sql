@@ -16,5 +16,6 @@ begin;
 \ir 08_recepcao.sql
 \ir 20_rfid.sql
 \ir 20_producao_rastreabilidade.sql
+\ir 20_pallets.sql
 \ir 99_sequencias.sql
 commit;

@@ -42,6 +42,11 @@ begin
         ('workstation DEMO network scale',   'select 1 from norva_pcp.parametro_balanca p join norva_pcp.parametro_balanca_item i using (id_parametro_balanca) where p.codigo_empresa = 1 and p.estacao = ''DEMO'' and i.comunicacao = ''I'' and i.ip = ''127.0.0.1'' and i.ip_porta = 9301 and i.padrao = 1 and p.tipo_leitor = ''L'''),
         ('label layouts of the parameters',  'select 1 from norva_ven.parametros v join norva_ven.layout_exp t on t.id_layout_exp = v.id_layout_testeira_recepcao join norva_ven.layout_exp d on d.id_layout_exp = v.id_layout_tendal_recepcao where t.novo_layout = 1 and t.ativo = 1 and coalesce(d.novo_layout, 0) = 0 and exists (select 1 from norva_ven.layout_exp_registro r where r.id_layout_exp = d.id_layout_exp)'),
         ('pallet label layout',              'select 1 from norva_pcp.parametros p join norva_ven.layout_exp l on l.id_layout_exp = p.layout_pallet_homogeneo where l.ativo = 1 and l.layout_etiqueta like ''%<<CODBAR>>%'''),
+        ('mixed pallet label layout',        'select 1 from norva_ven.layout_exp where tipo = ''PALLET'' and ativo = 1 and layout_etiqueta like ''%PALLET MISTO%<<CODBAR>>%'''),
+        ('pallet at an allocated address',   'select 1 from norva_pcp.pallet p join norva_mat.endereco_almoxarifado e using (id_endereco_almoxarifado) where e.alocado = 1 and p.tipo = ''N'''),
+        ('mixed pallet at an address',       'select 1 from norva_pcp.pallet where tipo = ''M'' and id_endereco_almoxarifado is not null'),
+        ('pallet waiting for an address',    'select 1 from norva_pcp.pallet where situacao = ''C'' and id_endereco_almoxarifado is null and id_destino_abate is not null'),
+        ('address kept for a market',        'select 1 from norva_mat.endereco_almoxarifado where id_destino_abate is not null'),
         ('graphics package of a layout',     'select 1 from norva_ven.layout_exp_grf g join norva_pcp.arquivos_grf a using (id_pacote_grf)'),
         ('integration API and resources',    'select 1 from norva_mat.integracao_api a join norva_mat.integracao_recurso r using (id_integracao_api) where a.url = ''http://127.0.0.1:8089/'' and r.nome_recurso in (''DEVOLUCAOFISICA'', ''RecebimentoProdutos'') having count(*) = 2')
         ) as v(descricao, consulta)
