@@ -1,10 +1,8 @@
--- Pallets in the cold chambers: destination markets, an address kept for
+-- Pallets in the cold chambers: an address kept for
 -- one market, a ZPL label for mixed pallets, and pallets standing at or
 -- waiting for addresses (labels "P" + the pallet number).
 
-insert into norva_pec.destino_abate (id_destino_abate, descricao, modelo_rastreabilidade, mercado_interno, tipo_destino) values
-    (1, 'MERCADO INTERNO',           'N', 1, 'D'),
-    (2, 'EXPORTAÇÃO UNIÃO EUROPEIA', 'B', 0, 'D');
+-- The markets are the slaughter destinations of the production demo (1 home market, 2 the EU).
 
 insert into norva_mat.endereco_almoxarifado
     (id_endereco_almoxarifado, busca, descricao, id_camara, codigo_almoxarifado,

@@ -3,6 +3,7 @@
 #include "ReturnsFixture.h"
 #include "RfidAntennaSimulator.h"
 #include "framework/numedit/TNumEdit.h"
+#include "pallets/screens/TF_FramePaletizar.h"
 #include "platform/core/EventGuard.h"
 #include "platform/core/LanguageDispatcher.h"
 #include "platform/database/Dataset.h"
@@ -187,7 +188,7 @@ TEST_F(ReceptionScreenTest, PalletizingWithoutAPrinterIsUnchecked) {
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
     r.chkPaletizar->click();
     EXPECT_FALSE(r.chkPaletizar->isChecked());
-    EXPECT_FALSE(r.FramePaletizar->isVisible());
+    EXPECT_FALSE(r.F_FramePaletizar1->isVisible());
     EXPECT_EQ(
         dialogs->texts(),
         QStringList{QStringLiteral(

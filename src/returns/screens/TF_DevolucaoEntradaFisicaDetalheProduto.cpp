@@ -4,6 +4,7 @@
 #include "TF_DevolucaoEntradaFisicaDetalhe.h"
 #include "framework/numedit/TNumEdit.h"
 #include "framework/search/TF_PesquisaGlobal5.h"
+#include "pallets/screens/TF_FramePaletizar.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/DatasetModel.h"
@@ -32,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -390,9 +392,13 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaGrade() {
     dentro->addWidget(cxGrid1, 1);
     dentro->addWidget(B_ExcluiItem, 0, Qt::AlignTop);
     baixo->addWidget(GrupoGrade, 1);
-    FramePaletizar = nomeado(new QWidget(ClientArea), QStringLiteral("FramePaletizar"));
-    FramePaletizar->setVisible(false);
-    baixo->addWidget(FramePaletizar);
+    F_FramePaletizar1 = nomeado(new TF_FramePaletizar(ClientArea), QStringLiteral("F_FramePaletizar1"));
+    F_FramePaletizar1->setVisible(false);
+    connect(F_FramePaletizar1, &TF_FramePaletizar::palletEncerrado, this,
+            [this] { norva::guarded([this] { atualizaPallets(); }); });
+    connect(cbPortaPallet, &QComboBox::currentTextChanged, this,
+            [this](const QString& porta) { F_FramePaletizar1->paletizacao.porta_impressora = porta; });
+    baixo->addWidget(F_FramePaletizar1);
     static_cast<QVBoxLayout*>(ClientArea->layout())->addLayout(baixo, 1);
 }
 
@@ -583,7 +589,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     }
     Edit3->setEnabled(confirmaMotivo);
     btnMotivo->setEnabled(confirmaMotivo);
-    FramePaletizar->setVisible(chkPaletizar->isChecked());
+    norva::guarded([this] { PaletizarClick(); });
     if (aberto)
         foca(Edit2);
 }
@@ -683,15 +689,33 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::PaletizarClick() {
         }
     }
     const bool paletiza = chkPaletizar->isChecked();
-    FramePaletizar->setVisible(paletiza);
+    F_FramePaletizar1->setVisible(paletiza);
     cbPortaPallet->setVisible(paletiza);
     lblPortaPallet->setVisible(paletiza);
-    if (paletiza) {
-        const int porta = cbPortaPallet->findText(
-            contexto.qryParametroBalancaLeitor.asString(QStringLiteral("PORTA_IMPRESSORA_1")).trimmed());
-        if (porta >= 0)
-            cbPortaPallet->setCurrentIndex(porta);
-    }
+    if (!paletiza)
+        return;
+    const QString impressora =
+        contexto.qryParametroBalancaLeitor.asString(QStringLiteral("PORTA_IMPRESSORA_1")).trimmed();
+    const int porta = cbPortaPallet->findText(impressora);
+    if (porta >= 0)
+        cbPortaPallet->setCurrentIndex(porta);
+    TPaletizacao& paletizacao = F_FramePaletizar1->paletizacao;
+    paletizacao.PrepararFrame(contexto.codigoEmpresa, contexto.sequencialProduto.toDouble(), 0, 1, idLote(),
+                              QStringLiteral("R"));
+    paletizacao.porta_impressora = impressora;
+}
+
+double TF_DevolucaoEntradaFisicaDetalheProduto::idLote() const {
+    return contexto.lote.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO"));
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::atualizaPallets() {
+    if (!F_FramePaletizar1->isVisible())
+        return;
+    const double produto = Q_ItemLoteDevolucao->isEmpty()
+                               ? contexto.sequencialProduto.toDouble()
+                               : Q_ItemLoteDevolucao->asFloat(QStringLiteral("SEQUENCIAL_PRODUTO"));
+    F_FramePaletizar1->paletizacao.AtualizaGridPallet(produto, 0, 1, idLote());
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::HabilitaFiltrosGrade(bool ativa) {
@@ -723,6 +747,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::moveuNaGrade() {
     }
     edtAlmoxarifado->setEnabled(estado.habilitado);
     btnAlmoxarifado->setEnabled(estado.habilitado);
+    atualizaPallets();
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::atualizaTotais() {
@@ -738,11 +763,18 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::atualizaTotais() {
 void TF_DevolucaoEntradaFisicaDetalheProduto::ExcluiItem() {
     if (!B_ExcluiItem->isEnabled() || Q_ItemLoteDevolucao->isEmpty())
         return;
-    if (norva::Dialogs::instance().question(tr("Deseja excluir registro?")) == norva::Dialogs::Yes) {
-        ExcluiItemDevolucao(*Q_ItemLoteDevolucao);
-        abreItens();
-        atualizaTotais();
+    // The pallets are refreshed whatever the answer.
+    try {
+        if (norva::Dialogs::instance().question(tr("Deseja excluir registro?")) == norva::Dialogs::Yes) {
+            ExcluiItemDevolucao(*Q_ItemLoteDevolucao);
+            abreItens();
+            atualizaTotais();
+        }
+    } catch (...) {
+        atualizaPallets();
+        throw;
     }
+    atualizaPallets();
 }
 
 // ---- entry fields
@@ -769,6 +801,8 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::SaiProduto() {
     contexto.sequencialProduto = produto->sequencialProduto;
     antena.produto_utiliza_rfid = produto->utilizaRfid;
     vinculaTags();
+    if (F_FramePaletizar1->isVisible())
+        PaletizarClick();
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::SaiMotivo() {
@@ -929,6 +963,18 @@ bool TF_DevolucaoEntradaFisicaDetalheProduto::FormKeyPress(QKeyEvent* event) {
     if (event->key() == Qt::Key_F5 && PanelBalanca->isVisible() && B_Pesagem->isEnabled()) {
         B_Pesagem->click();
         return true;
+    }
+    if (F_FramePaletizar1->isVisible()) {
+        const QList<QPair<int, QPushButton*>> teclas = {{Qt::Key_F3, F_FramePaletizar1->btnEncerrarPallet},
+                                                        {Qt::Key_F7, F_FramePaletizar1->btnEnderecarPallet},
+                                                        {Qt::Key_F8, F_FramePaletizar1->btnEtiquetaPallet}};
+        for (const auto& [tecla, botao] : teclas)
+            if (event->key() == tecla && botao->isEnabled()) {
+                botao->click();
+                if (tecla == Qt::Key_F3)
+                    atualizaPallets();
+                return true;
+            }
     }
     if (EdtCodBar->hasFocus() && !contexto.permissaoCodigoBarrasManual) {
         if (event->matches(QKeySequence::Copy)) {

@@ -20,6 +20,7 @@ class QRadioButton;
 class QSpinBox;
 class QToolButton;
 class TF_DevolucaoEntradaFisicaDetalhe;
+class TF_FramePaletizar;
 class TNumEdit;
 namespace norva {
 class DBDateEdit;
@@ -94,7 +95,7 @@ public:
     norva::Dataset* Q_Destino; // the destinations offered by the drop-down and the grid
     norva::DBGrid* cxGrid1;
     QToolButton* B_ExcluiItem;
-    QWidget* FramePaletizar; // the palletizing frame's place, visible only while palletizing
+    TF_FramePaletizar* F_FramePaletizar1; // visible only while palletizing
 
     ContextoRecepcao contexto;
     std::unique_ptr<RegistroItemDevolucao> registro;
@@ -144,6 +145,9 @@ private:
     void ligaCampos();
     void aplicaModo(QChar modo);
     void abreItens();
+    double idLote() const;
+    // The palletizing frame's list for the product of the grid's current row.
+    void atualizaPallets();
     void moveuNaGrade();
     void atualizaTotais();
     void limpaEntrada();
