@@ -131,6 +131,25 @@ TEST_F(EnvioArquivosGrfTest, AFailedFileStaysChosenAndNothingIsRecorded) {
     EXPECT_EQ(registros(), QString());
 }
 
+TEST_F(EnvioArquivosGrfTest, AnUploadTheServerCouldNotRecordStaysChosenToBeSentAgain) {
+    PrinterSimulator impressora;
+    QList<ArquivoGrf> lista = arquivos({2});
+    db->exec(QStringLiteral("revoke insert on norva_pcp.arquivos_grf_impressao from norva_user"));
+    TEnvioArquivosGrf envio(lista, impressora.address());
+    EXPECT_EQ(envio.envia(), 1);
+    EXPECT_EQ(impressora.nextJob(), ArquivoDemo(QStringLiteral("SIF.GRF")));
+    ASSERT_EQ(envio.log().size(), 1);
+    EXPECT_TRUE(envio.log().at(0).startsWith(QStringLiteral("FALHA: "))) << envio.log().at(0).toStdString();
+    EXPECT_TRUE(envio.log().at(0).endsWith(QStringLiteral(". Arquivo SIF.GRF")));
+    EXPECT_EQ(estados(lista), QStringList{QStringLiteral("Falhou [x]")});
+
+    db->exec(QStringLiteral("grant insert on norva_pcp.arquivos_grf_impressao to norva_user"));
+    EXPECT_EQ(envio.envia(), 0);
+    EXPECT_EQ(impressora.nextJob(), ArquivoDemo(QStringLiteral("SIF.GRF")));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from norva_pcp.arquivos_grf_impressao")),
+              QStringLiteral("1"));
+}
+
 TEST_F(EnvioArquivosGrfTest, SendingAgainResendsOnlyTheFilesThatFailed) {
     PrinterSimulator impressora;
     QList<ArquivoGrf> lista = arquivos({3, 4});
