@@ -3,6 +3,7 @@
 #include "ErroImpressao.h"
 #include "PortaImpressora.h"
 #include "platform/core/Dialogs.h"
+#include "platform/core/EventGuard.h"
 #include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
@@ -46,7 +47,7 @@ int TEnvioArquivosGrf::envia() {
             arquivo.selecionado = false;
             arquivo.status = QStringLiteral("Enviado com sucesso!");
         } catch (const std::exception& e) {
-            falhou(arquivo, QString::fromStdString(e.what()));
+            falhou(arquivo, norva::messageOf(e));
             ++falhas;
         }
         if (aoEnviarArquivo)
