@@ -1,6 +1,7 @@
 -- Printer graphics of the demo plant beside the company logo of 04_etiquetas.sql: the inspection
--- seal the record layouts print, the storage icons no layout needs yet, and a package whose files
--- were not loaded. The files' contents are those of db/demo/grf, byte for byte (CR LF line ends).
+-- seal the pallet record layout prints, the storage icons no layout needs yet, and a package whose
+-- files were not loaded. The files' contents are those of db/demo/grf, byte for byte (CR LF line
+-- ends).
 insert into norva_pcp.pacote_grf (id_pacote_grf, descricao) values
     (2, 'SELO SIF'),
     (3, 'ÍCONES DE CONSERVAÇÃO'),
@@ -14,4 +15,4 @@ insert into norva_pcp.arquivos_grf (id_arquivos_grf, id_pacote_grf, nome_arquivo
     (4, 3, 'REFRIGERADO.GRF',
      E'~DGR:REFRIGERADO.GRF,00032,002,\r\n0380\r\n0440\r\n054E\r\n0540\r\n054C\r\n0540\r\n054E\r\n0540\r\n054C\r\n0BA0\r\n17D0\r\n17D0\r\n17D0\r\n0BA0\r\n0440\r\n0380\r\n');
 
-insert into norva_ven.layout_exp_grf (id_layout_exp, id_pacote_grf) values (2, 2), (4, 2);
+insert into norva_ven.layout_exp_grf (id_layout_exp, id_pacote_grf) values (4, 2);

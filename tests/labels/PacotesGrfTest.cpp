@@ -14,7 +14,7 @@ using norva::test::ScopedCurrentFolder;
 
 namespace {
 
-// The demo plant's packages: 1 the logo (layouts 1 and 3), 2 the SIF seal (layouts 2 and 4), 3 two
+// The demo plant's packages: 1 the logo (layouts 1 and 3), 2 the SIF seal (layout 4), 3 two
 // storage icons (no layout), 4 a package without files.
 class PacotesGrfTest : public norva::test::LabelFixture {
 protected:
@@ -68,7 +68,7 @@ TEST_F(PacotesGrfTest, EveryPackageOfTheListedLayoutsComesChosen) {
          {1, 2},
          {QStringLiteral("ETIQUETA CAIXA DEVOLUÇÃO (ZPL)"),
           QStringLiteral("ETIQUETA PALLET HOMOGÊNEO (ZPL)")}},
-        {"one layout", {2}, {2}, {QStringLiteral("ETIQUETA CAIXA DEVOLUÇÃO (REGISTROS)")}},
+        {"one layout", {4}, {2}, {QStringLiteral("ETIQUETA PALLET (REGISTROS)")}},
         {"no layout", {}, {}, {}},
     };
     for (const auto& caso : casos) {

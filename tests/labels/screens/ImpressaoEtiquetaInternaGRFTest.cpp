@@ -154,7 +154,7 @@ TEST_F(ImpressaoEtiquetaInternaGRFTest, PortaOpensThePortChoiceAndArquivosSendsT
     ScopedCurrentFolder pasta;
     PrinterSimulator impressora;
     LimpaClausulaIn(kChaveLayoutsGrf);
-    GravaClausulaIn(kChaveLayoutsGrf, 2.0); // the SIF seal
+    GravaClausulaIn(kChaveLayoutsGrf, 4.0); // the SIF seal
     TF_ImpressaoEtiquetaInternaGRF f;
     f.show();
 
