@@ -600,6 +600,108 @@
     </message>
 </context>
 <context>
+    <name>TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Select GRF Packages</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation>Packages</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Used</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect All</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Package Code</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Package Description</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
+    <message>
+        <source>Selecionar Arquivos</source>
+        <translation>Select Files</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <source>Arquivo GRF</source>
+        <translation>GRF File</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>TF_ImpressaoEtiquetasMensagem</name>
     <message>
         <source>&amp;OK</source>

@@ -600,6 +600,108 @@
     </message>
 </context>
 <context>
+    <name>TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Seleccionar Paquetes GRF</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Archivos</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Envía .GRF a la Impresora</translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation>Paquetes</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Diseños Utilizados</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Código Paquete</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Descripción Paquete</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
+    <message>
+        <source>Selecionar Arquivos</source>
+        <translation>Seleccionar Archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Envía .GRF a la Impresora</translation>
+    </message>
+    <message>
+        <source>Arquivo GRF</source>
+        <translation>Archivo GRF</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Paquete</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
     <name>TF_ImpressaoEtiquetasMensagem</name>
     <message>
         <source>&amp;OK</source>
