@@ -84,16 +84,23 @@ void ContextoRecepcao::Carrega(double empresa, double idLoteDevolucao, double id
     Q_Layout.open();
 
     LimpaClausulaIn(33);
-    // A layout the plant has not set has no packages.
-    const std::pair<const norva::Query*, const char*> layouts[] = {
-        {&Q_ParametrosVenda, "ID_LAYOUT_TESTEIRA_RECEPCAO"}, {&Q_Layout, "LAYOUT_PALLET_HOMOGENEO"}};
-    for (const auto& [query, coluna] : layouts)
-        if (!query->isNull(QLatin1String(coluna)))
-            GravaClausulaIn(33, query->asFloat(QLatin1String(coluna)));
+    for (double layout : layoutsEtiquetas())
+        GravaClausulaIn(33, layout);
     Q_GRF.setSql(RecepcaoSql::Grf());
     Q_GRF.open();
 
     permissaoCodigoBarrasManual = PermiteCodigoBarrasManual();
+}
+
+QList<double> ContextoRecepcao::layoutsEtiquetas() const {
+    QList<double> layouts;
+    // A layout the plant has not set has no packages.
+    const std::pair<const norva::Query*, const char*> colunas[] = {
+        {&Q_ParametrosVenda, "ID_LAYOUT_TESTEIRA_RECEPCAO"}, {&Q_Layout, "LAYOUT_PALLET_HOMOGENEO"}};
+    for (const auto& [query, coluna] : colunas)
+        if (!query->isNull(QLatin1String(coluna)))
+            layouts.append(query->asFloat(QLatin1String(coluna)));
+    return layouts;
 }
 
 bool ContextoRecepcao::PermiteCodigoBarrasManual() {

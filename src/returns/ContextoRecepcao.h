@@ -3,6 +3,7 @@
 #include "devices/ParametrizacaoPeriferico.h"
 #include "platform/database/Query.h"
 
+#include <QList>
 #include <QString>
 
 // What the reception of one report item reads when it starts: the returns lot as the list shows it,
@@ -20,8 +21,8 @@ public:
     double codigoEmpresa = 0;
     qlonglong codigoEmpresaBoletim = 0; // the company of the occurrence report
     QString nomeTerminal;
-    norva::Query lote;             // the list's row of the returns lot (DevolucaoSql::ListaEntradas)
-    norva::Query itemBoletim;      // the header's row of the report item (DevolucaoSql::ItensBoletimDetalhe)
+    norva::Query lote;        // the list's row of the returns lot (DevolucaoSql::ListaEntradas)
+    norva::Query itemBoletim; // the header's row of the report item (DevolucaoSql::ItensBoletimDetalhe)
     // The product received: the report item's, or the bone-in meat product typed over it.
     QVariant sequencialProduto;
     int versaoControleEstoque = 0; // VERSAO_CONTROLE_ESTOQUE of the installation
@@ -47,6 +48,9 @@ public:
         return !parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO")) &&
                !parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO"));
     }
+    // The box label and homogeneous pallet label layouts the plant set, whose graphics packages the
+    // screen's labels use.
+    QList<double> layoutsEtiquetas() const;
     // Whether the session's database user may type bar codes by hand.
     static bool PermiteCodigoBarrasManual();
 

@@ -4,6 +4,7 @@
 #include "TF_DevolucaoEntradaFisicaDetalhe.h"
 #include "framework/numedit/TNumEdit.h"
 #include "framework/search/TF_PesquisaGlobal5.h"
+#include "labels/screens/TF_ImpressaoEtiquetaInternaGRF.h"
 #include "pallets/screens/TF_FramePaletizar.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
@@ -113,11 +114,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaBarra() {
         norva::Dialogs::instance().information(QStringLiteral("Balança não configurada para esta estação."));
     });
     B_Scanner = AdicionaBotao(QStringLiteral("B_Scanner"), [] {});
-    B_CarregarGrf = AdicionaBotao(QStringLiteral("B_CarregarGrf"), [] {});
-    // The scale choice, the reader's settings and the graphics upload arrive with their devices.
+    B_CarregarGrf = AdicionaBotao(QStringLiteral("B_CarregarGrf"), [this] { CarregarGrfClick(); });
+    // The scale choice and the reader's settings arrive with their devices.
     B_Balanca->setEnabled(false);
     B_Scanner->setEnabled(false);
-    B_CarregarGrf->setEnabled(false);
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::montaDados() {
@@ -721,6 +721,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::atualizaPallets() {
 void TF_DevolucaoEntradaFisicaDetalheProduto::HabilitaFiltrosGrade(bool ativa) {
     m_filtrosAtivos = ativa;
     cxGrid1->view()->setSortingEnabled(ativa);
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::CarregarGrfClick() {
+    CarregaGRF(contexto.layoutsEtiquetas(), this);
 }
 
 // ---- the item grid

@@ -109,6 +109,8 @@ public:
     // A click on the radio group: the mode restrictions, then the mode change.
     void FormaEntradaClick(QChar modo);
     void PaletizarClick();
+    // "&Carregar GRF": the graphics packages of the screen's label layouts sent to a printer.
+    void CarregarGrfClick();
     void HabilitaImpressaoEtiqueta();
     void ImprimirEtiquetaClick();
     void HabilitaFiltrosGrade(bool ativa);
