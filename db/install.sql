@@ -19,6 +19,7 @@ begin;
 \ir schema/08_norva_pcp.sql
 \ir schema/09_norva_pec.sql
 \ir schema/90_foreign_keys.sql
+\ir schema/91_caixa_unica.sql
 
 \ir programs/norva.sql
 \ir programs/pkg_norva.sql
