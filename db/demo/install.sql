@@ -13,5 +13,6 @@ begin;
 \ir 05_vendas.sql
 \ir 06_estacao.sql
 \ir 07_integracao.sql
+\ir 20_leitura.sql
 \ir 99_sequencias.sql
 commit;
