@@ -103,7 +103,8 @@ RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigita
 }
 
 double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& numeroCaixa,
-                                     const QVariant& almoxarifado, const QVariant& idioma) {
+                                     const QVariant& almoxarifado, const QVariant& idioma,
+                                     const QVariant& produto, const QVariant& pallet) {
     norva::Query& q = Q_AddItemLoteDevolucao;
     norva::Database& db = q.database();
     try {
@@ -117,7 +118,7 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
         q.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"),
                    itemBoletim.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM")));
         q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"),
-                   itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+                   produto.isNull() ? itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")) : produto);
         q.setParam(QStringLiteral("NUMERO_CAIXA"), numeroCaixa);
         q.setParam(QStringLiteral("PESO"), item.peso);
         q.setParam(QStringLiteral("QUANTIDADE"),
@@ -134,7 +135,7 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
         q.setParam(QStringLiteral("ID_DESTINO_DEVOLUCAO"), item.destino);
         q.setParam(QStringLiteral("ID_IDIOMA"), idioma);
         q.setParam(QStringLiteral("CODIGO_ALMOXARIFADO"), almoxarifado);
-        q.setParam(QStringLiteral("ID_PALLET"), QVariant()); // palletizing places it on a pallet
+        q.setParam(QStringLiteral("ID_PALLET"), pallet);
         q.execSql();
         if (db.inTransaction())
             db.commit();
