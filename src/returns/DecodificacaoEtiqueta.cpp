@@ -38,6 +38,13 @@ double divisor(int decimais) {
 
 } // namespace
 
+QString SemLayout(int tamanho) {
+    return QStringLiteral(
+               "É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra!\n\rCódigo "
+               "de Barras lido com %1 posições.")
+        .arg(tamanho);
+}
+
 QString NumeroCaixa(const QString& codigo, const ParametroCodigoBarras& layout, bool imprimeEmpresa) {
     const CampoCodigoBarras caixa = layout.campo(QStringLiteral("NUMERO_CAIXA"));
     int digitos = caixa.qtdDigitos;

@@ -18,6 +18,8 @@ struct RecusaLeitura {
 // with the reading's own message when the field cannot be read.
 namespace DecodificacaoEtiqueta {
 
+// The refusal of a code of `tamanho` characters, a length no layout describes.
+QString SemLayout(int tamanho);
 // The box number: NUMERO_CAIXA, lengthened by CODIGO_FABRICA when the plant prints its company code.
 QString NumeroCaixa(const QString& codigo, const ParametroCodigoBarras& layout, bool imprimeEmpresa);
 // The EAN text (trimmed); empty when the layout has no EAN13 field.

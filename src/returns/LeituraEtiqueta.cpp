@@ -66,19 +66,7 @@ void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
         chama(setaFocoAposLeitura);
         return;
     }
-    if (DadosEntrada.left(1).toUpper() == u"P") {
-        dialogs.error(
-            QStringLiteral("Para leitura de etiquetas de pallet, é necessário habilitar a opção \"Pallet\""));
-        throw norva::Abort();
-    }
-    if (!temLayout) {
-        dialogs.error(
-            QStringLiteral("É necessário parametrizar o Código de Barras no Parâmetros de Código de "
-                           "Barra!\n\rCódigo de Barras lido com %1 posições.")
-                .arg(DadosEntrada.size()));
-        chama(setaFocoAposLeitura);
-        throw norva::Abort();
-    }
+    aceitaCodigoDeCaixa(temLayout);
     chama(PausaLeituraPorta);
     informouCaixa = true;
     try {
@@ -92,6 +80,28 @@ void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
     chama(LiberaLeituraPorta);
     DadosEntrada.clear();
     chama(setaFocoAposLeitura);
+}
+
+void LeituraEtiqueta::aceitaCodigoDeCaixa(bool temLayout) {
+    auto& dialogs = norva::Dialogs::instance();
+    if (DadosEntrada.left(1).toUpper() == u"P") {
+        dialogs.error(
+            QStringLiteral("Para leitura de etiquetas de pallet, é necessário habilitar a opção \"Pallet\""));
+        throw norva::Abort();
+    }
+    if (!temLayout) {
+        dialogs.error(DecodificacaoEtiqueta::SemLayout(int(DadosEntrada.size())));
+        chama(setaFocoAposLeitura);
+        throw norva::Abort();
+    }
+}
+
+ItemLido LeituraEtiqueta::Confere(const QString& codigo) {
+    DadosEntrada = codigo.trimmed();
+    const CamposLeitura c = campos ? campos() : CamposLeitura();
+    m_etiquetaPallet = false;
+    aceitaCodigoDeCaixa(parametros.LocalizaParametros(int(DadosEntrada.size())));
+    return decodifica(DadosEntrada, c);
 }
 
 void LeituraEtiqueta::LerDispositivoEntrada() {

@@ -41,6 +41,9 @@ public:
     void LerDispositivoEntrada();
     // Reads every box of the pallet label in DadosEntrada until the first that stops the pallet.
     void LerEtiquetaPallet();
+    // The checks of a box label alone, as the reading makes them, without logging, registering or
+    // the reader's hooks: the decoded item, or the refusal shown and norva::Abort.
+    ItemLido Confere(const QString& codigo);
 
     QString DadosEntrada;
     bool informouCaixa = false;
@@ -64,6 +67,9 @@ private:
     Produto produtoDaCaixa();
     Produto produtoPorEan(const QString& codigo);
     ItemLido decodifica(const QString& codigo, const CamposLeitura& campos);
+    // Refuses a code that is no box label: a pallet label without the option, or a length without
+    // a layout.
+    void aceitaCodigoDeCaixa(bool temLayout);
     void chama(const std::function<void()>& f) const {
         if (f)
             f();
