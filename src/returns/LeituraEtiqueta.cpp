@@ -297,6 +297,8 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
     }
     lido.dataValidadeEntrada = c.item.dataValidade;
     lido.etiquetaPallet = c.etiquetaPallet;
+    if (RetornaPallet)
+        lido.pallet = RetornaPallet(produto.sequencial, item.almoxarifado);
     return lido;
 }
 

@@ -149,10 +149,4 @@ QString EtiquetasPallet() {
  ORDER BY LE.ID_LOTE_ENTRADA)");
 }
 
-QString PalletParaDevolucao() {
-    return QStringLiteral(R"(UPDATE /*PRG# 8360*/ NORVA_PCP.PALLET
-   SET ID_LOTE_DEVOLUCAO = :ID_LOTE_DEVOLUCAO, ORIGEM = 'R'
- WHERE ID_PALLET = :ID_PALLET)");
-}
-
 } // namespace LeituraSql

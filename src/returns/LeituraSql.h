@@ -29,7 +29,5 @@ QString Pallet();
 QString VerificaPallet();
 // The boxes of pallet :ID_PALLET, one row per box (qryEtiquetasPallet).
 QString EtiquetasPallet();
-// A pallet handed over to returns lot :ID_LOTE_DEVOLUCAO.
-QString PalletParaDevolucao();
 
 } // namespace LeituraSql

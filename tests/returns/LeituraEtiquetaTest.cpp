@@ -262,3 +262,14 @@ TEST_F(LeituraEtiquetaTest, TheOriginalOrderOfReInvoicings) {
         "sequencial_pedido) values (3, 5002)"));
     EXPECT_EQ(RetornaPedidoOriginal(5003), 5003);
 }
+
+TEST_F(LeituraEtiquetaTest, ThePalletizingFramePlacesTheBox) {
+    QString pedido;
+    leitura->RetornaPallet = [&pedido](double produto, const QString& almoxarifado) {
+        pedido = QStringLiteral("%1 %2").arg(produto).arg(almoxarifado);
+        return QVariant(9003);
+    };
+    EXPECT_FALSE(le(QStringLiteral("00010002")));
+    EXPECT_EQ(pedido, QStringLiteral("1 1"));
+    EXPECT_EQ(lidos(QStringLiteral("numero_caixa, id_pallet")), QStringLiteral("00010002|9003"));
+}
