@@ -322,6 +322,7 @@ void LeituraEtiqueta::confere(const QString& numeroCaixa, const CamposLeitura& c
     q.setParam(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), itemPedido);
     q.setParam(QStringLiteral("PEDIDO_BOLETIM"), itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
     q.setParam(QStringLiteral("PRODUTO_BOLETIM"), itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+    q.setParam(QStringLiteral("SIF_INFORMADO"), c.item.sif);
     q.setParam(QStringLiteral("CODIGO_PRODUTO_CAMPO"), c.codigoProduto);
     q.setParam(QStringLiteral("ID_DESTINO"), c.item.destino);
     q.setParam(QStringLiteral("PERMITE_ENDERECAR_CAMARA"), m_contexto.permite_enderecar_camara);

@@ -19,7 +19,8 @@ QString ConferenciaCaixa() {
     // those of the report item's order (:PEDIDO_BOLETIM) and product (:PRODUTO_BOLETIM).
     QString sifs = SifsVendidosSql();
     sifs.replace(QStringLiteral(":SEQUENCIAL_PEDIDO"), QStringLiteral(":PEDIDO_BOLETIM"))
-        .replace(QStringLiteral(":SEQUENCIAL_PRODUTO"), QStringLiteral(":PRODUTO_BOLETIM"));
+        .replace(QStringLiteral(":SEQUENCIAL_PRODUTO"), QStringLiteral(":PRODUTO_BOLETIM"))
+        .replace(QStringLiteral(":CODIGO_SIF"), QStringLiteral(":SIF_INFORMADO"));
     return QStringLiteral(R"(SELECT /*PRG# 8360*/ (%1) SIFS_VENDIDOS,
        EXISTS (%2) CAIXA_DO_PEDIDO,
        C.*, F.SEQUENCIAL_PRODUTO SEQUENCIAL_PRODUTO_CAMPO, F.TIPO_MOVIMENTACAO,

@@ -12,15 +12,20 @@ constexpr QChar kSeparador = QChar(0x1f);
 } // namespace
 
 QString SifsVendidosSql() {
-    return QStringLiteral(
-        R"(SELECT STRING_AGG(COALESCE(TRIM(S.CODIGO_SIF::TEXT), ''), CHR(31) ORDER BY S.CODIGO_SIF)
-  FROM (SELECT LE.CODIGO_SIF
-          FROM NORVA_PCP.LOTE_ENTRADA LE
+    // A SIF typed that was sold is the whole answer: the full list, which means going through every
+    // box of the order, is needed only when it was not.
+    const QString caixas = QStringLiteral(R"(FROM NORVA_PCP.LOTE_ENTRADA LE
           JOIN NORVA_VEN.ITEM_PEDIDO_LOTE IPL ON IPL.NUMERO_CAIXA = LE.NUMERO_CAIXA
           JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO
          WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
-           AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
-         GROUP BY LE.CODIGO_SIF) S)");
+           AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)");
+    return QStringLiteral(R"(CASE WHEN EXISTS (SELECT 1 %1
+                     AND TRIM(LE.CODIGO_SIF::TEXT) = TRIM(CAST(:CODIGO_SIF AS TEXT)))
+     THEN TRIM(CAST(:CODIGO_SIF AS TEXT))
+     ELSE (SELECT STRING_AGG(COALESCE(TRIM(S.CODIGO_SIF::TEXT), ''), CHR(31) ORDER BY S.CODIGO_SIF)
+             FROM (SELECT LE.CODIGO_SIF %1
+                    GROUP BY LE.CODIGO_SIF) S) END)")
+        .arg(caixas);
 }
 
 bool ValidaSIF(const QString& sif, const QVariant& pedido, const QVariant& produto) {
@@ -28,6 +33,7 @@ bool ValidaSIF(const QString& sif, const QVariant& pedido, const QVariant& produ
     q.setSql(QStringLiteral("SELECT (%1) SIFS_VENDIDOS").arg(SifsVendidosSql()));
     q.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);
     q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), produto);
+    q.setParam(QStringLiteral("CODIGO_SIF"), sif);
     q.open();
     return ValidaSIF(sif, q.value(QStringLiteral("SIFS_VENDIDOS")));
 }

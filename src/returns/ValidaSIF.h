@@ -11,7 +11,7 @@ bool ValidaSIF(const QString& sif, const QVariant& pedido, const QVariant& produ
 // The same check on the SIFs sold as SifsVendidosSql() lists them.
 bool ValidaSIF(const QString& sif, const QVariant& sifsVendidos);
 
-// A sub-select giving the SIFs sold in order :SEQUENCIAL_PEDIDO for product :SEQUENCIAL_PRODUTO in
+// An expression giving the SIFs sold in order :SEQUENCIAL_PEDIDO for product :SEQUENCIAL_PRODUTO in
 // one text: each SIF trimmed (blank for none) in the order of the SIFs, separated by the unit
-// separator; null when the order sold none.
+// separator; null when the order sold none; only the SIF typed, :CODIGO_SIF, when it is one of them.
 QString SifsVendidosSql();
