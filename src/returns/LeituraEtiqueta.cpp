@@ -135,12 +135,15 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
                 .arg(tamanho)};
     }
 
-    // 1. SIF
-    const bool sifValido =
-        recusaCaixa ? ValidaSIF(c.item.sif, itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")),
-                                itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")))
-                    : (confere(numeroCaixa, c),
-                       ValidaSIF(c.item.sif, Q_ConferenciaCaixa.value(QStringLiteral("SIFS_VENDIDOS"))));
+    // 1. SIF, with the box's checks when there is a box number to check
+    bool sifValido = false;
+    if (recusaCaixa) {
+        sifValido = ValidaSIF(c.item.sif, itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")),
+                              itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+    } else {
+        confere(numeroCaixa, c);
+        sifValido = ValidaSIF(c.item.sif, Q_ConferenciaCaixa.value(QStringLiteral("SIFS_VENDIDOS")));
+    }
     if (!sifValido) {
         if (m_etiquetaPallet)
             paraLeituraPallet = true;
