@@ -213,20 +213,7 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
         item.v_tara_caixa = caixa.asFloat(QStringLiteral("TARA_CAIXA"));
         item.v_tara_total = caixa.asFloat(QStringLiteral("TARA_TOTAL"));
     } else {
-        const TaraProduto tara = buscaValorTaraProduto(produto.codigo, c.gancheira ? c.pecasGancheira : 1,
-                                                       m_contexto.codigoEmpresa);
-        try {
-            item.v_tara_embalagem =
-                DecodificacaoEtiqueta::Tara(codigo, parametros, QStringLiteral("TARA_EMBALAGEM"), decimais,
-                                            QStringLiteral("Tara Embalagem"))
-                    .value_or(tara.p_tara_embalagem);
-            item.v_tara_caixa = DecodificacaoEtiqueta::Tara(codigo, parametros, QStringLiteral("TARA_CAIXA"),
-                                                            decimais, QStringLiteral("Tara Caixa"))
-                                    .value_or(tara.p_tara_caixa);
-        } catch (const RecusaLeitura& recusa) {
-            para(recusa);
-        }
-        item.v_tara_total = c.taraBalanca != 0 ? c.taraBalanca : tara.p_tara_total_und;
+        tarasDoCodigo(item, codigo, produto, c, decimais);
     }
     if (!m_contexto.v_produtoCarneComOsso.isNull())
         item.v_tara_total = 0;
@@ -236,28 +223,7 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
         item.dataAbate = data(caixa, QStringLiteral("DATA_ABATE"));
         item.dataValidade = data(caixa, QStringLiteral("DATA_VALIDADE"));
     } else {
-        const QDate hoje = QDate::currentDate();
-        try {
-            const auto campo = [&](const char* coluna) {
-                return DecodificacaoEtiqueta::Data(codigo, parametros, QLatin1String(coluna), hoje);
-            };
-            const std::optional<QDate> producao = campo("DATA_PRODUCAO");
-            item.dataProducao = producao ? *producao : RetornaDataServidor().date();
-            item.dataValidade = campo("DATA_VALIDADE").value_or(QDate());
-            if (!m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO"))) {
-                const std::optional<QDate> abate = campo("DATA_ABATE");
-                item.dataAbate = abate ? *abate : RetornaDataServidor().date();
-            } else if (!c.item.dataAbate.isValid()) {
-                DadosEntrada.clear();
-                norva::Dialogs::instance().warning(
-                    QStringLiteral("ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."));
-                if (m_registro.focaCampo)
-                    m_registro.focaCampo(CampoRecepcao::DataAbate);
-                throw norva::Abort();
-            }
-        } catch (const RecusaLeitura& recusa) {
-            para(recusa);
-        }
+        datasDoCodigo(item, codigo, c);
     }
     // 15. Destination
     if (!caixa.value(QStringLiteral("DESTINO_VALIDO")).toBool())
@@ -303,6 +269,49 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
     if (RetornaPallet)
         lido.pallet = RetornaPallet(produto.sequencial, item.almoxarifado);
     return lido;
+}
+
+void LeituraEtiqueta::tarasDoCodigo(ItemDigitado& item, const QString& codigo, const Produto& produto,
+                                    const CamposLeitura& c, int decimais) {
+    const TaraProduto tara =
+        buscaValorTaraProduto(produto.codigo, c.gancheira ? c.pecasGancheira : 1, m_contexto.codigoEmpresa);
+    try {
+        item.v_tara_embalagem =
+            DecodificacaoEtiqueta::Tara(codigo, parametros, QStringLiteral("TARA_EMBALAGEM"), decimais,
+                                        QStringLiteral("Tara Embalagem"))
+                .value_or(tara.p_tara_embalagem);
+        item.v_tara_caixa = DecodificacaoEtiqueta::Tara(codigo, parametros, QStringLiteral("TARA_CAIXA"),
+                                                        decimais, QStringLiteral("Tara Caixa"))
+                                .value_or(tara.p_tara_caixa);
+    } catch (const RecusaLeitura& recusa) {
+        para(recusa);
+    }
+    item.v_tara_total = c.taraBalanca != 0 ? c.taraBalanca : tara.p_tara_total_und;
+}
+
+void LeituraEtiqueta::datasDoCodigo(ItemDigitado& item, const QString& codigo, const CamposLeitura& c) {
+    const QDate hoje = QDate::currentDate();
+    try {
+        const auto campo = [&](const char* coluna) {
+            return DecodificacaoEtiqueta::Data(codigo, parametros, QLatin1String(coluna), hoje);
+        };
+        const std::optional<QDate> producao = campo("DATA_PRODUCAO");
+        item.dataProducao = producao ? *producao : RetornaDataServidor().date();
+        item.dataValidade = campo("DATA_VALIDADE").value_or(QDate());
+        if (!m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO"))) {
+            const std::optional<QDate> abate = campo("DATA_ABATE");
+            item.dataAbate = abate ? *abate : RetornaDataServidor().date();
+        } else if (!c.item.dataAbate.isValid()) {
+            DadosEntrada.clear();
+            norva::Dialogs::instance().warning(
+                QStringLiteral("ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."));
+            if (m_registro.focaCampo)
+                m_registro.focaCampo(CampoRecepcao::DataAbate);
+            throw norva::Abort();
+        }
+    } catch (const RecusaLeitura& recusa) {
+        para(recusa);
+    }
 }
 
 void LeituraEtiqueta::confere(const QString& numeroCaixa, const CamposLeitura& c) {

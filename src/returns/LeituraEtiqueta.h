@@ -70,6 +70,12 @@ private:
     Produto produtoDaCaixa();
     Produto produtoPorEan(const QString& codigo);
     ItemLido decodifica(const QString& codigo, const CamposLeitura& campos);
+    // The tares of a box the report does not know: the code's, else the product's (the scale's total).
+    void tarasDoCodigo(ItemDigitado& item, const QString& codigo, const Produto& produto,
+                       const CamposLeitura& c, int decimais);
+    // The dates of a box the report does not know: the code's, else the server's day; the slaughter
+    // date typed when the plant asks for it.
+    void datasDoCodigo(ItemDigitado& item, const QString& codigo, const CamposLeitura& c);
     // Refuses a code that is no box label: a pallet label without the option, or a length without
     // a layout.
     void aceitaCodigoDeCaixa(bool temLayout);
