@@ -21,6 +21,7 @@ begin;
 \ir schema/90_foreign_keys.sql
 \ir schema/91_rastreabilidade_abate.sql
 \ir schema/91_endereco_mercado.sql
+\ir schema/91_caixa_unica.sql
 
 \ir programs/norva.sql
 \ir programs/pkg_norva.sql

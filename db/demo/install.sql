@@ -18,5 +18,6 @@ begin;
 \ir 20_producao_rastreabilidade.sql
 \ir 20_pallets.sql
 \ir 24_grf.sql
+\ir 20_leitura.sql
 \ir 99_sequencias.sql
 commit;

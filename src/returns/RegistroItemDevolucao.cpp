@@ -102,7 +102,8 @@ RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigita
 }
 
 double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& numeroCaixa,
-                                     const QVariant& almoxarifado, const QVariant& idioma) {
+                                     const QVariant& almoxarifado, const QVariant& idioma,
+                                     const QVariant& produto, const QVariant& pallet) {
     norva::Query& q = Q_AddItemLoteDevolucao;
     norva::Database& db = q.database();
     try {
@@ -115,7 +116,7 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
                    m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
         q.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"),
                    itemBoletim.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM")));
-        q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), m_contexto.sequencialProduto);
+        q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), produto.isNull() ? m_contexto.sequencialProduto : produto);
         q.setParam(QStringLiteral("NUMERO_CAIXA"), numeroCaixa);
         q.setParam(QStringLiteral("PESO"), item.peso);
         q.setParam(QStringLiteral("QUANTIDADE"),
@@ -132,7 +133,7 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
         q.setParam(QStringLiteral("ID_DESTINO_DEVOLUCAO"), item.destino);
         q.setParam(QStringLiteral("ID_IDIOMA"), idioma);
         q.setParam(QStringLiteral("CODIGO_ALMOXARIFADO"), almoxarifado);
-        q.setParam(QStringLiteral("ID_PALLET"), QVariant()); // palletizing places it on a pallet
+        q.setParam(QStringLiteral("ID_PALLET"), pallet);
         q.execSql();
         if (AssociaTagItem)
             AssociaTagItem(id);

@@ -45,6 +45,21 @@ struct ItemRegistrado {
     bool informouCaixa = false; // the box number was typed rather than generated
 };
 
+// A box read from its label, decoded and checked, as the registration writes it: `item` holds the
+// box number, weight, quantity, tares, production, slaughter and decoded validity dates, and the
+// entry fields (mode, SIF, reason, destination, warehouse, label choice).
+struct ItemLido {
+    ItemDigitado item;
+    double sequencialProduto = 0; // the box's product
+    int pecas = 1;                // the pieces of a hook rack
+    double pesoItem = 0;          // the whole weight of a hook rack's pieces
+    QDate dataValidadeEntrada;    // the validity-date entry, which replaces the decoded date when used
+    bool imprime = false;         // a box label is printed
+    QVariant idioma;              // its language
+    bool etiquetaPallet = false;  // read from a pallet label: its items are kept under key 1
+    QVariant pallet;              // ID_PALLET of the item, or null
+};
+
 // Registers the items of one report item typed on the reception screen (AdicionaItem): every check
 // first, then one transaction per item in which the server creates the item's stock lot, then the
 // box label handed to the generator. A refusal shows its message, moves the focus through
@@ -56,6 +71,14 @@ public:
 
     // nullopt when the SIF check failed (it told the operator) or the weight is not positive.
     std::optional<ItemRegistrado> AdicionaItem(const ItemDigitado& item);
+    // Registers a read box, or each piece of a hook rack in a transaction of its own: pieces after
+    // the first get new box numbers and the last one the rest of the weight unless the plant rounds
+    // piece weights. A refusal is shown and throws norva::Abort; a refusal that stops a pallet label,
+    // and the box found already registered in this lot by another station, also set
+    // `*paraLeituraPallet` for a pallet label's box. Pieces registered before a failure stay.
+    QList<ItemRegistrado> RegistraLeitura(const ItemLido& lido, bool* paraLeituraPallet);
+    // Called for each item a reading registered, after its commit (the grid is reopened there).
+    std::function<void(const ItemRegistrado&)> itemRegistrado;
 
     std::function<void(CampoRecepcao)> focaCampo;
     std::function<void()> SinalizaSucesso; // the success sound
@@ -82,8 +105,11 @@ private:
     [[noreturn]] void recusa(const QString& texto, CampoRecepcao campo) const;
     // The warehouse code of the company for the typed text; null when there is none.
     QVariant almoxarifadoDaEmpresa(const QString& texto) const;
+    // Inserts and commits one item of the report item's product, or of `produto` when given.
     double insere(const ItemDigitado& item, const QString& numeroCaixa, const QVariant& almoxarifado,
-                  const QVariant& idioma);
+                  const QVariant& idioma, const QVariant& produto = {}, const QVariant& pallet = {});
+    // One piece of a read box; see RegistraLeitura.
+    ItemRegistrado registraPeca(const ItemLido& lido, const ItemDigitado& peca, bool* paraLeituraPallet);
 
     const ContextoRecepcao& m_contexto;
     norva::Query Q_AddItemLoteDevolucao; // prepared once, executed per item

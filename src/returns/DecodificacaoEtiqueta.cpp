@@ -1,0 +1,131 @@
+#include "DecodificacaoEtiqueta.h"
+
+#include "ParametroCodigoBarras.h"
+#include "platform/database/DisplayFormat.h"
+
+#include <cmath>
+
+namespace DecodificacaoEtiqueta {
+
+namespace {
+
+// The characters of a field; a position before the first counts as the first.
+QString corta(const QString& codigo, int posicao, int quantidade) {
+    return codigo.mid(qMax(posicao, 1) - 1, qMax(quantidade, 0));
+}
+
+QString corta(const QString& codigo, const CampoCodigoBarras& campo) {
+    return corta(codigo, campo.posicao, campo.qtdDigitos);
+}
+
+// A decimal number as the workstation writes it; nullopt when the text is none.
+std::optional<double> numero(const QString& texto) {
+    bool ok = false;
+    const double valor = norva::plantLocale().toDouble(texto.trimmed(), &ok);
+    if (!ok || !std::isfinite(valor)) {
+        const double ponto = texto.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(ponto))
+            return std::nullopt;
+        return ponto;
+    }
+    return valor;
+}
+
+double divisor(int decimais) {
+    // The plant's programs divide by a single-precision power of ten.
+    return double(float(std::pow(10.0, decimais)));
+}
+
+} // namespace
+
+QString SemLayout(int tamanho) {
+    return QStringLiteral(
+               "É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra!\n\rCódigo "
+               "de Barras lido com %1 posições.")
+        .arg(tamanho);
+}
+
+QString NumeroCaixa(const QString& codigo, const ParametroCodigoBarras& layout, bool imprimeEmpresa) {
+    const CampoCodigoBarras caixa = layout.campo(QStringLiteral("NUMERO_CAIXA"));
+    int digitos = caixa.qtdDigitos;
+    const CampoCodigoBarras fabrica = layout.campo(QStringLiteral("CODIGO_FABRICA"));
+    if (fabrica.existe && imprimeEmpresa)
+        digitos += fabrica.qtdDigitos;
+    const QString numero = corta(codigo, caixa.posicao, digitos);
+    if (numero.size() < digitos) {
+        RecusaLeitura recusa;
+        recusa.texto = QStringLiteral("Número da caixa (%1) inválido!\rCódigo de Barras de %2 posições exige "
+                                      "caixa com %3 dígitos.")
+                           .arg(numero)
+                           .arg(codigo.size())
+                           .arg(digitos);
+        recusa.esvazia = false;
+        throw recusa;
+    }
+    return numero;
+}
+
+QString Ean(const QString& codigo, const ParametroCodigoBarras& layout) {
+    const CampoCodigoBarras ean = layout.campo(QStringLiteral("EAN13"));
+    return ean.posicao > 0 ? corta(codigo, ean).trimmed() : QString();
+}
+
+int Decimais(const QString& codigo, const ParametroCodigoBarras& layout) {
+    const CampoCodigoBarras decimais = layout.campo(QStringLiteral("NUMERO_DECIMAIS"));
+    if (decimais.posicao == 0)
+        return 2;
+    bool ok = false;
+    const int valor = corta(codigo, decimais).trimmed().toInt(&ok);
+    return ok ? valor : 0;
+}
+
+double Peso(const QString& codigo, const ParametroCodigoBarras& layout, int decimais) {
+    const std::optional<double> valor = numero(corta(codigo, layout.campo(QStringLiteral("PESO_LIQUIDO"))));
+    const double peso = valor ? *valor / divisor(decimais) : 0;
+    // A negative weight is no weight either.
+    if (peso == 0)
+        throw RecusaLeitura{QStringLiteral("Peso do produto deve ser maior que zero!")};
+    if (peso < 0)
+        throw RecusaLeitura{QStringLiteral("Peso do produto(%1) inválido !")
+                                .arg(norva::FormatFloat(QStringLiteral("0.000"), peso))};
+    return peso;
+}
+
+std::optional<double> Quantidade(const QString& codigo, const ParametroCodigoBarras& layout) {
+    const CampoCodigoBarras quantidade = layout.campo(QStringLiteral("QUANTIDADE"));
+    if (quantidade.posicao <= 0 || quantidade.qtdDigitos <= 0)
+        return std::nullopt;
+    return numero(corta(codigo, quantidade));
+}
+
+std::optional<double> Tara(const QString& codigo, const ParametroCodigoBarras& layout, const QString& coluna,
+                           int decimais, const QString& descricao) {
+    const CampoCodigoBarras tara = layout.campo(coluna);
+    if (tara.posicao < 1 || tara.qtdDigitos < 1)
+        return std::nullopt;
+    const std::optional<double> valor = numero(corta(codigo, tara));
+    if (!valor)
+        throw RecusaLeitura{QStringLiteral("Problemas ao obter a \"%1\" !").arg(descricao)};
+    return *valor / divisor(decimais);
+}
+
+std::optional<QDate> Data(const QString& codigo, const ParametroCodigoBarras& layout, const QString& coluna,
+                          const QDate& hoje) {
+    const CampoCodigoBarras campo = layout.campo(coluna);
+    if (campo.posicao == 0)
+        return std::nullopt;
+    const auto parte = [&](int deslocamento) {
+        bool ok = false;
+        const int valor = corta(codigo, campo.posicao + deslocamento, 2).toInt(&ok);
+        return ok ? valor : 1;
+    };
+    const int seculo = hoje.year() - hoje.year() % 100;
+    QDate data(seculo + parte(0), parte(2), parte(4));
+    if (data.isValid() && data < hoje.addYears(-50))
+        data = data.addYears(100);
+    if (!data.isValid())
+        throw RecusaLeitura{QStringLiteral("Data inválida!")};
+    return data;
+}
+
+} // namespace DecodificacaoEtiqueta

@@ -1,0 +1,405 @@
+#include "LeituraEtiqueta.h"
+
+#include "ContextoRecepcao.h"
+#include "LeituraSql.h"
+#include "RetornaPedidoOriginal.h"
+#include "TaraProduto.h"
+#include "ValidaSIF.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/EventGuard.h"
+#include "session/SharedRoutines.h"
+
+namespace {
+
+// A LIKE pattern that matches `texto` literally.
+QString literal(const QString& texto) {
+    QString escapado = texto;
+    escapado.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'%', QStringLiteral("\\%"))
+        .replace(u'_', QStringLiteral("\\_"));
+    return escapado;
+}
+
+QDate data(const norva::Query& q, const QString& campo) {
+    return q.isNull(campo) ? QDate() : q.asDateTime(campo).date();
+}
+
+} // namespace
+
+LeituraEtiqueta::LeituraEtiqueta(const ContextoRecepcao& contexto, RegistroItemDevolucao& registro)
+    : m_contexto(contexto), m_registro(registro) {
+    Q_ConferenciaCaixa.setSql(LeituraSql::ConferenciaCaixa());
+}
+
+void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
+    DadosEntrada = str.trimmed();
+    const CamposLeitura c = campos ? campos() : CamposLeitura();
+    // Logged before anything is checked, in a statement of its own: it stays whatever happens next.
+    if (m_contexto.parametroVendaAtivo(QStringLiteral("ATIVA_CONTROLE_LOG_ETIQUETA")))
+        GravaLogLeituraEtiqueta(m_contexto.lote.asString(QStringLiteral("ID_LOTE_DEVOLUCAO")), DadosEntrada,
+                                m_contexto.nomeTerminal, DEVOLUCAO);
+    chama(desligaFiltrosGrade);
+    const bool temLayout = parametros.LocalizaParametros(int(DadosEntrada.size()));
+    auto& dialogs = norva::Dialogs::instance();
+    if (c.etiquetaPallet) {
+        if (m_contexto.parametroVendaAtivo(QStringLiteral("FORMA_DEVOLUCAO_PALLET")) &&
+            m_contexto.parametroVendaAtivo(QStringLiteral("MONTAR_PALLET_DEVOLUCAO")) &&
+            c.portaPallet.trimmed().isEmpty()) {
+            dialogs.error(QStringLiteral(
+                "É necessário informar a \"Porta\" para impressão da etiqueta do novo Pallet!"));
+            throw norva::Abort();
+        }
+        if (!DadosEntrada.startsWith(u'P')) {
+            dialogs.error(QStringLiteral("Código de barras do Pallet inválido"));
+            chama(setaFocoAposLeitura);
+            throw norva::Abort();
+        }
+        chama(PausaLeituraPorta);
+        chama(LiberaLeituraPorta);
+        try {
+            LerEtiquetaPallet();
+        } catch (...) {
+            chama(setaFocoAposLeitura);
+            throw;
+        }
+        DadosEntrada.clear();
+        chama(setaFocoAposLeitura);
+        return;
+    }
+    aceitaCodigoDeCaixa(temLayout);
+    chama(PausaLeituraPorta);
+    informouCaixa = true;
+    try {
+        LerDispositivoEntrada();
+    } catch (...) {
+        // After a failure the reader is reopened and the focus returned all the same.
+        chama(LiberaLeituraPorta);
+        chama(setaFocoAposLeitura);
+        throw;
+    }
+    chama(LiberaLeituraPorta);
+    DadosEntrada.clear();
+    chama(setaFocoAposLeitura);
+}
+
+void LeituraEtiqueta::aceitaCodigoDeCaixa(bool temLayout) {
+    auto& dialogs = norva::Dialogs::instance();
+    if (DadosEntrada.left(1).toUpper() == u"P") {
+        dialogs.error(
+            QStringLiteral("Para leitura de etiquetas de pallet, é necessário habilitar a opção \"Pallet\""));
+        throw norva::Abort();
+    }
+    if (!temLayout) {
+        dialogs.error(DecodificacaoEtiqueta::SemLayout(int(DadosEntrada.size())));
+        chama(setaFocoAposLeitura);
+        throw norva::Abort();
+    }
+}
+
+ItemLido LeituraEtiqueta::Confere(const QString& codigo) {
+    DadosEntrada = codigo.trimmed();
+    const CamposLeitura c = campos ? campos() : CamposLeitura();
+    m_etiquetaPallet = false;
+    aceitaCodigoDeCaixa(parametros.LocalizaParametros(int(DadosEntrada.size())));
+    return decodifica(DadosEntrada, c);
+}
+
+void LeituraEtiqueta::LerDispositivoEntrada() {
+    const CamposLeitura c = campos ? campos() : CamposLeitura();
+    m_etiquetaPallet = c.etiquetaPallet;
+    if (DadosEntrada.isEmpty())
+        return;
+    const ItemLido lido = decodifica(DadosEntrada.trimmed(), c);
+    m_registro.RegistraLeitura(lido, &paraLeituraPallet);
+}
+
+ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura& c) {
+    const norva::Query& itemBoletim = m_contexto.itemBoletim;
+    const int tamanho = int(codigo.size());
+
+    // The box number is cut first so that its checks travel with the SIF check; its refusal comes
+    // after the SIF's.
+    QString numeroCaixa;
+    std::optional<RecusaLeitura> recusaCaixa;
+    try {
+        if (!parametros.lido(tamanho))
+            parametros.LocalizaParametros(tamanho);
+        numeroCaixa = DecodificacaoEtiqueta::NumeroCaixa(
+            codigo, parametros,
+            m_contexto.Q_ParametroNumeroEtiqueta.asInteger(QStringLiteral("IMPRIME_EMPRESA")) == 1);
+    } catch (const RecusaLeitura& recusa) {
+        recusaCaixa = recusa;
+    } catch (const std::exception&) {
+        recusaCaixa = RecusaLeitura{
+            QStringLiteral("Problemas ao pegar o número da caixa do Código de barras de %1 posições!")
+                .arg(tamanho)};
+    }
+
+    // 1. SIF, with the box's checks when there is a box number to check
+    bool sifValido = false;
+    if (recusaCaixa) {
+        sifValido = ValidaSIF(c.item.sif, itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")),
+                              itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+    } else {
+        confere(numeroCaixa, c);
+        sifValido = ValidaSIF(c.item.sif, Q_ConferenciaCaixa.value(QStringLiteral("SIFS_VENDIDOS")));
+    }
+    if (!sifValido) {
+        if (m_etiquetaPallet)
+            paraLeituraPallet = true;
+        throw norva::Abort();
+    }
+    // 2. Box number
+    if (recusaCaixa)
+        para(*recusaCaixa);
+
+    const norva::Query& caixa = Q_ConferenciaCaixa;
+    const bool balanca = c.item.formaEntrada == u'B';
+    // 3. The shipped box in the order the lot filters by
+    if (!balanca && !caixa.value(QStringLiteral("CAIXA_DO_PEDIDO")).toBool()) {
+        const double pedido = Q_ConferenciaCaixa.param(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
+        para(pedido != 0 ? QStringLiteral("Caixa não encontrada no pedido %1 e produto %2! ")
+                               .arg(m_contexto.lote.asString(QStringLiteral("SEQUENCIAL_PEDIDO")),
+                                    itemBoletim.asString(QStringLiteral("DESC_PRODUTO_MSG")))
+                         : QStringLiteral("Caixa não encontrada!"));
+    }
+    // 4. The box in the occurrence report, else 5. the product by its EAN
+    const bool encontrada = !caixa.isNull(QStringLiteral("SEQUENCIAL_PRODUTO"));
+    const Produto produto = encontrada ? produtoDaCaixa() : produtoPorEan(codigo);
+
+    ItemLido lido;
+    ItemDigitado& item = lido.item;
+    item = c.item;
+    item.numeroCaixa = numeroCaixa;
+    lido.sequencialProduto = produto.sequencial;
+    // 6. Decimals
+    int decimais = 2;
+    try {
+        decimais = DecodificacaoEtiqueta::Decimais(codigo, parametros);
+    } catch (const std::exception&) {
+        para(QStringLiteral("Problema ao Obter os \"Decimais\" dos pesos !"));
+    }
+    // 7. Net weight
+    if (encontrada || balanca) {
+        item.peso = encontrada ? caixa.asFloat(QStringLiteral("PESO")) : c.v_peso_capturado;
+        if (item.peso == 0)
+            para(QStringLiteral("Peso do produto deve ser maior que zero!"));
+    } else {
+        try {
+            item.peso = DecodificacaoEtiqueta::Peso(codigo, parametros, decimais);
+        } catch (const RecusaLeitura& recusa) {
+            para(recusa);
+        }
+    }
+    // 8. Quantity, 9. hook rack
+    double quantidade = 1;
+    if (itemBoletim.asInteger(QStringLiteral("INFORMAR_QUANTIDADE_PECAS")) == 1 && c.item.quantidade > 1)
+        quantidade = c.item.quantidade;
+    if (encontrada)
+        quantidade = caixa.asFloat(QStringLiteral("QUANTIDADE"));
+    else if (const std::optional<double> doCodigo = DecodificacaoEtiqueta::Quantidade(codigo, parametros))
+        quantidade = *doCodigo;
+    if (quantidade <= 0)
+        quantidade = 1;
+    if (c.gancheira) {
+        lido.pecas = qMax(c.pecasGancheira, 1);
+        quantidade = 1;
+    }
+    item.quantidade = quantidade;
+    lido.pesoItem = c.peso_item;
+    // 10. to 13. Tares: the box's, else the code's, else the product's
+    if (encontrada) {
+        item.v_tara_embalagem = caixa.asFloat(QStringLiteral("TARA_EMBALAGEM"));
+        item.v_tara_caixa = caixa.asFloat(QStringLiteral("TARA_CAIXA"));
+        item.v_tara_total = caixa.asFloat(QStringLiteral("TARA_TOTAL"));
+    } else {
+        tarasDoCodigo(item, codigo, produto, c, decimais);
+    }
+    if (!m_contexto.v_produtoCarneComOsso.isNull())
+        item.v_tara_total = 0;
+    // 14. Dates
+    if (encontrada) {
+        item.dataProducao = data(caixa, QStringLiteral("DATA_PRODUCAO"));
+        item.dataAbate = data(caixa, QStringLiteral("DATA_ABATE"));
+        item.dataValidade = data(caixa, QStringLiteral("DATA_VALIDADE"));
+    } else {
+        datasDoCodigo(item, codigo, c);
+    }
+    // 15. Destination
+    if (!caixa.value(QStringLiteral("DESTINO_VALIDO")).toBool())
+        para(QStringLiteral("Destino da Recepção inválido!"));
+    // 16. Label language
+    lido.imprime =
+        m_registro.etiqueta.DeveImprimirEtiqueta(itemBoletim.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO")),
+                                                 c.item.imprimirEtiqueta, c.item.portaImpressora);
+    if (lido.imprime) {
+        const std::optional<int> idioma = EtiquetaItemDevolucao::IdiomaEtiqueta(c.item.idioma);
+        if (!idioma) {
+            if (m_registro.focaCampo)
+                m_registro.focaCampo(CampoRecepcao::Idioma);
+            throw norva::Abort();
+        }
+        lido.idioma = *idioma;
+    }
+    // 17. Composition
+    if (itemBoletim.asInteger(QStringLiteral("ROMANEIO_COMPOSICAO")) == 1) {
+        norva::Query composicao;
+        composicao.setSql(LeituraSql::ProdutoDaComposicao());
+        composicao.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), produto.sequencial);
+        composicao.setParam(QStringLiteral("SEQUENCIAL_PRODUTO_ORIGINAL"),
+                            itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO_ORIGINAL")));
+        composicao.open();
+        if (composicao.isEmpty()) {
+            norva::Dialogs::instance().warning(
+                QStringLiteral("O Produto escolhido não é um Produto de Composição!"));
+            chama(esvaziaProduto);
+            throw norva::Abort();
+        }
+    }
+    // 18. The slaughter-date entry is not in the future
+    if (c.item.dataAbate.isValid() && c.item.dataAbate > RetornaDataServidor().date()) {
+        norva::Dialogs::instance().warning(
+            QStringLiteral("A Data Abate não pode ser maior que a Data Atual!"));
+        if (m_registro.focaCampo)
+            m_registro.focaCampo(CampoRecepcao::DataAbate);
+        throw norva::Abort();
+    }
+    lido.dataValidadeEntrada = c.item.dataValidade;
+    lido.etiquetaPallet = c.etiquetaPallet;
+    if (RetornaPallet)
+        lido.pallet = RetornaPallet(produto.sequencial, item.almoxarifado);
+    return lido;
+}
+
+void LeituraEtiqueta::tarasDoCodigo(ItemDigitado& item, const QString& codigo, const Produto& produto,
+                                    const CamposLeitura& c, int decimais) {
+    const TaraProduto tara =
+        buscaValorTaraProduto(produto.codigo, c.gancheira ? c.pecasGancheira : 1, m_contexto.codigoEmpresa);
+    try {
+        item.v_tara_embalagem =
+            DecodificacaoEtiqueta::Tara(codigo, parametros, QStringLiteral("TARA_EMBALAGEM"), decimais,
+                                        QStringLiteral("Tara Embalagem"))
+                .value_or(tara.p_tara_embalagem);
+        item.v_tara_caixa = DecodificacaoEtiqueta::Tara(codigo, parametros, QStringLiteral("TARA_CAIXA"),
+                                                        decimais, QStringLiteral("Tara Caixa"))
+                                .value_or(tara.p_tara_caixa);
+    } catch (const RecusaLeitura& recusa) {
+        para(recusa);
+    }
+    item.v_tara_total = c.taraBalanca != 0 ? c.taraBalanca : tara.p_tara_total_und;
+}
+
+void LeituraEtiqueta::datasDoCodigo(ItemDigitado& item, const QString& codigo, const CamposLeitura& c) {
+    const QDate hoje = QDate::currentDate();
+    try {
+        const auto campo = [&](const char* coluna) {
+            return DecodificacaoEtiqueta::Data(codigo, parametros, QLatin1String(coluna), hoje);
+        };
+        const std::optional<QDate> producao = campo("DATA_PRODUCAO");
+        item.dataProducao = producao ? *producao : RetornaDataServidor().date();
+        item.dataValidade = campo("DATA_VALIDADE").value_or(QDate());
+        if (!m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO"))) {
+            const std::optional<QDate> abate = campo("DATA_ABATE");
+            item.dataAbate = abate ? *abate : RetornaDataServidor().date();
+        } else if (!c.item.dataAbate.isValid()) {
+            DadosEntrada.clear();
+            norva::Dialogs::instance().warning(
+                QStringLiteral("ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."));
+            if (m_registro.focaCampo)
+                m_registro.focaCampo(CampoRecepcao::DataAbate);
+            throw norva::Abort();
+        }
+    } catch (const RecusaLeitura& recusa) {
+        para(recusa);
+    }
+}
+
+void LeituraEtiqueta::confere(const QString& numeroCaixa, const CamposLeitura& c) {
+    const norva::Query& lote = m_contexto.lote;
+    const norva::Query& itemBoletim = m_contexto.itemBoletim;
+    QVariant pedido = 0;
+    QVariant itemPedido = 0;
+    if (!lote.isNull(QStringLiteral("SEQUENCIAL_PEDIDO"))) {
+        if (lote.asInteger(QStringLiteral("REFATURAMENTO")) != 0) {
+            pedido = RetornaPedidoOriginal(lote.asFloat(QStringLiteral("SEQUENCIAL_PEDIDO")));
+        } else {
+            pedido = lote.value(QStringLiteral("SEQUENCIAL_PEDIDO"));
+            itemPedido = itemBoletim.value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"));
+        }
+    }
+    norva::Query& q = Q_ConferenciaCaixa;
+    q.setParam(QStringLiteral("NUMERO_CAIXA"), numeroCaixa.trimmed());
+    q.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"), lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
+    q.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);
+    q.setParam(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), itemPedido);
+    q.setParam(QStringLiteral("PEDIDO_BOLETIM"), itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
+    q.setParam(QStringLiteral("PRODUTO_BOLETIM"), itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+    q.setParam(QStringLiteral("SIF_INFORMADO"), c.item.sif);
+    q.setParam(QStringLiteral("CODIGO_PRODUTO_CAMPO"), c.codigoProduto);
+    q.setParam(QStringLiteral("ID_DESTINO"), c.item.destino);
+    q.setParam(QStringLiteral("PERMITE_ENDERECAR_CAMARA"), m_contexto.permite_enderecar_camara);
+    q.open();
+}
+
+LeituraEtiqueta::Produto LeituraEtiqueta::produtoDaCaixa() {
+    const norva::Query& caixa = Q_ConferenciaCaixa;
+    if (caixa.asString(QStringLiteral("TIPO_MOVIMENTACAO")) == u"M")
+        para(QStringLiteral(
+            "Atenção! Produto informado está parametrizado como movimentação manual, verifique o "
+            "cadastro do Produto."));
+    if (caixa.asInteger(QStringLiteral("PRODUTO_ACEITO")) == 0)
+        para(QStringLiteral("A etiqueta informada não pertence ao produto escolhido!"));
+    if (caixa.asInteger(QStringLiteral("DEVOLVIDA")) >= 1)
+        para(QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!"));
+    if (caixa.asInteger(QStringLiteral("CANCELADO")) == 1)
+        para(QStringLiteral("Esta caixa está cancelada. Não será possível recepcioná-la!"));
+    if (caixa.asInteger(QStringLiteral("TEM_ITEM_LOTE")) == 0 &&
+        caixa.asInteger(QStringLiteral("EXPEDIDO")) == 0)
+        para(QStringLiteral("Tipo Devolução inválido! Este produto não foi expedido!"));
+    return {caixa.asString(QStringLiteral("CODIGO_PRODUTO")),
+            caixa.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO"))};
+}
+
+LeituraEtiqueta::Produto LeituraEtiqueta::produtoPorEan(const QString& codigo) {
+    const QString naoCadastrado = QStringLiteral(
+        "Código EAN do produto não cadastrado ou parametrizado com quantidade de dígitos diferente no "
+        "cadastro de \"Parâmetros de Código de Barras\"!");
+    norva::Query produto;
+    try {
+        // A layout without an EAN would match every product: no EAN is no product.
+        const QString ean = DecodificacaoEtiqueta::Ean(codigo, parametros);
+        if (ean.isEmpty())
+            para(naoCadastrado);
+        produto.setSql(LeituraSql::LocalizaProduto());
+        produto.setParam(QStringLiteral("CODIGO_EMPRESA"), m_contexto.codigoEmpresa);
+        produto.setParam(QStringLiteral("CODIGO_BARRA"), literal(ean));
+        produto.open();
+    } catch (const norva::Abort&) {
+        throw;
+    } catch (const std::exception&) {
+        para(naoCadastrado);
+    }
+    if (produto.isEmpty())
+        para(naoCadastrado);
+    if (produto.asString(QStringLiteral("TIPO_MOVIMENTACAO")) == u"M")
+        para(QStringLiteral(
+            "Atenção! Produto informado está parametrizado como movimentação manual, verifique o "
+            "cadastro do Produto."));
+    const QString codigoProduto = produto.asString(QStringLiteral("CODIGO_PRODUTO"));
+    if (codigoProduto != m_contexto.itemBoletim.asString(QStringLiteral("CODIGO_PRODUTO")))
+        para(QStringLiteral("Este produto não pertence ao Boletim de Ocorrência informado! "));
+    return {codigoProduto, produto.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO"))};
+}
+
+void LeituraEtiqueta::para(const RecusaLeitura& recusa) {
+    if (recusa.paradaPallet && m_etiquetaPallet)
+        paraLeituraPallet = true;
+    if (recusa.esvazia)
+        DadosEntrada.clear();
+    auto& dialogs = norva::Dialogs::instance();
+    if (recusa.aviso)
+        dialogs.warning(recusa.texto);
+    else
+        dialogs.error(recusa.texto);
+    throw norva::Abort();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "DecodificacaoEtiqueta.h"
+#include "ParametroCodigoBarras.h"
+#include "RegistroItemDevolucao.h"
+#include "platform/database/Query.h"
+
+#include <QString>
+#include <functional>
+
+class ContextoRecepcao;
+
+// The reception screen's fields and options as a reading finds them.
+struct CamposLeitura {
+    // Mode (formaEntrada), SIF, reason, destination, the quantity entry (pieces typed), the
+    // slaughter-date and validity-date entries, warehouse and the label choice.
+    ItemDigitado item;
+    QString codigoProduto;       // the product field (EdtProduto)
+    bool etiquetaPallet = false; // "Etiq. Pallet"
+    QString portaPallet;         // the pallet printer-port list
+    bool gancheira = false;      // "Gancheira" with its piece count
+    int pecasGancheira = 1;
+    double taraBalanca = 0;      // the scale panel's tare field
+    double v_peso_capturado = 0; // scale mode: the weight captured
+    double peso_item = 0;        // scale mode: the whole weight of a hook rack
+};
+
+// Reads the label codes of the reception of a report item (ComDataPacket1Packet, LerDispositivoEntrada,
+// LerEtiquetaPallet): the code's layout by its length, the box number, the checks against the shipped
+// order and the occurrence report or the product's EAN, weights, tares and dates cut from the code,
+// then the registration. Each refusal shows its message and throws norva::Abort, the reading's
+// other errors reach the caller; the screen connects its fields and controls through the callbacks.
+class LeituraEtiqueta {
+public:
+    LeituraEtiqueta(const ContextoRecepcao& contexto, RegistroItemDevolucao& registro);
+
+    // A code from the serial reader, the "CodBar" field or another step: logged, then read as a
+    // pallet label or as a box label.
+    void ComDataPacket1Packet(const QString& str);
+    // Decodes DadosEntrada, checks it and registers it.
+    void LerDispositivoEntrada();
+    // Reads every box of the pallet label in DadosEntrada until the first that stops the pallet.
+    void LerEtiquetaPallet();
+    // The checks of a box label alone, as the reading makes them, without logging, registering or
+    // the reader's hooks: the decoded item, or the refusal shown and norva::Abort.
+    ItemLido Confere(const QString& codigo);
+
+    QString DadosEntrada;
+    bool informouCaixa = false;
+    bool paraLeituraPallet = false;
+    ParametroCodigoBarras parametros; // the layout of the code being read
+
+    std::function<CamposLeitura()> campos; // the screen's fields now
+    std::function<void()> PausaLeituraPorta;
+    std::function<void()> LiberaLeituraPorta;
+    std::function<void()> setaFocoAposLeitura;
+    std::function<void()> desligaFiltrosGrade; // HabilitaFiltrosGrade(false) when they are on
+    std::function<void()> esvaziaProduto;      // empties the product field
+    // The palletizing frame's pallet for a box of `sequencialProduto` going to warehouse `almoxarifado`
+    // (RetornaPallet), while "Paletizar" is checked; unset: the item goes on no pallet.
+    std::function<QVariant(double sequencialProduto, const QString& almoxarifado)> RetornaPallet;
+
+private:
+    struct Produto {
+        QString codigo;
+        double sequencial = 0;
+    };
+    // The checks of a box number in one statement (LeituraSql::ConferenciaCaixa).
+    void confere(const QString& numeroCaixa, const CamposLeitura& campos);
+    Produto produtoDaCaixa();
+    Produto produtoPorEan(const QString& codigo);
+    ItemLido decodifica(const QString& codigo, const CamposLeitura& campos);
+    // The tares of a box the report does not know: the code's, else the product's (the scale's total).
+    void tarasDoCodigo(ItemDigitado& item, const QString& codigo, const Produto& produto,
+                       const CamposLeitura& c, int decimais);
+    // The dates of a box the report does not know: the code's, else the server's day; the slaughter
+    // date typed when the plant asks for it.
+    void datasDoCodigo(ItemDigitado& item, const QString& codigo, const CamposLeitura& c);
+    // Refuses a code that is no box label: a pallet label without the option, or a length without
+    // a layout.
+    void aceitaCodigoDeCaixa(bool temLayout);
+    void chama(const std::function<void()>& f) const {
+        if (f)
+            f();
+    }
+    [[noreturn]] void para(const RecusaLeitura& recusa);
+    [[noreturn]] void para(const QString& texto) { para(RecusaLeitura{texto}); }
+
+    const ContextoRecepcao& m_contexto;
+    RegistroItemDevolucao& m_registro;
+    bool m_etiquetaPallet = false; // of the code being read
+    norva::Query Q_ConferenciaCaixa;
+};

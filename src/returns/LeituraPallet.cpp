@@ -1,0 +1,55 @@
+// A pallet label read on the reception screen: LeituraEtiqueta::LerEtiquetaPallet.
+#include "ContextoRecepcao.h"
+#include "LeituraEtiqueta.h"
+#include "LeituraSql.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/EventGuard.h"
+#include "session/SharedRoutines.h"
+
+void LeituraEtiqueta::LerEtiquetaPallet() {
+    if (DadosEntrada.isEmpty())
+        return;
+    const auto recusa = [this](const QString& texto) {
+        chama(PausaLeituraPorta);
+        norva::Dialogs::instance().warning(texto);
+        throw norva::Abort();
+    };
+    // The pallet number is the 14 characters after the "P".
+    bool numero = false;
+    const double idPallet = DadosEntrada.trimmed().mid(1, 14).toDouble(&numero);
+    norva::Query pallet;
+    pallet.setSql(LeituraSql::Pallet());
+    pallet.setParam(QStringLiteral("ID_PALLET"), idPallet);
+    if (numero)
+        pallet.open();
+    if (!numero || pallet.isEmpty())
+        recusa(QStringLiteral("Atenção! Pallet Inválido!"));
+
+    norva::Query qryVerificaPallet;
+    qryVerificaPallet.setSql(LeituraSql::VerificaPallet());
+    qryVerificaPallet.setParam(QStringLiteral("ID_PALLET"), idPallet);
+    qryVerificaPallet.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"),
+                               m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
+    qryVerificaPallet.open();
+    if (!qryVerificaPallet.isEmpty())
+        recusa(QStringLiteral("Atenção! O Pallet informado já foi lido!"));
+
+    norva::Query qryEtiquetasPallet;
+    qryEtiquetasPallet.setSql(LeituraSql::EtiquetasPallet());
+    qryEtiquetasPallet.setParam(QStringLiteral("ID_PALLET"), idPallet);
+    qryEtiquetasPallet.setParam(QStringLiteral("CODIGO_EMPRESA"), m_contexto.codigoEmpresa);
+    qryEtiquetasPallet.open();
+    if (qryEtiquetasPallet.isEmpty())
+        recusa(QStringLiteral("Atenção! Pallet Vazio!"));
+
+    paraLeituraPallet = false;
+    LimpaClausulaIn(1);
+    for (; !qryEtiquetasPallet.eof() && !paraLeituraPallet; qryEtiquetasPallet.next()) {
+        DadosEntrada = qryEtiquetasPallet.asString(QStringLiteral("CODIGO_BARRA"));
+        try {
+            LerDispositivoEntrada();
+        } catch (const norva::Abort&) {
+            // Shown already; only a pallet stop ends the pallet.
+        }
+    }
+}

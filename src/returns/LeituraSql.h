@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Statements of the label code reading on the reception screen.
+namespace LeituraSql {
+
+// The items of the bar-code layout of codes of :CAMPO_CHAVE characters (Q_ParametoCodigoBarras); with
+// :COLUNA_RELACIONADA not null, only that field.
+QString ParametroCodigoBarras();
+// Everything a read box number is checked against, in one row: the SIFs sold for the report item
+// (SIFS_VENDIDOS, as ValidaSIF lists them), whether the box is in the closed order the lot filters by
+// (CAIXA_DO_PEDIDO, as Q_LoteEntrada finds it), the box within the lot's occurrence report
+// (Q_LocalizaCaixa; its columns null when it is not there), the product of the product field with
+// its movement kind and whether the box's product is it, a substitute, a component or a component's
+// substitute (PRODUTO_ACEITO), and whether the destination chosen is offered (DESTINO_VALIDO).
+QString ConferenciaCaixa();
+// The product of the company whose EAN is :CODIGO_BARRA, tried exactly, as a suffix and as a prefix,
+// in this order (Q_LocalizaProduto); the text's own wildcards are taken literally.
+QString LocalizaProduto();
+// The order re-invoiced as :SEQUENCIAL_PEDIDO and whether it is a re-invoicing itself.
+QString PedidoRefaturado();
+// Whether :SEQUENCIAL_PRODUTO belongs to the composition of :SEQUENCIAL_PRODUTO_ORIGINAL.
+QString ProdutoDaComposicao();
+// The pallet :ID_PALLET.
+QString Pallet();
+// A box of pallet :ID_PALLET already received under the occurrence report of lot :ID_LOTE_DEVOLUCAO
+// (qryVerificaPallet).
+QString VerificaPallet();
+// The boxes of pallet :ID_PALLET, one row per box (qryEtiquetasPallet).
+QString EtiquetasPallet();
+
+} // namespace LeituraSql

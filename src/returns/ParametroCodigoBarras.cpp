@@ -1,0 +1,31 @@
+#include "ParametroCodigoBarras.h"
+
+#include "LeituraSql.h"
+#include "platform/database/Query.h"
+
+bool ParametroCodigoBarras::LocalizaParametros(int campoChave, const QString& colunaRelacionada) {
+    norva::Query Q_ParametoCodigoBarras;
+    Q_ParametoCodigoBarras.setSql(LeituraSql::ParametroCodigoBarras());
+    Q_ParametoCodigoBarras.setParam(QStringLiteral("CAMPO_CHAVE"), campoChave);
+    Q_ParametoCodigoBarras.setParam(QStringLiteral("COLUNA_RELACIONADA"),
+                                    colunaRelacionada.isEmpty() ? QVariant() : QVariant(colunaRelacionada));
+    Q_ParametoCodigoBarras.open();
+    m_campoChave = campoChave;
+    m_completo = colunaRelacionada.isEmpty();
+    m_campos.clear();
+    for (; !Q_ParametoCodigoBarras.eof(); Q_ParametoCodigoBarras.next()) {
+        CampoCodigoBarras campo;
+        campo.posicao = int(Q_ParametoCodigoBarras.asInteger(QStringLiteral("POSICAO")));
+        campo.qtdDigitos = int(Q_ParametoCodigoBarras.asInteger(QStringLiteral("QTD_DIGITOS")));
+        campo.existe = true;
+        m_campos.append({Q_ParametoCodigoBarras.asString(QStringLiteral("COLUNA_RELACIONADA")), campo});
+    }
+    return !m_campos.isEmpty();
+}
+
+CampoCodigoBarras ParametroCodigoBarras::campo(const QString& colunaRelacionada) const {
+    for (const auto& [coluna, campo] : m_campos)
+        if (coluna == colunaRelacionada)
+            return campo;
+    return {};
+}

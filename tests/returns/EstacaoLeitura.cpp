@@ -1,0 +1,55 @@
+// Another workstation reading codes on the reception of report item 1 of lot 1, in a process and
+// a session of its own: `norva_test_reading_station CONNINFO CODE...`. Prints, per code, "ok" or
+// the texts of the messages it showed, one line each.
+#include "TestDatabase.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/EventGuard.h"
+#include "platform/database/Query.h"
+#include "returns/ContextoRecepcao.h"
+#include "returns/LeituraEtiqueta.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s CONNINFO CODE...\n", argv[0]);
+        return 2;
+    }
+    PGconn* conn = PQconnectdb(argv[1]);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::fprintf(stderr, "%s", PQerrorMessage(conn));
+        return 2;
+    }
+    norva::test::prepareHostSession(conn);
+    norva::ScopedScriptedDialogs dialogs;
+    norva::Database sessao(norva::kDataBase);
+    sessao.adoptHandle(conn);
+    ContextoRecepcao contexto;
+    contexto.Carrega(1, 1, 1, QStringLiteral("DEMO"));
+    RegistroItemDevolucao registro(contexto);
+    LeituraEtiqueta leitura(contexto, registro);
+    CamposLeitura campos;
+    campos.item.formaEntrada = u'L';
+    campos.item.sif = QStringLiteral("1234");
+    campos.item.destino = 1;
+    campos.item.almoxarifado = QStringLiteral("1");
+    campos.codigoProduto = QStringLiteral("101");
+    leitura.campos = [&campos] { return campos; };
+    for (int i = 2; i < argc; ++i) {
+        dialogs.clear();
+        try {
+            leitura.ComDataPacket1Packet(QString::fromUtf8(argv[i]));
+            std::printf("ok\n");
+        } catch (const norva::Abort&) {
+            std::printf("%s\n", qPrintable(dialogs.texts().join(u'\n')));
+        } catch (const std::exception& e) {
+            std::printf("%s\n", qPrintable(norva::messageOf(e)));
+        }
+        std::fflush(stdout);
+    }
+    sessao.releaseHandle();
+    PQfinish(conn);
+    return 0;
+}

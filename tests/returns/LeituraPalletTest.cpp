@@ -1,0 +1,84 @@
+// Pallet labels read on the reception of report item 1: the demo's shipping pallet 9003 holds boxes
+// 00010014 to 00010016 of order 5001's picanha.
+#include "LeituraFixture.h"
+#include "platform/database/Query.h"
+
+class LeituraPalletTest : public LeituraFixture {
+protected:
+    void SetUp() override {
+        LeituraFixture::SetUp();
+        campos.etiquetaPallet = true;
+    }
+    // The items registered while the last pallet label was read (key 1 of the session's key lists).
+    QString chave1() const {
+        norva::Query q;
+        q.setSql(QStringLiteral("SELECT STRING_AGG(I.NUMERO_CAIXA, ' ' ORDER BY I.NUMERO_CAIXA) CAIXAS "
+                                "FROM NORVA.CLAUSULA_IN C JOIN NORVA_VEN.ITEM_LOTE_DEVOLUCAO I "
+                                "ON I.ID_ITEM_LOTE_DEVOLUCAO = C.NUMERO WHERE C.CHAVE = 1"));
+        q.open();
+        return q.asString(QStringLiteral("CAIXAS"));
+    }
+};
+
+TEST_F(LeituraPalletTest, StopsAtItsFirstFailingBoxAndKeepsTheBoxesBefore) {
+    db->exec(
+        QStringLiteral("update norva_pcp.lote_entrada set cancelado = 1 where numero_caixa = '00010015'"));
+    EXPECT_FALSE(le(QStringLiteral("P00000000009003")));
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{QStringLiteral("Esta caixa está cancelada. Não será possível recepcioná-la!")});
+    EXPECT_TRUE(leitura->paraLeituraPallet);
+    EXPECT_EQ(lidos(QStringLiteral("numero_caixa")), QStringLiteral("00010014")) << "00010016 was not read";
+    EXPECT_EQ(chave1(), QStringLiteral("00010014"));
+    EXPECT_TRUE(leitura->DadosEntrada.isEmpty());
+    EXPECT_EQ(focosCodBar, 1);
+
+    // A pallet with a box received under this report is not read again.
+    const struct {
+        const char* nome;
+        QString sql;
+        QString codigo;
+        QString texto;
+    } casos[] = {
+        {"read already",
+         {},
+         QStringLiteral("P00000000009003"),
+         QStringLiteral("Atenção! O Pallet informado já foi lido!")},
+        {"no such pallet",
+         {},
+         QStringLiteral("P00000000009999"),
+         QStringLiteral("Atenção! Pallet Inválido!")},
+        {"not a number", {}, QStringLiteral("PALLET"), QStringLiteral("Atenção! Pallet Inválido!")},
+        {"without boxes",
+         QStringLiteral(
+             "insert into norva_pcp.pallet (id_pallet, sequencial_produto, data_abertura, situacao, "
+             "origem) values (9004, 1, localtimestamp(0), 'C', 'E')"),
+         QStringLiteral("P00000000009004"), QStringLiteral("Atenção! Pallet Vazio!")},
+    };
+    int pausas = 0;
+    leitura->PausaLeituraPorta = [&pausas] { ++pausas; };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        dialogs->clear();
+        if (!caso.sql.isEmpty())
+            db->exec(caso.sql);
+        const int antes = pausas;
+        EXPECT_TRUE(le(caso.codigo));
+        ASSERT_EQ(dialogs->shown.size(), 1);
+        EXPECT_EQ(dialogs->shown[0].text, caso.texto);
+        EXPECT_EQ(dialogs->shown[0].icon, norva::Dialogs::Icon::Warning);
+        EXPECT_EQ(pausas, antes + 2) << "paused for the pallet, and again for the warning";
+    }
+    EXPECT_EQ(itens(), QStringLiteral("1"));
+}
+
+TEST_F(LeituraPalletTest, OneRowPerBoxWhateverTheEanRowsOfItsProduct) {
+    db->exec(
+        QStringLiteral("insert into norva_ven.produto_ean (sequencial_produto, codigo_empresa, codigo_ean) "
+                       "values (1, 1, '17891234000018'), (1, 1, '27891234000015')"));
+    EXPECT_FALSE(le(QStringLiteral("P00000000009003")));
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(leitura->paraLeituraPallet);
+    EXPECT_EQ(lidos(QStringLiteral("numero_caixa, peso")),
+              QStringLiteral("00010014|20.400\n00010015|20.600\n00010016|20.250"));
+    EXPECT_EQ(chave1(), QStringLiteral("00010014 00010015 00010016"));
+}
