@@ -41,15 +41,15 @@ insert into norva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
     (6004, 1, 33004, '1', localtimestamp(0) - interval '5 day', 5004);
 
 insert into norva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, peso) values
-    (11, 50041, '00010011', 14.200);
+    (41, 50041, '00010041', 14.200);
 
 insert into norva_pcp.lote_entrada
     (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, tara_total, tara_embalagem, tara_caixa,
      data_producao, data_validade, data_abate, data_impressa, codigo_sif, codigo_almoxarifado, id_idioma,
      especie_movimento, producao, cancelado, expedido, sequencial_pedido, id_item_pedido_lote)
-values (1011, '00010011', 6, 14.200, 1, 0.840, 0.040, 0.800,
+values (1041, '00010041', 6, 14.200, 1, 0.840, 0.040, 0.800,
         current_date - 8, current_date + 52, current_date - 10, current_date - 8, 1234, 1, 1,
-        'PRD', 1, 0, 1, 5004, 11);
+        'PRD', 1, 0, 1, 5004, 41);
 
 insert into norva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, serie, data_entrada, situacao) values
     (7004, 1, 45004, 'NFE', '1', localtimestamp(0) - interval '1 day', 'A');
@@ -66,4 +66,4 @@ insert into norva_ven.boletim_ocorrencia_dev_item
     (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev, sequencial_produto, sequencial_pedido,
      sequencial_item_pedido, codigo_motivo_devolucao_venda, numero_caixa, codigo_sif, quantidade, peso,
      data_producao, data_abate, data_validade) values
-    (8, 4, 6, 5004, 50041, 1, '00010011', 1234, 1, 14.200, current_date - 8, current_date - 10, current_date + 52);
+    (8, 4, 6, 5004, 50041, 1, '00010041', 1234, 1, 14.200, current_date - 8, current_date - 10, current_date + 52);

@@ -91,7 +91,8 @@ TEST_F(LeituraEtiquetaTest, AHookRackOfThreePiecesTakesTheRestOnTheLast) {
     EXPECT_FALSE(registrados[2].informouCaixa);
     // Each piece has its own stock lot.
     EXPECT_EQ(db->scalar(QStringLiteral("select count(distinct numero_caixa) from norva_pcp.lote_entrada "
-                                        "where id_item_lote_devolucao is not null")),
+                                        "where id_item_lote_devolucao in (select id_item_lote_devolucao "
+                                        "from norva_ven.item_lote_devolucao where id_lote_devolucao = 1)")),
               QStringLiteral("3"));
 
     // With rounded piece weights every piece keeps the weight of the code.
@@ -177,10 +178,10 @@ TEST_F(LeituraEtiquetaTest, UnknownBoxesAreFoundByTheirEan) {
         EXPECT_EQ(le(codigo), !caso.encontrado) << dialogs->texts().join(u'\n').toStdString();
     }
     // Product tares apply to a box the plant does not know: box 0.800 kg plus 0.020 kg of film.
-    EXPECT_EQ(
-        db->scalar(QStringLiteral("select string_agg(distinct tara_caixa || '/' || tara_embalagem || '/' || "
-                                  "tara_total, ' ') from norva_ven.item_lote_devolucao")),
-        QStringLiteral("0.800/0.020/0.820"));
+    EXPECT_EQ(db->scalar(QStringLiteral(
+                  "select string_agg(distinct tara_caixa || '/' || tara_embalagem || '/' || "
+                  "tara_total, ' ') from norva_ven.item_lote_devolucao where id_lote_devolucao = 1")),
+              QStringLiteral("0.800/0.020/0.820"));
 }
 
 TEST_F(LeituraEtiquetaTest, FieldsCutOutOfACode) {

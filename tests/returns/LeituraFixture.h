@@ -51,8 +51,10 @@ protected:
             return true;
         }
     }
+    // The items of lot 1 (the demo's closed lot 2 holds one of its own).
     QString itens() const {
-        return db->scalar(QStringLiteral("select count(*) from norva_ven.item_lote_devolucao"));
+        return db->scalar(
+            QStringLiteral("select count(*) from norva_ven.item_lote_devolucao where id_lote_devolucao = 1"));
     }
     // Columns of the items of lot 1, one item a line, oldest first.
     QString lidos(const QString& colunas) const {

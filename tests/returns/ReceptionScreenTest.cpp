@@ -389,3 +389,23 @@ TEST_F(ReceptionScreenTest, ABoxOfAProductMovedByRfidIsBoundToTheTagTheAntennaRe
         QStringLiteral("t"));
     EXPECT_TRUE(r.antena.UltimaTag.isEmpty());
 }
+
+TEST_F(ReceptionScreenTest, ACodeFromTheKeyboardScannerIsReadAndRegistered) {
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    ASSERT_TRUE(r.PanelCodigoBarras->isVisible());
+    r.Edit2->setText(QStringLiteral("1234"));
+    // Box 00010011 of order 5001: picanha, 20.150 kg.
+    r.EdtCodBar->setText(QStringLiteral("0001001178912340000110020150326120101270131"));
+    norva::guarded([&] { r.SaiCodBar(); });
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+    EXPECT_TRUE(r.EdtCodBar->text().isEmpty());
+    EXPECT_EQ(itensNoBanco(1), QStringLiteral("20.150/L/00010011"));
+    EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 1);
+    EXPECT_DOUBLE_EQ(r.NumEdit2->GetValue(), 20.15);
+
+    // The same box again is refused, and nothing more is written.
+    r.EdtCodBar->setText(QStringLiteral("0001001178912340000110020150326120101270131"));
+    norva::guarded([&] { r.SaiCodBar(); });
+    ASSERT_EQ(dialogs->shown.size(), 1);
+    EXPECT_EQ(itensNoBanco(1), QStringLiteral("20.150/L/00010011"));
+}

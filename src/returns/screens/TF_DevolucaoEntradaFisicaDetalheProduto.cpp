@@ -2,6 +2,7 @@
 
 #include "DestinoItemDelegate.h"
 #include "TF_DevolucaoEntradaFisicaDetalhe.h"
+#include "devices/Rotinas.h"
 #include "framework/numedit/TNumEdit.h"
 #include "framework/search/TF_PesquisaGlobal5.h"
 #include "labels/screens/TF_ImpressaoEtiquetaInternaGRF.h"
@@ -10,6 +11,8 @@
 #include "platform/core/EventGuard.h"
 #include "platform/database/DatasetModel.h"
 #include "platform/database/DisplayFormat.h"
+#include "platform/serial/ComDataPacket.h"
+#include "platform/serial/ComPort.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
 #include "platform/widgets/Sound.h"
@@ -39,6 +42,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,6 +103,7 @@ TF_DevolucaoEntradaFisicaDetalheProduto::TF_DevolucaoEntradaFisicaDetalheProduto
     montaPainelBalanca();
     montaGrade();
     ligaCampos();
+    montaLeitura();
     retranslateUi();
 }
 
@@ -509,6 +514,92 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::retranslateUi() {
     });
 }
 
+void TF_DevolucaoEntradaFisicaDetalheProduto::montaLeitura() {
+    ComPort1 = new norva::ComPort(QStringLiteral("ComPort1"), this);
+    ComDataPacket1 = new norva::ComDataPacket(this);
+    ComDataPacket1->setComPort(ComPort1);
+    connect(ComDataPacket1, &norva::ComDataPacket::packet, this, [this](const QString& codigo) {
+        if (filaLeitura)
+            filaLeitura->Recebe(codigo);
+    });
+    EdtCodBar->link().onExit = [this] { SaiCodBar(); };
+    TimerLeitorUSB = new QTimer(this);
+    TimerLeitorUSB->setSingleShot(true);
+    TimerLeitorUSB->setInterval(620);
+    connect(TimerLeitorUSB, &QTimer::timeout, this, [this] {
+        EdtCodBar->clear();
+        Edit1->clear();
+    });
+    EdtCodBar->installEventFilter(this);
+    Edit1->installEventFilter(this);
+}
+
+bool TF_DevolucaoEntradaFisicaDetalheProduto::eventFilter(QObject* watched, QEvent* event) {
+    // A person types slower than a scanner: without manual permission a code must be complete within
+    // 620 ms of its first key.
+    if (event->type() == QEvent::KeyPress && (watched == EdtCodBar || watched == Edit1) &&
+        !contexto.permissaoCodigoBarrasManual && !TimerLeitorUSB->isActive())
+        TimerLeitorUSB->start();
+    return TF_DetailGrid5::eventFilter(watched, event);
+}
+
+CamposLeitura TF_DevolucaoEntradaFisicaDetalheProduto::camposLeitura() const {
+    CamposLeitura c;
+    c.item = itemDigitado();
+    c.codigoProduto = EdtProduto->text();
+    c.etiquetaPallet = chkEtiqPallet->isChecked();
+    c.portaPallet = cbPortaPallet->currentText();
+    c.gancheira = chkGancheira->isChecked();
+    c.pecasGancheira = spnGancheira->value();
+    c.taraBalanca = edtTara->GetValue();
+    return c;
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::SetarConfiguracaoLeitor() {
+    if (contexto.parametroPeriferico.TipoLeitor != QStringLiteral("S"))
+        return;
+    ComDataPacket1->setStopString(QStringLiteral("\r\n"));
+    ComDataPacket1->setIncludeStrings(false);
+    if (AbrePortaLeitor(ComPort1, ComDataPacket1, contexto.parametroPeriferico))
+        GravaConfiguracaoPorta(ComPort1, QString(), QStringLiteral("PORT_LEITOR.INI"));
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::LiberaLeituraPorta() {
+    if (contexto.parametroPeriferico.TipoLeitor != QStringLiteral("S"))
+        return;
+    try {
+        if (!ComPort1->connected())
+            ComPort1->open();
+        ComPort1->clearBuffer(true, true);
+    } catch (const std::exception&) {
+        // The reader comes back with the next code; the operator sees it does not read.
+    }
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::setaFocoAposLeitura() {
+    if (FormaEntrada() == ModoRecepcao::Etiqueta &&
+        contexto.parametroPeriferico.TipoLeitor == QStringLiteral("L") && PanelCodigoBarras->isVisible() &&
+        EdtCodBar->isEnabled())
+        EdtCodBar->setFocus();
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::SaiCodBar() {
+    const QString codigo = EdtCodBar->text();
+    if (codigo.trimmed().isEmpty())
+        return;
+    EdtCodBar->clear();
+    filaLeitura->Recebe(codigo);
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::itemLido() {
+    abreItens();
+    NumEdit2->SetValue(registro->totalPeso);
+    NumEdit3->SetValue(registro->totalQuantidade);
+    if (F_FramePaletizar1->isVisible())
+        F_FramePaletizar1->paletizacao.EncerraPalletCompleto(contexto.sequencialProduto.toDouble(), idLote(),
+                                                             cbPortaPallet->currentText());
+}
+
 // ---- showing and closing
 
 QString TF_DevolucaoEntradaFisicaDetalheProduto::titulo() const {
@@ -533,6 +624,25 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     registro->SinalizaSucesso = [this] { norva::playSoundOrBeep(m_somHabilitado ? m_somOk : QString()); };
     antena.SinalizaSucesso = registro->SinalizaSucesso;
     resumoDestinos = std::make_unique<ResumoDestinos>(contexto);
+    registro->itemRegistrado = [this](const ItemRegistrado&) { itemLido(); };
+    leitura = std::make_unique<LeituraEtiqueta>(contexto, *registro);
+    leitura->campos = [this] { return camposLeitura(); };
+    leitura->PausaLeituraPorta = [this] { LiberaLeituraPorta(); };
+    leitura->LiberaLeituraPorta = [this] { LiberaLeituraPorta(); };
+    leitura->setaFocoAposLeitura = [this] { setaFocoAposLeitura(); };
+    leitura->desligaFiltrosGrade = [this] {
+        if (m_filtrosAtivos)
+            HabilitaFiltrosGrade(false);
+    };
+    leitura->esvaziaProduto = [this] { EdtProduto->clear(); };
+    leitura->RetornaPallet = [this](double produto, const QString& almoxarifado) -> QVariant {
+        if (!F_FramePaletizar1->isVisible())
+            return {};
+        return F_FramePaletizar1->paletizacao.RetornaPallet(produto, almoxarifado.toDouble(), 0, idLote());
+    };
+    filaLeitura = std::make_unique<FilaLeitura>(
+        [this](const QString& codigo) { leitura->ComDataPacket1Packet(codigo); });
+    SetarConfiguracaoLeitor();
 
     const bool aberto = !contexto.loteEncerrado();
     for (QWidget* area : {PanelDados, PanelCodigoBarras, PanelBalanca, static_cast<QWidget*>(B_ExcluiItem)})
@@ -596,8 +706,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::FormClose(bool& podeFechar) {
     TF_DetailGrid5::FormClose(podeFechar);
-    if (podeFechar)
-        antena.Fecha();
+    if (!podeFechar)
+        return;
+    FechaPorta(ComPort1);
+    antena.Fecha();
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::vinculaTags() {
@@ -627,6 +739,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::aplicaModo(QChar modo) {
     chkPesagemAutomatica->setEnabled(e.pesagemAutomaticaHabilitada);
     PanelCodigoBarras->setVisible(e.painelCodigoBarras);
     PanelBalanca->setVisible(e.painelBalanca);
+    if (e.leitorAberto)
+        LiberaLeituraPorta();
+    else
+        FechaPorta(ComPort1);
     GrupoGrade->setTitle(tr(e.tituloGrade));
     if (e.desmarcaPesagemAutomatica)
         chkPesagemAutomatica->setChecked(false);

@@ -4,6 +4,8 @@
 #include "returns/AlmoxarifadoRecepcao.h"
 #include "returns/AntenaRFIDRecepcao.h"
 #include "returns/ContextoRecepcao.h"
+#include "returns/FilaLeitura.h"
+#include "returns/LeituraEtiqueta.h"
 #include "returns/RegistroItemDevolucao.h"
 
 #include <QChar>
@@ -18,11 +20,14 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
+class QTimer;
 class QToolButton;
 class TF_DevolucaoEntradaFisicaDetalhe;
 class TF_FramePaletizar;
 class TNumEdit;
 namespace norva {
+class ComDataPacket;
+class ComPort;
 class DBDateEdit;
 class DBEdit;
 class DBGrid;
@@ -101,6 +106,11 @@ public:
     std::unique_ptr<RegistroItemDevolucao> registro;
     std::unique_ptr<ResumoDestinos> resumoDestinos;
     AntenaRFIDRecepcao antena;
+    std::unique_ptr<LeituraEtiqueta> leitura;
+    std::unique_ptr<FilaLeitura> filaLeitura; // the codes of the reader and the "CodBar" field, in turn
+    norva::ComPort* ComPort1;                 // the serial bar-code reader
+    norva::ComDataPacket* ComDataPacket1;     // its codes, ended by CR LF
+    QTimer* TimerLeitorUSB;                   // empties typed codes of users without manual permission
     QString nomeTerminal;
     bool informouCaixa = false;
 
@@ -114,6 +124,11 @@ public:
     void HabilitaImpressaoEtiqueta();
     void ImprimirEtiquetaClick();
     void HabilitaFiltrosGrade(bool ativa);
+    // The serial reader listening again (before and after each code).
+    void LiberaLeituraPorta();
+    void setaFocoAposLeitura();
+    // Leaving the "CodBar" field with a code hands it to the reading.
+    void SaiCodBar();
 
     // Exit checks of the entry fields (also run after a search brings a value back).
     void SaiProduto();
@@ -159,6 +174,12 @@ private:
     void focaCampo(CampoRecepcao campo);
     // Items of a product that moves by RFID, on a workstation with an antenna, are bound to its tag.
     void vinculaTags();
+    void SetarConfiguracaoLeitor();
+    void montaLeitura();
+    CamposLeitura camposLeitura() const;
+    // After each box a reading registered: the grid, the totals and a full pallet closed.
+    void itemLido();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void foca(QWidget* campo);
     static void habilita(QWidget* campo, bool habilitado);
 
