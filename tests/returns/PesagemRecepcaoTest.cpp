@@ -278,3 +278,96 @@ TEST_F(PesagemRecepcaoTest, PortaSerialQueSomeEAvisadaEReconectada) {
 }
 
 } // namespace
+
+namespace {
+
+struct CasoTara {
+    const char* nome;
+    const char* produto;
+    int pecasGancheira; // 0: "Gancheira" unchecked
+    const char* extra;
+    double valor, carretilha, gancheira, taraCaixa, taraEmbalagem, taraTotalUnidade;
+};
+
+TEST_F(PesagemRecepcaoTest, TaraDoProdutoParaOPainelDaBalanca) {
+    const CasoTara casos[] = {
+        {"a boxed cut: the box and one piece of film", "101", 0, "", 0.82, 0, 0, 0.8, 0.02, 0.82},
+        {"a hook rack of 4 boxes: tares per box", "101", 4, "", 3.22, 0, 0, 0.8, 0.605, 0.805},
+        {"bone-in meat: its trolley and hook tares", "103", 0, "", 3.7, 1.2, 2.5, 1.5, 0, 1.5},
+        {"bone-in meat without tares of its own: the plant's", "103", 0,
+         "update norva_ven.produto set tara_carretilha = 0, tara_gancheira = null where codigo_produto = 103;"
+         "update norva_pcp.parametros set tara_carretilha = 0.9, tara_gancheira = 1.1",
+         2.0, 0.9, 1.1, 1.5, 0, 1.5},
+    };
+    for (const CasoTara& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        campos.gancheira = caso.pecasGancheira > 0;
+        campos.pecasGancheira = qMax(caso.pecasGancheira, 1);
+        if (*caso.extra)
+            db->exec(QString::fromUtf8(caso.extra));
+        PesagemRecepcao pesagem(*contexto, *registro, *leitura);
+        pesagem.campos = [this] { return campos; };
+        EXPECT_NEAR(pesagem.buscaValorTaraProduto(QString::fromLatin1(caso.produto)), caso.valor, 1e-9);
+        EXPECT_NEAR(pesagem.tara.p_pesoCarretilha, caso.carretilha, 1e-9);
+        EXPECT_NEAR(pesagem.tara.p_pesoGancheira, caso.gancheira, 1e-9);
+        EXPECT_NEAR(pesagem.tara.p_tara_caixa, caso.taraCaixa, 1e-9);
+        EXPECT_NEAR(pesagem.tara.p_tara_embalagem, caso.taraEmbalagem, 1e-9);
+        EXPECT_NEAR(pesagem.tara.p_tara_total_und, caso.taraTotalUnidade, 1e-9);
+    }
+}
+
+TEST_F(PesagemRecepcaoTest, LimiteDeSilencioVemDaInstalacao) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("norva.ini"));
+    const std::pair<const char*, int> casos[] = {{"", 2000},
+                                                 {"[scale]\nsilence_limit_ms=350\n", 350},
+                                                 {"[scale]\nsilence_limit_ms=0\n", 2000},
+                                                 {"[scale]\nsilence_limit_ms=abc\n", 2000}};
+    qputenv("NORVA_SETTINGS", arquivo.toUtf8());
+    for (const auto& [conteudo, limite] : casos) {
+        SCOPED_TRACE(conteudo);
+        QFile ini(arquivo);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(conteudo);
+        ini.close();
+        EXPECT_EQ(PesagemRecepcao(*contexto, *registro, *leitura).limiteSilencioMs, limite);
+    }
+    qunsetenv("NORVA_SETTINGS");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PesagemRecepcaoTest, ProdutoPorRfidSemAntenaNaoEPesado) {
+    SimuladorBalanca simulador({QStringLiteral("--format"), QStringLiteral("toledo"),
+                                QStringLiteral("--unstable-ms"), QStringLiteral("0")});
+    balanca(
+        QStringLiteral("TOLEDO"), simulador.endereco(), 3,
+        QStringLiteral("update norva_ven.produto set forma_movimentacao = 'R' where sequencial_produto = 1"));
+    int focosProduto = 0;
+    QObject::connect(pesagem.get(), &PesagemRecepcao::focaProduto, [&] { ++focosProduto; });
+    ASSERT_TRUE(ate([&] { return pesagem->confirmaHabilitado(); }));
+    confirma();
+    EXPECT_EQ(itensLidos(), 0);
+    EXPECT_EQ(
+        dialogs->texts(),
+        QStringList{QStringLiteral("Este produto tem a forma de movimentação configurada para utilizar RFID, "
+                                   "\r\nporém o terminal não está parametrizado para uso de Leitor RFID. "
+                                   "Verifique!")});
+    EXPECT_EQ(focosProduto, 1);
+}
+
+TEST_F(PesagemRecepcaoTest, NumeroDeCaixaDigitadoVaiNoCodigo) {
+    SimuladorBalanca simulador({QStringLiteral("--format"), QStringLiteral("toledo"),
+                                QStringLiteral("--unstable-ms"), QStringLiteral("0")});
+    balanca(QStringLiteral("TOLEDO"), simulador.endereco());
+    campos.item.numeroCaixa = QStringLiteral(" 00770001 ");
+    ASSERT_TRUE(ate([&] { return pesagem->confirmaHabilitado(); }));
+    confirma();
+    EXPECT_EQ(lidos(QStringLiteral("numero_caixa, peso, forma_entrada")), QStringLiteral("00770001|12.345|B"))
+        << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(pesagem->informouCaixa);
+}
+
+} // namespace
