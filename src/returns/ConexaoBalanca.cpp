@@ -24,8 +24,9 @@ void PesagemRecepcao::SetarConfiguracaoBalanca() {
     const TParametrizacaoPeriferico& p = parametroPeriferico;
     m_conectada = false;
     if (serial()) {
-        if (AbrePortaBalanca(&m_porta, p))
-            DetectaPortaSerialBalanca(p, m_porta);
+        AbrePortaBalanca(&m_porta, p);
+        // With detection on, a port that did not open is looked for among the system's.
+        DetectaPortaSerialBalanca(p, m_porta);
         if (m_porta.connected())
             GravaConfiguracaoPorta(&m_porta, {}, QStringLiteral("PORT_BALANCA.INI"));
         m_conectada = m_porta.connected();
