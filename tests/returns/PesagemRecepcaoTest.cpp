@@ -371,3 +371,31 @@ TEST_F(PesagemRecepcaoTest, NumeroDeCaixaDigitadoVaiNoCodigo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PesagemRecepcaoTest, BalancaEscolhidaPassaAPesar) {
+    SimuladorBalanca deRede({QStringLiteral("--tcp"), QString::number(portaLivre()),
+                             QStringLiteral("--format"), QStringLiteral("toledo"), QStringLiteral("--weight"),
+                             QStringLiteral("3"), QStringLiteral("--unstable-ms"), QStringLiteral("0")});
+    SimuladorBalanca serial({QStringLiteral("--format"), QStringLiteral("toledo"), QStringLiteral("--weight"),
+                             QStringLiteral("4"), QStringLiteral("--unstable-ms"), QStringLiteral("0")});
+    balanca(QStringLiteral("TOLEDO"), deRede.endereco(), 3,
+            QStringLiteral("create temp table outra as select * from norva_pcp.parametro_balanca_item "
+                           "where id_parametro_balanca_item = 1;"
+                           "update outra set id_parametro_balanca_item = 2, padrao = 0, comunicacao = 'S', "
+                           "porta = '%1', ip = null, ip_porta = null;"
+                           "insert into norva_pcp.parametro_balanca_item select * from outra")
+                .arg(serial.endereco()));
+    ASSERT_TRUE(ate([&] { return ultimoBruto == 3; }));
+    // What the choice dialog returns for the workstation's second scale.
+    pesagem->TrocaBalanca(RetornaParametrizacaoPeriferico(1, QStringLiteral("DEMO"), 2));
+    EXPECT_EQ(pesagem->socketBalanca().state(), QAbstractSocket::UnconnectedState);
+    ASSERT_TRUE(ate([&] { return ultimoBruto == 4 && pesagem->confirmaHabilitado(); }));
+    confirma();
+    EXPECT_EQ(lidos(QStringLiteral("peso")), QStringLiteral("4.000"))
+        << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_EQ(situacoes, QStringList());
+}
+
+} // namespace
