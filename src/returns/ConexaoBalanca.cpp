@@ -1,6 +1,4 @@
 // The scale's connection of the weighing: set-up, opening, silence and reconnection.
-#include "ContextoRecepcao.h"
-#include "LeituraEtiqueta.h"
 #include "PesagemRecepcao.h"
 #include "devices/ConfiguraObjetoBalanca.h"
 #include "devices/Rotinas.h"

@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 class ContextoRecepcao;
 class LeituraEtiqueta;
