@@ -103,7 +103,7 @@ RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigita
 
 double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& numeroCaixa,
                                      const QVariant& almoxarifado, const QVariant& idioma,
-                                     const QVariant& produto, const QVariant& pallet) {
+                                     const QVariant& produto, const QVariant& pallet, bool confirma) {
     norva::Query& q = Q_AddItemLoteDevolucao;
     norva::Database& db = q.database();
     try {
@@ -137,7 +137,7 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
         q.execSql();
         if (AssociaTagItem)
             AssociaTagItem(id);
-        if (db.inTransaction())
+        if (confirma && db.inTransaction())
             db.commit();
         return id;
     } catch (const std::exception& e) {

@@ -77,6 +77,13 @@ public:
     // and the box found already registered in this lot by another station, also set
     // `*paraLeituraPallet` for a pallet label's box. Pieces registered before a failure stay.
     QList<ItemRegistrado> RegistraLeitura(const ItemLido& lido, bool* paraLeituraPallet);
+    // The split of a weighed composed product `sequencialProduto` (RegistraComposicao): each component
+    // that takes a share of `pesoTotal` becomes an item of its own with that share as its weight and
+    // the entry fields of `campos` (scale mode), each with a new box number after the first, all in
+    // one transaction with the traceability mark, committed together, then their labels. False when
+    // the product is not split (it is then registered whole). A refusal or a failure undoes every
+    // component of the split.
+    bool RegistraComposicao(double pesoTotal, double sequencialProduto, const ItemDigitado& campos);
     // Called for each item a reading registered, after its commit (the grid is reopened there).
     std::function<void(const ItemRegistrado&)> itemRegistrado;
 
@@ -105,9 +112,11 @@ private:
     [[noreturn]] void recusa(const QString& texto, CampoRecepcao campo) const;
     // The warehouse code of the company for the typed text; null when there is none.
     QVariant almoxarifadoDaEmpresa(const QString& texto) const;
-    // Inserts and commits one item of the report item's product, or of `produto` when given.
+    // Inserts and commits one item of the report item's product, or of `produto` when given; with
+    // `confirma` false the transaction stays open for the items that go with it.
     double insere(const ItemDigitado& item, const QString& numeroCaixa, const QVariant& almoxarifado,
-                  const QVariant& idioma, const QVariant& produto = {}, const QVariant& pallet = {});
+                  const QVariant& idioma, const QVariant& produto = {}, const QVariant& pallet = {},
+                  bool confirma = true);
     // One piece of a read box; see RegistraLeitura.
     ItemRegistrado registraPeca(const ItemLido& lido, const ItemDigitado& peca, bool* paraLeituraPallet);
 

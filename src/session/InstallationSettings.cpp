@@ -63,3 +63,18 @@ QString InstallationSettings::soundFolder() const {
 QString InstallationSettings::printerPort(const QString& porta) const {
     return value(QStringLiteral("printer_ports/") + porta.toUpper()).toString().trimmed();
 }
+
+int InstallationSettings::scaleSilenceLimitMs() const {
+    constexpr int fallback = 2000;
+    const QVariant setting = value(QStringLiteral("scale/silence_limit_ms"));
+    if (!setting.isValid())
+        return fallback;
+    bool number = false;
+    const int ms = setting.toString().trimmed().toInt(&number);
+    if (number && ms > 0)
+        return ms;
+    qWarning().noquote() << QStringLiteral("Installation setting scale/silence_limit_ms = \"%1\" is not a "
+                                           "positive number of milliseconds; the default %2 is used.")
+                                .arg(setting.toString(), QString::number(fallback));
+    return fallback;
+}

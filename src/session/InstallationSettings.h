@@ -21,6 +21,9 @@ public:
     int databaseConnectTimeoutSeconds() const;    // default 10
     int integrationConnectTimeoutSeconds() const; // default 10
     int integrationTotalTimeoutSeconds() const;   // default 60
+    // Milliseconds without a frame after which a scale counts as silent and its last weight is no
+    // longer confirmed ([scale] silence_limit_ms); a missing or invalid setting gives 2000.
+    int scaleSilenceLimitMs() const;
     // Folder of "Erro.wav" and "Ok.wav"; the plant's historic "c:\work" by default.
     QString soundFolder() const;
     // The device path, "host:port" or spooler queue that the plant's port name `porta` (LPT1, COM2)
