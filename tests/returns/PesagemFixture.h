@@ -78,12 +78,6 @@ protected:
         const int alvo = quadros + n;
         ASSERT_TRUE(ate([&] { return quadros >= alvo; }));
     }
-    // A free loopback port for a network scale.
-    static int portaLivre() {
-        QTcpServer servidor;
-        servidor.listen(QHostAddress::LocalHost);
-        return servidor.serverPort();
-    }
     int itensLidos() const { return itens().toInt(); }
 
     std::unique_ptr<PesagemRecepcao> pesagem;

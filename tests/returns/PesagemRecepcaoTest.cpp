@@ -32,7 +32,7 @@ TEST_F(PesagemRecepcaoTest, CadaModeloPesaEConfirmaPelaLeituraDaEtiqueta) {
                                QStringLiteral("--weight"),      QStringLiteral("12.345"),
                                QStringLiteral("--unstable-ms"), QStringLiteral("0")};
         if (caso.rede)
-            argumentos << QStringLiteral("--tcp") << QString::number(portaLivre());
+            argumentos << QStringLiteral("--tcp") << QString::number(SimuladorBalanca::portaLivre());
         SimuladorBalanca simulador(argumentos);
         campos.taraBalanca = 0.345;
         balanca(QString::fromLatin1(caso.modelo), simulador.endereco(), caso.decimais);
@@ -54,7 +54,7 @@ TEST_F(PesagemRecepcaoTest, CadaModeloPesaEConfirmaPelaLeituraDaEtiqueta) {
 }
 
 TEST_F(PesagemRecepcaoTest, BalancaVaziaRearmaAPesagemAutomatica) {
-    const int porta = portaLivre();
+    const int porta = SimuladorBalanca::portaLivre();
     SimuladorBalanca simulador({QStringLiteral("--tcp"), QString::number(porta), QStringLiteral("--weight"),
                                 QStringLiteral("0"), QStringLiteral("--unstable-ms"), QStringLiteral("0")});
     automatica = true;
@@ -89,9 +89,9 @@ TEST_F(PesagemRecepcaoTest, GancheiraDeQuatroPecasArredondadas) {
     EXPECT_DOUBLE_EQ(pesagem->v_peso_capturado, 2.5);
     EXPECT_DOUBLE_EQ(pesagem->peso_item, 10.0);
     EXPECT_EQ(lidos(QStringLiteral("peso")), QStringLiteral("2.500\n2.500\n2.500\n2.500"));
-    EXPECT_EQ(
-        db->scalar(QStringLiteral("select count(distinct numero_caixa) from norva_ven.item_lote_devolucao")),
-        QStringLiteral("4"));
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(distinct numero_caixa) from "
+                                        "norva_ven.item_lote_devolucao where id_lote_devolucao = 1")),
+              QStringLiteral("4"));
 }
 
 TEST_F(PesagemRecepcaoTest, ProdutoSemEanNaoEPesado) {
@@ -180,9 +180,9 @@ TEST_F(PesagemRecepcaoTest, ComposicaoRegistraUmItemPorComponenteComSeuPeso) {
                   "sequencial_produto, peso, quantidade, forma_entrada, etiqueta_rastreabilidade")),
               QStringLiteral("2|6.000|2.000|B|1\n3|4.000|1.000|B|1"))
         << dialogs->texts().join(u'\n').toStdString();
-    EXPECT_EQ(
-        db->scalar(QStringLiteral("select count(distinct numero_caixa) from norva_ven.item_lote_devolucao")),
-        QStringLiteral("2"));
+    EXPECT_EQ(db->scalar(QStringLiteral("select count(distinct numero_caixa) from "
+                                        "norva_ven.item_lote_devolucao where id_lote_devolucao = 1")),
+              QStringLiteral("2"));
     EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from norva_pcp.lote_entrada where "
                                         "etiqueta_rastreabilidade = 1")),
               QStringLiteral("2"));
@@ -210,7 +210,7 @@ TEST_F(PesagemRecepcaoTest, ComposicaoRecusadaNaoDeixaComponentes) {
 }
 
 TEST_F(PesagemRecepcaoTest, PesoDeBalancaSilenciosaNaoEConfirmado) {
-    SimuladorBalanca simulador({QStringLiteral("--tcp"), QString::number(portaLivre()),
+    SimuladorBalanca simulador({QStringLiteral("--tcp"), QString::number(SimuladorBalanca::portaLivre()),
                                 QStringLiteral("--format"), QStringLiteral("toledo"),
                                 QStringLiteral("--unstable-ms"), QStringLiteral("0")});
     balanca(QStringLiteral("TOLEDO"), simulador.endereco());
@@ -234,7 +234,7 @@ TEST_F(PesagemRecepcaoTest, PesoDeBalancaSilenciosaNaoEConfirmado) {
 }
 
 TEST_F(PesagemRecepcaoTest, BalancaDeRedeQueCaiEAvisadaEReconectada) {
-    const int porta = portaLivre();
+    const int porta = SimuladorBalanca::portaLivre();
     const QStringList argumentos{QStringLiteral("--tcp"),         QString::number(porta),
                                  QStringLiteral("--format"),      QStringLiteral("toledo"),
                                  QStringLiteral("--unstable-ms"), QStringLiteral("0")};
@@ -344,7 +344,8 @@ TEST_F(PesagemRecepcaoTest, ProdutoPorRfidSemAntenaNaoEPesado) {
                                 QStringLiteral("--unstable-ms"), QStringLiteral("0")});
     balanca(
         QStringLiteral("TOLEDO"), simulador.endereco(), 3,
-        QStringLiteral("update norva_ven.produto set forma_movimentacao = 'R' where sequencial_produto = 1"));
+        QStringLiteral("update norva_ven.produto set forma_movimentacao = 'R' where sequencial_produto = 1;"
+                       "update norva_pcp.parametro_balanca set utiliza_rfid = 0 where estacao = 'DEMO'"));
     int focosProduto = 0;
     QObject::connect(pesagem.get(), &PesagemRecepcao::focaProduto, [&] { ++focosProduto; });
     ASSERT_TRUE(ate([&] { return pesagem->confirmaHabilitado(); }));
@@ -375,7 +376,7 @@ TEST_F(PesagemRecepcaoTest, NumeroDeCaixaDigitadoVaiNoCodigo) {
 namespace {
 
 TEST_F(PesagemRecepcaoTest, BalancaEscolhidaPassaAPesar) {
-    SimuladorBalanca deRede({QStringLiteral("--tcp"), QString::number(portaLivre()),
+    SimuladorBalanca deRede({QStringLiteral("--tcp"), QString::number(SimuladorBalanca::portaLivre()),
                              QStringLiteral("--format"), QStringLiteral("toledo"), QStringLiteral("--weight"),
                              QStringLiteral("3"), QStringLiteral("--unstable-ms"), QStringLiteral("0")});
     SimuladorBalanca serial({QStringLiteral("--format"), QStringLiteral("toledo"), QStringLiteral("--weight"),

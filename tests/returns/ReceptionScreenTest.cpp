@@ -2,6 +2,7 @@
 // the demo plant, the modes, the options and a few typed entries end to end.
 #include "ReturnsFixture.h"
 #include "RfidAntennaSimulator.h"
+#include "SimuladorBalanca.h"
 #include "framework/numedit/TNumEdit.h"
 #include "pallets/screens/TF_FramePaletizar.h"
 #include "platform/core/EventGuard.h"
@@ -30,6 +31,13 @@ protected:
     void SetUp() override {
         qputenv("ClientName", "DEMO");
         ReturnsFixture::SetUp();
+        // The demo workstation's network scale, sending an empty platform.
+        balanca = std::make_unique<SimuladorBalanca>(
+            QStringList{QStringLiteral("--tcp"), QString::number(SimuladorBalanca::portaLivre()),
+                        QStringLiteral("--weight"), QStringLiteral("0")});
+        db->exec(QStringLiteral("update norva_pcp.parametro_balanca_item set ip_porta = %1 "
+                                "where id_parametro_balanca_item = 1")
+                     .arg(balanca->endereco().section(u':', 1)));
         // The demo workstation's antenna is on only where a test starts one.
         db->exec(
             QStringLiteral("update norva_pcp.parametro_balanca set utiliza_rfid = 0 where estacao = 'DEMO'"));
@@ -41,6 +49,7 @@ protected:
     }
     void TearDown() override {
         recepcao.reset();
+        balanca.reset();
         ReturnsFixture::TearDown();
     }
     // Opens the reception for report item `itemBoletim` of entry `lote`, as "Inclui Item" does.
@@ -79,6 +88,7 @@ protected:
     }
 
     std::unique_ptr<TF_DevolucaoEntradaFisicaDetalheProduto> recepcao;
+    std::unique_ptr<SimuladorBalanca> balanca;
 };
 
 TEST_F(ReceptionScreenTest, OpensInLabelModeBesideTheReportItemsValues) {

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTcpServer>
 #include <csignal>
 #include <stdexcept>
 
@@ -23,6 +24,12 @@ public:
     SimuladorBalanca(const SimuladorBalanca&) = delete;
     SimuladorBalanca& operator=(const SimuladorBalanca&) = delete;
 
+    // A free loopback port for a scale on the network.
+    static int portaLivre() {
+        QTcpServer servidor;
+        servidor.listen(QHostAddress::LocalHost);
+        return servidor.serverPort();
+    }
     // "/dev/pts/N" or "127.0.0.1:PORT".
     const QString& endereco() const { return m_endereco; }
     // A new load on the scale, in kg.

@@ -3,6 +3,7 @@
 #include "DestinoItemDelegate.h"
 #include "TF_DevolucaoEntradaFisicaDetalhe.h"
 #include "devices/Rotinas.h"
+#include "devices/screens/U_SelecionarBalanca.h"
 #include "framework/numedit/TNumEdit.h"
 #include "framework/search/TF_PesquisaGlobal5.h"
 #include "labels/screens/TF_ImpressaoEtiquetaInternaGRF.h"
@@ -15,6 +16,7 @@
 #include "platform/serial/ComPort.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
+#include "platform/widgets/ModalLoop.h"
 #include "platform/widgets/Sound.h"
 #include "returns/CamposRecepcao.h"
 #include "returns/ExclusaoItemDevolucao.h"
@@ -115,13 +117,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaBarra() {
     B_Novo->setVisible(false);
     B_Grava->setVisible(false);
     AdicionaDivisor();
-    B_Balanca = AdicionaBotao(QStringLiteral("B_Balanca"), [] {
-        norva::Dialogs::instance().information(QStringLiteral("Balança não configurada para esta estação."));
-    });
+    B_Balanca = AdicionaBotao(QStringLiteral("B_Balanca"), [this] { BalancaClick(); });
     B_Scanner = AdicionaBotao(QStringLiteral("B_Scanner"), [] {});
     B_CarregarGrf = AdicionaBotao(QStringLiteral("B_CarregarGrf"), [this] { CarregarGrfClick(); });
-    // The scale choice and the reader's settings arrive with their devices.
-    B_Balanca->setEnabled(false);
+    // The project has no settings dialog of a serial port: the reader's settings are PORT_LEITOR.INI.
     B_Scanner->setEnabled(false);
 }
 
@@ -336,6 +335,9 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaPainelBalanca() {
     comandos->addWidget(chkPesagemAutomatica, 2, 0);
     comandos->addWidget(chkGancheira, 3, 0);
     comandos->addWidget(spnGancheira, 3, 1);
+    lblSituacaoBalanca = nomeado(new QLabel(PanelBalanca), QStringLiteral("lblSituacaoBalanca"));
+    lblSituacaoBalanca->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    comandos->addWidget(lblSituacaoBalanca, 4, 0, 1, 2);
     linha->addLayout(comandos);
     linha->addStretch(1);
     ClientArea->layout()->addWidget(PanelBalanca);
@@ -416,6 +418,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::ligaCampos() {
     norva::connectGuarded(chkGancheira, &QCheckBox::toggled, this, [this](bool marcada) {
         spnGancheira->setEnabled(marcada && chkGancheira->isEnabled());
     });
+    norva::connectGuarded(B_Pesagem, &QToolButton::clicked, this, [this] { pesagem->B_PesagemClick(); });
     EdtProduto->link().onExit = [this] { SaiProduto(); };
     Edit3->link().onExit = [this] { SaiMotivo(); };
     edtAlmoxarifado->link().onExit = [this] { SaiAlmoxarifado(); };
@@ -555,6 +558,37 @@ CamposLeitura TF_DevolucaoEntradaFisicaDetalheProduto::camposLeitura() const {
     return c;
 }
 
+void TF_DevolucaoEntradaFisicaDetalheProduto::ligaPesagem() {
+    PesagemRecepcao* p = pesagem.get();
+    connect(p, &PesagemRecepcao::pesoLido, this, [this](double bruto, double tara, double liquido) {
+        const QLocale& local = norva::plantLocale();
+        lblPesoBruto->setText(local.toString(bruto, 'f', 3));
+        lblTara->setText(local.toString(tara, 'f', 3));
+        lblLiquido->setText(local.toString(liquido, 'f', 3));
+    });
+    connect(p, &PesagemRecepcao::confirmaHabilitadoMudou, B_Pesagem, &QWidget::setEnabled);
+    connect(p, &PesagemRecepcao::aguardandoPesagem, lblAguardandoPesagem, &QWidget::setVisible);
+    connect(p, &PesagemRecepcao::situacaoBalanca, lblSituacaoBalanca, &QLabel::setText);
+    connect(p, &PesagemRecepcao::focaTara, this, [this] { foca(edtTara); });
+    connect(p, &PesagemRecepcao::focaProduto, this, [this] { foca(EdtProduto); });
+    connect(p, &PesagemRecepcao::entradasLimpas, this, [this] {
+        NumEdit4->SetValue(0);
+        NumEdit5->SetValue(0);
+        cxDateEdit1->setDateOrNull(QDate());
+        Edit1->clear();
+        m_taras = {};
+    });
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::BalancaClick() {
+    TF_SelecionarBalanca escolha(this);
+    escolha.setarParametros(int(contexto.codigoEmpresa), nomeTerminal,
+                            pesagem->parametroPeriferico.id_parametro_balanca_item.toInt());
+    norva::showModal(&escolha);
+    if (escolha.balancaSelecionada())
+        pesagem->TrocaBalanca(escolha.parametroPeriferico());
+}
+
 void TF_DevolucaoEntradaFisicaDetalheProduto::SetarConfiguracaoLeitor() {
     if (contexto.parametroPeriferico.TipoLeitor != QStringLiteral("S"))
         return;
@@ -640,9 +674,14 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
             return {};
         return F_FramePaletizar1->paletizacao.RetornaPallet(produto, almoxarifado.toDouble(), 0, idLote());
     };
+    pesagem = std::make_unique<PesagemRecepcao>(contexto, *registro, *leitura);
+    pesagem->campos = [this] { return camposLeitura(); };
+    pesagem->pesagemAutomatica = [this] { return chkPesagemAutomatica->isChecked(); };
+    ligaPesagem();
     filaLeitura = std::make_unique<FilaLeitura>(
         [this](const QString& codigo) { leitura->ComDataPacket1Packet(codigo); });
     SetarConfiguracaoLeitor();
+    pesagem->SetarConfiguracaoBalanca();
 
     const bool aberto = !contexto.loteEncerrado();
     for (QWidget* area : {PanelDados, PanelCodigoBarras, PanelBalanca, static_cast<QWidget*>(B_ExcluiItem)})
@@ -709,6 +748,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormClose(bool& podeFechar) {
     if (!podeFechar)
         return;
     FechaPorta(ComPort1);
+    pesagem->Fecha();
     antena.Fecha();
 }
 
@@ -770,9 +810,15 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::aplicaModo(QChar modo) {
     if (!e.etiquetaPallet)
         cbPortaPallet->setCurrentIndex(0);
     if (e.painelBalanca) {
-        const double tara = 0;
+        const double tara = contexto.v_tara_recepcao == QStringLiteral("P")
+                                ? pesagem->buscaValorTaraProduto(
+                                      EdtProduto->text().trimmed().isEmpty()
+                                          ? contexto.itemBoletim.asString(QStringLiteral("CODIGO_PRODUTO"))
+                                          : EdtProduto->text().trimmed())
+                                : 0;
         edtTara->SetValue(tara);
         lblTara->setText(norva::plantLocale().toString(tara, 'f', 3));
+        pesagem->EntraModoBalanca();
         lblAguardandoPesagem->setVisible(contexto.parametroPeriferico.protocoloBalancaPrix == 1);
         B_Pesagem->setEnabled(contexto.parametroPeriferico.protocoloBalancaPrix == 1);
     }

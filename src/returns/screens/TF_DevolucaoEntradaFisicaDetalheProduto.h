@@ -6,6 +6,7 @@
 #include "returns/ContextoRecepcao.h"
 #include "returns/FilaLeitura.h"
 #include "returns/LeituraEtiqueta.h"
+#include "returns/PesagemRecepcao.h"
 #include "returns/RegistroItemDevolucao.h"
 
 #include <QChar>
@@ -88,6 +89,7 @@ public:
     TNumEdit* edtTara;
     QToolButton* B_Pesagem;
     QLabel* lblAguardandoPesagem;
+    QLabel* lblSituacaoBalanca; // a silent or lost scale
     QCheckBox* chkPesagemAutomatica;
     QCheckBox* chkGancheira;
     QSpinBox* spnGancheira;
@@ -107,6 +109,7 @@ public:
     std::unique_ptr<ResumoDestinos> resumoDestinos;
     AntenaRFIDRecepcao antena;
     std::unique_ptr<LeituraEtiqueta> leitura;
+    std::unique_ptr<PesagemRecepcao> pesagem;
     std::unique_ptr<FilaLeitura> filaLeitura; // the codes of the reader and the "CodBar" field, in turn
     norva::ComPort* ComPort1;                 // the serial bar-code reader
     norva::ComDataPacket* ComDataPacket1;     // its codes, ended by CR LF
@@ -121,6 +124,8 @@ public:
     void PaletizarClick();
     // "&Carregar GRF": the graphics packages of the screen's label layouts sent to a printer.
     void CarregarGrfClick();
+    // "Balança": another of the workstation's scales.
+    void BalancaClick();
     void HabilitaImpressaoEtiqueta();
     void ImprimirEtiquetaClick();
     void HabilitaFiltrosGrade(bool ativa);
@@ -175,6 +180,7 @@ private:
     // Items of a product that moves by RFID, on a workstation with an antenna, are bound to its tag.
     void vinculaTags();
     void SetarConfiguracaoLeitor();
+    void ligaPesagem();
     void montaLeitura();
     CamposLeitura camposLeitura() const;
     // After each box a reading registered: the grid, the totals and a full pallet closed.
