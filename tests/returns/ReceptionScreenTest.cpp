@@ -8,6 +8,7 @@
 #include "platform/core/EventGuard.h"
 #include "platform/core/LanguageDispatcher.h"
 #include "platform/database/Dataset.h"
+#include "platform/database/DisplayFormat.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
@@ -34,7 +35,8 @@ protected:
         // The demo workstation's network scale, sending an empty platform.
         balanca = std::make_unique<SimuladorBalanca>(
             QStringList{QStringLiteral("--tcp"), QString::number(SimuladorBalanca::portaLivre()),
-                        QStringLiteral("--weight"), QStringLiteral("0")});
+                        QStringLiteral("--weight"), QStringLiteral("0"), QStringLiteral("--unstable-ms"),
+                        QStringLiteral("800")});
         db->exec(QStringLiteral("update norva_pcp.parametro_balanca_item set ip_porta = %1 "
                                 "where id_parametro_balanca_item = 1")
                      .arg(balanca->endereco().section(u':', 1)));
@@ -418,4 +420,31 @@ TEST_F(ReceptionScreenTest, ACodeFromTheKeyboardScannerIsReadAndRegistered) {
     norva::guarded([&] { r.SaiCodBar(); });
     ASSERT_EQ(dialogs->shown.size(), 1);
     EXPECT_EQ(itensNoBanco(1), QStringLiteral("20.150/L/00010011"));
+}
+
+TEST_F(ReceptionScreenTest, TheScalePanelFollowsTheScaleAndConfirmsAStableWeight) {
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    clica(r, u'B');
+    r.Edit2->setText(QStringLiteral("1234"));
+    const auto aguarda = [](const std::function<bool()>& pronto) {
+        QElapsedTimer t;
+        t.start();
+        while (!pronto() && !t.hasExpired(10000))
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return pronto();
+    };
+    // The load settles: unstable frames first, then stable ones enable the confirmation.
+    balanca->pesa(12.345);
+    ASSERT_TRUE(aguarda([&] { return r.lblPesoBruto->text() == QStringLiteral("12,345"); }));
+    fotografa(r, QStringLiteral("recepcao-balanca-pesando"));
+    ASSERT_TRUE(aguarda([&] { return r.B_Pesagem->isEnabled(); }));
+    fotografa(r, QStringLiteral("recepcao-balanca-estavel"));
+    EXPECT_EQ(r.lblLiquido->text(), norva::plantLocale().toString(12.345 - r.edtTara->GetValue(), 'f', 3));
+    r.B_Pesagem->click();
+    ASSERT_TRUE(aguarda([&] { return r.Q_ItemLoteDevolucao->recordCount() == 1; }))
+        << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("select forma_entrada from norva_ven.item_lote_devolucao "
+                                        "where id_lote_devolucao = 1")),
+              QStringLiteral("B"));
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
 }
