@@ -107,6 +107,33 @@
     </message>
 </context>
 <context>
+    <name>TF_ConsultaPallet</name>
+    <message>
+        <source>Consulta Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F2-&amp;Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation type="unfinished">Product</translation>
+    </message>
+    <message>
+        <source>F4-Consulta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENDEREÇO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid5</name>
     <message>
         <source>&amp;Novo</source>
@@ -307,23 +334,23 @@
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation type="unfinished">&amp;Delete</translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Boletim de Ocorrência</source>
-        <translation type="unfinished">Occurrence Report</translation>
+        <translation>Occurrence Report</translation>
     </message>
     <message>
         <source>Produto</source>
-        <translation type="unfinished">Product</translation>
+        <translation>Product</translation>
     </message>
     <message>
         <source>SIF</source>
-        <translation type="unfinished">SIF</translation>
+        <translation>SIF</translation>
     </message>
     <message>
         <source>Motivo</source>
-        <translation type="unfinished">Reason</translation>
+        <translation>Reason</translation>
     </message>
     <message>
         <source>Destino</source>
@@ -331,7 +358,7 @@
     </message>
     <message>
         <source>Peso</source>
-        <translation type="unfinished">Weight</translation>
+        <translation>Weight</translation>
     </message>
     <message>
         <source>Quantidade</source>
@@ -339,7 +366,7 @@
     </message>
     <message>
         <source>No. Caixa</source>
-        <translation type="unfinished">Box No.</translation>
+        <translation>Box No.</translation>
     </message>
     <message>
         <source>Data Produção</source>
@@ -383,7 +410,7 @@
     </message>
     <message>
         <source>Balança</source>
-        <translation type="unfinished">Scale</translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>Scanner</source>
@@ -443,7 +470,7 @@
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Qtde</source>
@@ -451,7 +478,7 @@
     </message>
     <message>
         <source>Produção</source>
-        <translation type="unfinished">Production</translation>
+        <translation>Production</translation>
     </message>
     <message>
         <source>Forma Entrada</source>
@@ -459,7 +486,7 @@
     </message>
     <message>
         <source>Detalhe Entrada Física de Devoluções</source>
-        <translation type="unfinished">Returns Physical Entry Detail</translation>
+        <translation>Returns Physical Entry Detail</translation>
     </message>
     <message>
         <source>Estação de Trabalho: </source>
@@ -467,7 +494,7 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished">Do you delete record?</translation>
+        <translation>Do you delete record?</translation>
     </message>
     <message>
         <source>Etiquetas</source>
@@ -480,6 +507,93 @@
     <message>
         <source>Itens</source>
         <translation>Items</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EnderecamentoPallet</name>
+    <message>
+        <source>Código de Barras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation type="unfinished">Destination</translation>
+    </message>
+    <message>
+        <source>Endereçamento Pallets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;F1&gt; &amp;Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; &amp;Consulta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CodBar &amp;Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação - F7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F4-Consulta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation type="unfinished">Product</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished">Customer</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço Almoxarifado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qtde Etiquetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -597,6 +711,49 @@
     <message>
         <source>Excluir</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FramePaletizar</name>
+    <message>
+        <source>Paletização</source>
+        <translation>Palletizing</translation>
+    </message>
+    <message>
+        <source>F3 - Encerrar</source>
+        <translation>F3 - Close</translation>
+    </message>
+    <message>
+        <source>F7 - Endereçar</source>
+        <translation>F7 - Address</translation>
+    </message>
+    <message>
+        <source>F8 - Etiqueta</source>
+        <translation>F8 - Label</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Cap.</source>
+        <translation>Cap.</translation>
+    </message>
+    <message>
+        <source>Qntd</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Chamber</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
     </message>
 </context>
 <context>

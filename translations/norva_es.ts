@@ -107,6 +107,33 @@
     </message>
 </context>
 <context>
+    <name>TF_ConsultaPallet</name>
+    <message>
+        <source>Consulta Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F2-&amp;Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation type="unfinished">Producto</translation>
+    </message>
+    <message>
+        <source>F4-Consulta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENDEREÇO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid5</name>
     <message>
         <source>&amp;Novo</source>
@@ -307,23 +334,23 @@
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation type="unfinished">&amp;Borra</translation>
+        <translation>&amp;Borra</translation>
     </message>
     <message>
         <source>Boletim de Ocorrência</source>
-        <translation type="unfinished">Boletín de Ocurrencia</translation>
+        <translation>Boletín de Ocurrencia</translation>
     </message>
     <message>
         <source>Produto</source>
-        <translation type="unfinished">Producto</translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <source>SIF</source>
-        <translation type="unfinished">SIF</translation>
+        <translation>SIF</translation>
     </message>
     <message>
         <source>Motivo</source>
-        <translation type="unfinished">Motivo</translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Destino</source>
@@ -331,7 +358,7 @@
     </message>
     <message>
         <source>Peso</source>
-        <translation type="unfinished">Peso</translation>
+        <translation>Peso</translation>
     </message>
     <message>
         <source>Quantidade</source>
@@ -339,7 +366,7 @@
     </message>
     <message>
         <source>No. Caixa</source>
-        <translation type="unfinished">N.º Caja</translation>
+        <translation>N.º Caja</translation>
     </message>
     <message>
         <source>Data Produção</source>
@@ -383,7 +410,7 @@
     </message>
     <message>
         <source>Balança</source>
-        <translation type="unfinished">Báscula</translation>
+        <translation>Báscula</translation>
     </message>
     <message>
         <source>Scanner</source>
@@ -443,7 +470,7 @@
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Qtde</source>
@@ -451,7 +478,7 @@
     </message>
     <message>
         <source>Produção</source>
-        <translation type="unfinished">Producción</translation>
+        <translation>Producción</translation>
     </message>
     <message>
         <source>Forma Entrada</source>
@@ -459,7 +486,7 @@
     </message>
     <message>
         <source>Detalhe Entrada Física de Devoluções</source>
-        <translation type="unfinished">Detalle Entrada Física de Devoluciones</translation>
+        <translation>Detalle Entrada Física de Devoluciones</translation>
     </message>
     <message>
         <source>Estação de Trabalho: </source>
@@ -467,7 +494,7 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished">Desea borrar el registro?</translation>
+        <translation>Desea borrar el registro?</translation>
     </message>
     <message>
         <source>Etiquetas</source>
@@ -480,6 +507,93 @@
     <message>
         <source>Itens</source>
         <translation>Ítems</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EnderecamentoPallet</name>
+    <message>
+        <source>Código de Barras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation type="unfinished">Destino</translation>
+    </message>
+    <message>
+        <source>Endereçamento Pallets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;F1&gt; &amp;Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; &amp;Consulta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CodBar &amp;Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação - F7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F4-Consulta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation type="unfinished">Producto</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished">Cliente</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço Almoxarifado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qtde Etiquetas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -597,6 +711,49 @@
     <message>
         <source>Excluir</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FramePaletizar</name>
+    <message>
+        <source>Paletização</source>
+        <translation>Paletización</translation>
+    </message>
+    <message>
+        <source>F3 - Encerrar</source>
+        <translation>F3 - Cerrar</translation>
+    </message>
+    <message>
+        <source>F7 - Endereçar</source>
+        <translation>F7 - Ubicar</translation>
+    </message>
+    <message>
+        <source>F8 - Etiqueta</source>
+        <translation>F8 - Etiqueta</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Cap.</source>
+        <translation>Cap.</translation>
+    </message>
+    <message>
+        <source>Qntd</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
     </message>
 </context>
 <context>
