@@ -78,6 +78,14 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(janela.grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png"))));
     }
+    // Lets the devices' events run until `pronto` holds, at most 10 s.
+    static bool aguarda(const std::function<bool()>& pronto) {
+        QElapsedTimer t;
+        t.start();
+        while (!pronto() && !t.hasExpired(10000))
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return pronto();
+    }
     static void clica(TF_DevolucaoEntradaFisicaDetalheProduto& r, char16_t modo) {
         r.RG_FormaEntrada->button(modo)->click();
         QApplication::processEvents();
@@ -373,13 +381,6 @@ TEST_F(ReceptionScreenTest, ABoxOfAProductMovedByRfidIsBoundToTheTagTheAntennaRe
                  .arg(antena.port()));
     entrada(63, 4);
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(63, 8);
-    const auto aguarda = [](const std::function<bool()>& pronto) {
-        QElapsedTimer t;
-        t.start();
-        while (!pronto() && !t.hasExpired(10000))
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return pronto();
-    };
     ASSERT_TRUE(r.antena.vinculaItens());
     ASSERT_TRUE(aguarda([&] { return !identificacoes.isEmpty(); }));
     const QString tag = QStringLiteral("E28011700000020A1B2C3D40");
@@ -426,13 +427,6 @@ TEST_F(ReceptionScreenTest, TheScalePanelFollowsTheScaleAndConfirmsAStableWeight
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
     clica(r, u'B');
     r.Edit2->setText(QStringLiteral("1234"));
-    const auto aguarda = [](const std::function<bool()>& pronto) {
-        QElapsedTimer t;
-        t.start();
-        while (!pronto() && !t.hasExpired(10000))
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return pronto();
-    };
     // The load settles: unstable frames first, then stable ones enable the confirmation.
     balanca->pesa(12.345);
     ASSERT_TRUE(aguarda([&] { return r.lblPesoBruto->text() == QStringLiteral("12,345"); }));

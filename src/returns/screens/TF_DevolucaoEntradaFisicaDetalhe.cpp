@@ -1,5 +1,6 @@
 #include "TF_DevolucaoEntradaFisicaDetalhe.h"
 
+#include "BotaoBusca.h"
 #include "TF_DevolucaoEntradaFisicaDetalheProduto.h"
 #include "framework/forms/TF_EntryGrid5.h"
 #include "framework/search/TF_PesquisaGlobal5.h"
@@ -52,14 +53,6 @@ SELECT DISTINCT SUBSTR(NORVA_FRO.DESCRICAO_EQUIPAMENTO(E.CODIGO_EQUIPAMENTO), 1,
   LEFT JOIN NORVA_VEN.PARAMETRO_EQUIPAMENTO PE ON PE.CODIGO_EQUIPAMENTO = E.CODIGO_EQUIPAMENTO
   LEFT JOIN NORVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = PE.CODIGO_MOTORISTA
  WHERE E.ATIVO_INATIVO = 'A')";
-
-QToolButton* botaoBusca(const QString& nome, QWidget* parent) {
-    auto* botao = new QToolButton(parent);
-    botao->setObjectName(nome);
-    botao->setText(QStringLiteral("..."));
-    botao->setFocusPolicy(Qt::NoFocus);
-    return botao;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "TF_DevolucaoEntradaFisicaDetalheProduto.h"
 
+#include "BotaoBusca.h"
 #include "DestinoItemDelegate.h"
 #include "TF_DevolucaoEntradaFisicaDetalhe.h"
 #include "devices/Rotinas.h"
@@ -57,14 +58,6 @@ const QStringList kPortasImpressora = {
 
 // The grid's one editable column.
 constexpr int kColunaDestino = 9;
-
-QToolButton* botaoBusca(const QString& nome, QWidget* parent) {
-    auto* botao = new QToolButton(parent);
-    botao->setObjectName(nome);
-    botao->setText(QStringLiteral("..."));
-    botao->setFocusPolicy(Qt::NoFocus);
-    return botao;
-}
 
 template <typename W> W* nomeado(W* widget, const QString& nome) {
     widget->setObjectName(nome);
