@@ -1028,7 +1028,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::AdicionaItem() {
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::limpaEntrada() {
     Edit2->clear();
-    Edit3->setEnabled(Edit3->isEnabled());
+    // A reason the report item fixes stays; a confirmed one is asked again.
     if (Edit3->isEnabled()) {
         Edit3->clear();
         lblMotivo->setText(QStringLiteral("-"));
