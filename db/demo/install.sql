@@ -19,5 +19,6 @@ begin;
 \ir 20_pallets.sql
 \ir 24_grf.sql
 \ir 20_leitura.sql
+\ir 22_gs1.sql
 \ir 99_sequencias.sql
 commit;

@@ -60,6 +60,7 @@ void ContextoRecepcao::Carrega(double empresa, double idLoteDevolucao, double id
     Q_ParametroNumeroEtiqueta.setSql(RecepcaoSql::ParametroNumeroEtiqueta());
     Q_ParametroNumeroEtiqueta.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     Q_ParametroNumeroEtiqueta.open();
+    mapeamentoGs1.Carrega(codigoEmpresa);
 
     Q_Destino.setSql(RecepcaoSql::Destinos(permite_enderecar_camara == 1));
     Q_Destino.setParam(QStringLiteral("EMP1"), codigoEmpresa);

@@ -148,7 +148,7 @@ private:
                 fim = std::min(fim, inicio + id->minimo);
             else if (const qsizetype gs = c.indexOf(QChar(kSeparadorGrupo), inicio); gs >= 0)
                 fim = gs;
-            const Gs1Campo campo{id, pos, tamanhoCodigo, inicio, fim - inicio};
+            const Gs1Campo campo{id, pos, tamanhoCodigo, inicio, fim - inicio, {}, 0};
             if (id->minimo != id->maximo && campo.tamanhoValor > id->maximo)
                 return recusa(QT_TRANSLATE_NOOP("Gs1ElementString",
                                                 "Falta o separador de grupo (GS) após o campo (%1) %2: %3."),
@@ -176,7 +176,7 @@ private:
             qsizetype fim = c.indexOf(u'(', fecha + 1);
             if (fim < 0)
                 fim = c.size();
-            if (!aceita({id, pos + 1, tamanhoCodigo, fecha + 1, fim - fecha - 1}))
+            if (!aceita({id, pos + 1, tamanhoCodigo, fecha + 1, fim - fecha - 1, {}, 0}))
                 return false;
             pos = fim;
         }
@@ -184,7 +184,7 @@ private:
     }
 
     // Checks a field's length and format and decodes its weight or date.
-    bool aceita(const Gs1Campo& campo) {
+    bool aceita(Gs1Campo campo) {
         const Gs1Identificador& id = *campo.identificador;
         const QStringView v = es.valor(campo);
         if (v.size() < id.minimo || v.size() > id.maximo)
@@ -212,6 +212,7 @@ private:
             if (!d.isValid())
                 return recusa(QT_TRANSLATE_NOOP("Gs1ElementString", "Data inválida no campo (%1) %2: %3."),
                               campo);
+            campo.data = d;
             guardaData(id, d);
             break;
         }
@@ -219,7 +220,8 @@ private:
             if (!soDigitos(v))
                 return recusa(
                     QT_TRANSLATE_NOOP("Gs1ElementString", "Peso não numérico no campo (%1) %2: %3."), campo);
-            guardaPeso(campo, v);
+            campo.quilos = quilos(campo, v);
+            (id.codigo == "310" || id.codigo == "320" ? es.pesoLiquidoKg : es.pesoBrutoKg) = campo.quilos;
             break;
         case Gs1Formato::PaisValor:
         case Gs1Formato::PaisTexto:
@@ -248,11 +250,10 @@ private:
             es.validade = d;
     }
 
-    void guardaPeso(const Gs1Campo& campo, QStringView v) {
-        const Gs1Identificador& id = *campo.identificador;
+    double quilos(const Gs1Campo& campo, QStringView v) const {
         const int decimais = es.identificador(campo).back().unicode() - u'0';
-        const double kg = decimal(v, decimais) * (id.unidade == Gs1Unidade::Libra ? kQuilosPorLibra : 1.0);
-        (id.codigo == "310" || id.codigo == "320" ? es.pesoLiquidoKg : es.pesoBrutoKg) = kg;
+        return decimal(v, decimais) *
+               (campo.identificador->unidade == Gs1Unidade::Libra ? kQuilosPorLibra : 1.0);
     }
 };
 
@@ -271,6 +272,17 @@ QStringView Gs1ElementString::valor(QStringView ai) const {
         if (identificador(campo) == ai)
             return valor(campo);
     return {};
+}
+
+const Gs1Campo* Gs1ElementString::campo(QStringView ai) const {
+    for (const Gs1Campo& campo : campos) {
+        const std::string_view codigo = campo.identificador->codigo;
+        const bool familia = campo.identificador->maxDecimais > 0 &&
+                             ai == QLatin1String(codigo.data(), qsizetype(codigo.size()));
+        if (familia || identificador(campo) == ai)
+            return &campo;
+    }
+    return nullptr;
 }
 
 bool ehCodigoGs1(QStringView codigo) {

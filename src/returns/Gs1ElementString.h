@@ -7,11 +7,14 @@
 #include <QVarLengthArray>
 #include <optional>
 
-// One field of a GS1 element string: its identifier and its raw value, both positions in the code.
+// One field of a GS1 element string: its identifier and its raw value, both positions in the code,
+// and the value decoded when it is a date or a weight.
 struct Gs1Campo {
     const Gs1Identificador* identificador;
     qsizetype inicioCodigo, tamanhoCodigo; // the identifier's digits
     qsizetype inicioValor, tamanhoValor;
+    QDate data;        // a date field's
+    double quilos = 0; // a weight field's, in kg
 };
 
 // A GS1 element string read and checked: the fields in the order they came, the raw values and the
@@ -28,6 +31,9 @@ struct Gs1ElementString {
 
     // The raw value of identifier `ai` ("01", "3102", "7030"), or null when the code lacks it.
     QStringView valor(QStringView ai) const;
+    // The first field of identifier `ai`, or nullptr; a family of decimals ("310") finds any of its
+    // identifiers (3100 to 3105).
+    const Gs1Campo* campo(QStringView ai) const;
     QStringView identificador(const Gs1Campo& campo) const;
     QStringView valor(const Gs1Campo& campo) const;
 };

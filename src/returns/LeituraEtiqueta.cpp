@@ -1,6 +1,7 @@
 #include "LeituraEtiqueta.h"
 
 #include "ContextoRecepcao.h"
+#include "Gs1ElementString.h"
 #include "LeituraSql.h"
 #include "RetornaPedidoOriginal.h"
 #include "TaraProduto.h"
@@ -9,7 +10,13 @@
 #include "platform/core/EventGuard.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+QString tr(const char* texto) {
+    return QCoreApplication::translate("LeituraEtiqueta", texto);
+}
 
 // A LIKE pattern that matches `texto` literally.
 QString literal(const QString& texto) {
@@ -40,6 +47,12 @@ void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
                                 m_contexto.nomeTerminal, DEVOLUCAO);
     chama(desligaFiltrosGrade);
     const bool temLayout = parametros.LocalizaParametros(int(DadosEntrada.size()));
+    try {
+        reconheceGs1(DadosEntrada);
+    } catch (...) {
+        chama(setaFocoAposLeitura);
+        throw;
+    }
     auto& dialogs = norva::Dialogs::instance();
     if (c.etiquetaPallet) {
         if (m_contexto.parametroVendaAtivo(QStringLiteral("FORMA_DEVOLUCAO_PALLET")) &&
@@ -49,7 +62,7 @@ void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
                 "É necessário informar a \"Porta\" para impressão da etiqueta do novo Pallet!"));
             throw norva::Abort();
         }
-        if (!DadosEntrada.startsWith(u'P')) {
+        if (m_gs1 ? m_gs1->sscc.isEmpty() : !DadosEntrada.startsWith(u'P')) {
             dialogs.error(QStringLiteral("Código de barras do Pallet inválido"));
             chama(setaFocoAposLeitura);
             throw norva::Abort();
@@ -84,12 +97,12 @@ void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
 
 void LeituraEtiqueta::aceitaCodigoDeCaixa(bool temLayout) {
     auto& dialogs = norva::Dialogs::instance();
-    if (DadosEntrada.left(1).toUpper() == u"P") {
+    if (m_gs1 ? !m_gs1->sscc.isEmpty() : DadosEntrada.left(1).toUpper() == u"P") {
         dialogs.error(
             QStringLiteral("Para leitura de etiquetas de pallet, é necessário habilitar a opção \"Pallet\""));
         throw norva::Abort();
     }
-    if (!temLayout) {
+    if (!m_gs1 && !temLayout) {
         dialogs.error(DecodificacaoEtiqueta::SemLayout(int(DadosEntrada.size())));
         chama(setaFocoAposLeitura);
         throw norva::Abort();
@@ -100,7 +113,9 @@ ItemLido LeituraEtiqueta::Confere(const QString& codigo) {
     DadosEntrada = codigo.trimmed();
     const CamposLeitura c = campos ? campos() : CamposLeitura();
     m_etiquetaPallet = false;
-    aceitaCodigoDeCaixa(parametros.LocalizaParametros(int(DadosEntrada.size())));
+    const bool temLayout = parametros.LocalizaParametros(int(DadosEntrada.size()));
+    reconheceGs1(DadosEntrada);
+    aceitaCodigoDeCaixa(temLayout);
     return decodifica(DadosEntrada, c);
 }
 
@@ -109,24 +124,56 @@ void LeituraEtiqueta::LerDispositivoEntrada() {
     m_etiquetaPallet = c.etiquetaPallet;
     if (DadosEntrada.isEmpty())
         return;
-    const ItemLido lido = decodifica(DadosEntrada.trimmed(), c);
+    const QString codigo = DadosEntrada.trimmed();
+    reconheceGs1(codigo);
+    const ItemLido lido = decodifica(codigo, c);
     m_registro.RegistraLeitura(lido, &paraLeituraPallet);
 }
 
-ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura& c) {
+void LeituraEtiqueta::reconheceGs1(const QString& codigo) {
+    m_gs1.reset();
+    QString elementString = codigo;
+    if (!ehCodigoGs1(codigo)) {
+        const int tamanho = int(codigo.size());
+        if (!parametros.lido(tamanho))
+            parametros.LocalizaParametros(tamanho);
+        if (!parametros.gs1())
+            return;
+        // The scanner sends no symbology identifier for the codes of this length.
+        elementString.prepend(QStringLiteral("]C1"));
+    }
+    const Gs1Leitura leitura = leGs1(elementString);
+    if (!leitura.elementString)
+        para(leitura.erro);
+    m_gs1 = m_contexto.mapeamentoGs1.etiqueta(*leitura.elementString);
+}
+
+ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura& tela) {
     const norva::Query& itemBoletim = m_contexto.itemBoletim;
     const int tamanho = int(codigo.size());
+    // The SIF a GS1 label carries is the one checked and registered.
+    CamposLeitura c = tela;
+    if (m_gs1 && !m_gs1->sif.isEmpty())
+        c.item.sif = m_gs1->sif;
 
     // The box number is cut first so that its checks travel with the SIF check; its refusal comes
     // after the SIF's.
     QString numeroCaixa;
     std::optional<RecusaLeitura> recusaCaixa;
     try {
-        if (!parametros.lido(tamanho))
-            parametros.LocalizaParametros(tamanho);
-        numeroCaixa = DecodificacaoEtiqueta::NumeroCaixa(
-            codigo, parametros,
-            m_contexto.Q_ParametroNumeroEtiqueta.asInteger(QStringLiteral("IMPRIME_EMPRESA")) == 1);
+        if (m_gs1) {
+            numeroCaixa = m_gs1->numeroCaixa;
+            if (numeroCaixa.isEmpty())
+                throw RecusaLeitura{
+                    tr("O código GS1 não traz o número da caixa (%1).")
+                        .arg(m_contexto.mapeamentoGs1.identificador(QStringLiteral("NUMERO_CAIXA")))};
+        } else {
+            if (!parametros.lido(tamanho))
+                parametros.LocalizaParametros(tamanho);
+            numeroCaixa = DecodificacaoEtiqueta::NumeroCaixa(
+                codigo, parametros,
+                m_contexto.Q_ParametroNumeroEtiqueta.asInteger(QStringLiteral("IMPRIME_EMPRESA")) == 1);
+        }
     } catch (const RecusaLeitura& recusa) {
         recusaCaixa = recusa;
     } catch (const std::exception&) {
@@ -172,10 +219,11 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
     item = c.item;
     item.numeroCaixa = numeroCaixa;
     lido.sequencialProduto = produto.sequencial;
-    // 6. Decimals
+    // 6. Decimals (a GS1 weight carries its own)
     int decimais = 2;
     try {
-        decimais = DecodificacaoEtiqueta::Decimais(codigo, parametros);
+        if (!m_gs1)
+            decimais = DecodificacaoEtiqueta::Decimais(codigo, parametros);
     } catch (const std::exception&) {
         para(QStringLiteral("Problema ao Obter os \"Decimais\" dos pesos !"));
     }
@@ -183,6 +231,10 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
     if (encontrada || balanca) {
         item.peso = encontrada ? caixa.asFloat(QStringLiteral("PESO")) : c.v_peso_capturado;
         if (item.peso == 0)
+            para(QStringLiteral("Peso do produto deve ser maior que zero!"));
+    } else if (m_gs1) {
+        item.peso = m_gs1->peso.value_or(0);
+        if (item.peso <= 0)
             para(QStringLiteral("Peso do produto deve ser maior que zero!"));
     } else {
         try {
@@ -197,7 +249,8 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
         quantidade = c.item.quantidade;
     if (encontrada)
         quantidade = caixa.asFloat(QStringLiteral("QUANTIDADE"));
-    else if (const std::optional<double> doCodigo = DecodificacaoEtiqueta::Quantidade(codigo, parametros))
+    else if (const std::optional<double> doCodigo =
+                 m_gs1 ? m_gs1->quantidade : DecodificacaoEtiqueta::Quantidade(codigo, parametros))
         quantidade = *doCodigo;
     if (quantidade <= 0)
         quantidade = 1;
@@ -275,14 +328,16 @@ void LeituraEtiqueta::tarasDoCodigo(ItemDigitado& item, const QString& codigo, c
                                     const CamposLeitura& c, int decimais) {
     const TaraProduto tara =
         buscaValorTaraProduto(produto.codigo, c.gancheira ? c.pecasGancheira : 1, m_contexto.codigoEmpresa);
+    // A GS1 label carries no tares.
+    const auto doCodigo = [&](const char* coluna, const char* descricao) -> std::optional<double> {
+        if (m_gs1)
+            return std::nullopt;
+        return DecodificacaoEtiqueta::Tara(codigo, parametros, QLatin1String(coluna), decimais,
+                                           QLatin1String(descricao));
+    };
     try {
-        item.v_tara_embalagem =
-            DecodificacaoEtiqueta::Tara(codigo, parametros, QStringLiteral("TARA_EMBALAGEM"), decimais,
-                                        QStringLiteral("Tara Embalagem"))
-                .value_or(tara.p_tara_embalagem);
-        item.v_tara_caixa = DecodificacaoEtiqueta::Tara(codigo, parametros, QStringLiteral("TARA_CAIXA"),
-                                                        decimais, QStringLiteral("Tara Caixa"))
-                                .value_or(tara.p_tara_caixa);
+        item.v_tara_embalagem = doCodigo("TARA_EMBALAGEM", "Tara Embalagem").value_or(tara.p_tara_embalagem);
+        item.v_tara_caixa = doCodigo("TARA_CAIXA", "Tara Caixa").value_or(tara.p_tara_caixa);
     } catch (const RecusaLeitura& recusa) {
         para(recusa);
     }
@@ -292,14 +347,14 @@ void LeituraEtiqueta::tarasDoCodigo(ItemDigitado& item, const QString& codigo, c
 void LeituraEtiqueta::datasDoCodigo(ItemDigitado& item, const QString& codigo, const CamposLeitura& c) {
     const QDate hoje = QDate::currentDate();
     try {
-        const auto campo = [&](const char* coluna) {
-            return DecodificacaoEtiqueta::Data(codigo, parametros, QLatin1String(coluna), hoje);
+        const auto campo = [&](const char* coluna, const std::optional<QDate>& gs1) {
+            return m_gs1 ? gs1 : DecodificacaoEtiqueta::Data(codigo, parametros, QLatin1String(coluna), hoje);
         };
-        const std::optional<QDate> producao = campo("DATA_PRODUCAO");
+        const std::optional<QDate> producao = campo("DATA_PRODUCAO", m_gs1 ? m_gs1->producao : std::nullopt);
         item.dataProducao = producao ? *producao : RetornaDataServidor().date();
-        item.dataValidade = campo("DATA_VALIDADE").value_or(QDate());
+        item.dataValidade = campo("DATA_VALIDADE", m_gs1 ? m_gs1->validade : std::nullopt).value_or(QDate());
         if (!m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO"))) {
-            const std::optional<QDate> abate = campo("DATA_ABATE");
+            const std::optional<QDate> abate = campo("DATA_ABATE", m_gs1 ? m_gs1->abate : std::nullopt);
             item.dataAbate = abate ? *abate : RetornaDataServidor().date();
         } else if (!c.item.dataAbate.isValid()) {
             DadosEntrada.clear();
@@ -361,18 +416,28 @@ LeituraEtiqueta::Produto LeituraEtiqueta::produtoDaCaixa() {
 }
 
 LeituraEtiqueta::Produto LeituraEtiqueta::produtoPorEan(const QString& codigo) {
-    const QString naoCadastrado = QStringLiteral(
-        "Código EAN do produto não cadastrado ou parametrizado com quantidade de dígitos diferente no "
-        "cadastro de \"Parâmetros de Código de Barras\"!");
+    const QString naoCadastrado =
+        m_gs1 ? tr("Nenhum produto tem o GTIN %1 como código EAN.").arg(m_gs1->gtin)
+              : QStringLiteral(
+                    "Código EAN do produto não cadastrado ou parametrizado com quantidade de dígitos "
+                    "diferente no cadastro de \"Parâmetros de Código de Barras\"!");
     norva::Query produto;
     try {
-        // A layout without an EAN would match every product: no EAN is no product.
-        const QString ean = DecodificacaoEtiqueta::Ean(codigo, parametros);
-        if (ean.isEmpty())
-            para(naoCadastrado);
-        produto.setSql(LeituraSql::LocalizaProduto());
+        if (m_gs1) {
+            if (m_gs1->gtin.isEmpty())
+                para(tr("O código GS1 não traz o GTIN do produto (%1).")
+                         .arg(m_contexto.mapeamentoGs1.identificador(QStringLiteral("EAN13"))));
+            produto.setSql(LeituraSql::LocalizaProdutoPorGtin());
+            produto.setParam(QStringLiteral("GTIN"), m_gs1->gtin);
+        } else {
+            // A layout without an EAN would match every product: no EAN is no product.
+            const QString ean = DecodificacaoEtiqueta::Ean(codigo, parametros);
+            if (ean.isEmpty())
+                para(naoCadastrado);
+            produto.setSql(LeituraSql::LocalizaProduto());
+            produto.setParam(QStringLiteral("CODIGO_BARRA"), literal(ean));
+        }
         produto.setParam(QStringLiteral("CODIGO_EMPRESA"), m_contexto.codigoEmpresa);
-        produto.setParam(QStringLiteral("CODIGO_BARRA"), literal(ean));
         produto.open();
     } catch (const norva::Abort&) {
         throw;

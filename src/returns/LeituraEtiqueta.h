@@ -1,12 +1,14 @@
 #pragma once
 
 #include "DecodificacaoEtiqueta.h"
+#include "EtiquetaGs1.h"
 #include "ParametroCodigoBarras.h"
 #include "RegistroItemDevolucao.h"
 #include "platform/database/Query.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class ContextoRecepcao;
 
@@ -26,18 +28,19 @@ struct CamposLeitura {
 };
 
 // Reads the label codes of the reception of a report item (ComDataPacket1Packet, LerDispositivoEntrada,
-// LerEtiquetaPallet): the code's layout by its length, the box number, the checks against the shipped
-// order and the occurrence report or the product's EAN, weights, tares and dates cut from the code,
-// then the registration. Each refusal shows its message and throws norva::Abort, the reading's
-// other errors reach the caller; the screen connects its fields and controls through the callbacks.
+// LerEtiquetaPallet): the code's layout by its length, or its GS1 fields by the company's identifiers,
+// the box number, the checks against the shipped order and the occurrence report or the product's EAN,
+// weights, tares and dates from the code, then the registration. Each refusal shows its message and throws
+// norva::Abort, the reading's other errors reach the caller; the screen connects its fields and controls
+// through the callbacks.
 class LeituraEtiqueta {
 public:
     LeituraEtiqueta(const ContextoRecepcao& contexto, RegistroItemDevolucao& registro);
 
     // A code from the serial reader, the "CodBar" field or another step: logged, then read as a
-    // pallet label or as a box label.
+    // pallet label (a "P" label or a GS1 SSCC) or as a box label.
     void ComDataPacket1Packet(const QString& str);
-    // Decodes DadosEntrada, checks it and registers it.
+    // Decodes DadosEntrada (a GS1 code or one of the plant's layouts), checks it and registers it.
     void LerDispositivoEntrada();
     // Reads every box of the pallet label in DadosEntrada until the first that stops the pallet.
     void LerEtiquetaPallet();
@@ -69,7 +72,10 @@ private:
     void confere(const QString& numeroCaixa, const CamposLeitura& campos);
     Produto produtoDaCaixa();
     Produto produtoPorEan(const QString& codigo);
-    ItemLido decodifica(const QString& codigo, const CamposLeitura& campos);
+    // Sets m_gs1 when `codigo` is a GS1 code: a GS1 symbology identifier, the bracketed form, or a
+    // layout the plant marks as GS1 for its length; a GS1 code that does not read is refused.
+    void reconheceGs1(const QString& codigo);
+    ItemLido decodifica(const QString& codigo, const CamposLeitura& tela);
     // The tares of a box the report does not know: the code's, else the product's (the scale's total).
     void tarasDoCodigo(ItemDigitado& item, const QString& codigo, const Produto& produto,
                        const CamposLeitura& c, int decimais);
@@ -88,6 +94,7 @@ private:
 
     const ContextoRecepcao& m_contexto;
     RegistroItemDevolucao& m_registro;
-    bool m_etiquetaPallet = false; // of the code being read
+    bool m_etiquetaPallet = false;    // of the code being read
+    std::optional<EtiquetaGs1> m_gs1; // the code being read, when it is GS1
     norva::Query Q_ConferenciaCaixa;
 };

@@ -1,4 +1,5 @@
-// A pallet label read on the reception screen: LeituraEtiqueta::LerEtiquetaPallet.
+// A pallet label read on the reception screen, the plant's "P" label or a GS1 SSCC:
+// LeituraEtiqueta::LerEtiquetaPallet.
 #include "ContextoRecepcao.h"
 #include "LeituraEtiqueta.h"
 #include "LeituraSql.h"
@@ -14,9 +15,20 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
         norva::Dialogs::instance().warning(texto);
         throw norva::Abort();
     };
-    // The pallet number is the 14 characters after the "P".
+    // The pallet number is the 14 characters after the "P", or the pallet the shipping printed the
+    // GS1 label's SSCC on.
     bool numero = false;
-    const double idPallet = DadosEntrada.trimmed().mid(1, 14).toDouble(&numero);
+    double idPallet = 0;
+    if (m_gs1) {
+        norva::Query sscc;
+        sscc.setSql(LeituraSql::PalletPorSscc());
+        sscc.setParam(QStringLiteral("SSCC"), m_gs1->sscc);
+        sscc.open();
+        numero = !sscc.isEmpty();
+        idPallet = sscc.asFloat(QStringLiteral("ID_PALLET"));
+    } else {
+        idPallet = DadosEntrada.trimmed().mid(1, 14).toDouble(&numero);
+    }
     norva::Query pallet;
     pallet.setSql(LeituraSql::Pallet());
     pallet.setParam(QStringLiteral("ID_PALLET"), idPallet);

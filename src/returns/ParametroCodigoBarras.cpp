@@ -13,14 +13,17 @@ bool ParametroCodigoBarras::LocalizaParametros(int campoChave, const QString& co
     m_campoChave = campoChave;
     m_completo = colunaRelacionada.isEmpty();
     m_campos.clear();
+    m_gs1 = Q_ParametoCodigoBarras.asString(QStringLiteral("TIPO_LAYOUT")) == u"G";
     for (; !Q_ParametoCodigoBarras.eof(); Q_ParametoCodigoBarras.next()) {
+        if (Q_ParametoCodigoBarras.isNull(QStringLiteral("COLUNA_RELACIONADA")))
+            continue;
         CampoCodigoBarras campo;
         campo.posicao = int(Q_ParametoCodigoBarras.asInteger(QStringLiteral("POSICAO")));
         campo.qtdDigitos = int(Q_ParametoCodigoBarras.asInteger(QStringLiteral("QTD_DIGITOS")));
         campo.existe = true;
         m_campos.append({Q_ParametoCodigoBarras.asString(QStringLiteral("COLUNA_RELACIONADA")), campo});
     }
-    return !m_campos.isEmpty();
+    return m_gs1 || !m_campos.isEmpty();
 }
 
 CampoCodigoBarras ParametroCodigoBarras::campo(const QString& colunaRelacionada) const {

@@ -13,22 +13,26 @@ struct CampoCodigoBarras {
 
 // The plant's bar-code layouts: one per code length, each the position and length of its fields
 // (NUMERO_CAIXA, CODIGO_FABRICA, EAN13, NUMERO_DECIMAIS, PESO_LIQUIDO, QUANTIDADE, TARA_EMBALAGEM,
-// TARA_CAIXA, DATA_PRODUCAO, DATA_VALIDADE, DATA_ABATE).
+// TARA_CAIXA, DATA_PRODUCAO, DATA_VALIDADE, DATA_ABATE). A layout the plant marks as GS1 has no
+// positions: its codes are GS1 element strings sent without their symbology identifier.
 class ParametroCodigoBarras {
 public:
     // Reads the fields of the layout of codes of `campoChave` characters, or only `colunaRelacionada`
-    // when it is given; true when the layout has at least one such field.
+    // when it is given; true when the layout is GS1 or has at least one such field.
     bool LocalizaParametros(int campoChave, const QString& colunaRelacionada = {});
     // A field of the layout read last; a field without a row reads as position 0 and length 0.
     CampoCodigoBarras campo(const QString& colunaRelacionada) const;
     // The layout read last has every field for codes of `campoChave` characters.
     bool lido(int campoChave) const { return m_campoChave == campoChave && m_completo; }
     bool vazio() const { return m_campos.isEmpty(); }
+    // The layout read last is marked as GS1.
+    bool gs1() const { return m_gs1; }
     // The fields in the order the layout lists them.
     const QList<std::pair<QString, CampoCodigoBarras>>& campos() const { return m_campos; }
 
 private:
     int m_campoChave = -1;
     bool m_completo = false;
+    bool m_gs1 = false;
     QList<std::pair<QString, CampoCodigoBarras>> m_campos;
 };

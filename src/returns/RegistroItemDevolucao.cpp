@@ -116,7 +116,8 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
                    m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
         q.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"),
                    itemBoletim.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM")));
-        q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), produto.isNull() ? m_contexto.sequencialProduto : produto);
+        q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"),
+                   produto.isNull() ? m_contexto.sequencialProduto : produto);
         q.setParam(QStringLiteral("NUMERO_CAIXA"), numeroCaixa);
         q.setParam(QStringLiteral("PESO"), item.peso);
         q.setParam(QStringLiteral("QUANTIDADE"),

@@ -1,0 +1,55 @@
+#include "EtiquetaGs1.h"
+
+#include "LeituraSql.h"
+#include "platform/database/Query.h"
+
+void MapeamentoGs1::Carrega(double codigoEmpresa) {
+    norva::Query q;
+    q.setSql(LeituraSql::ParametroGs1());
+    q.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    q.open();
+    m_identificadores.clear();
+    for (; !q.eof(); q.next())
+        m_identificadores.insert(q.asString(QStringLiteral("COLUNA_RELACIONADA")),
+                                 q.asString(QStringLiteral("IDENTIFICADOR")));
+}
+
+EtiquetaGs1 MapeamentoGs1::etiqueta(const Gs1ElementString& es) const {
+    const auto campo = [&](const char* coluna) -> const Gs1Campo* {
+        const QString ai = identificador(QLatin1String(coluna));
+        return ai.isEmpty() ? nullptr : es.campo(ai);
+    };
+    const auto texto = [&](const char* coluna) {
+        const Gs1Campo* c = campo(coluna);
+        if (!c)
+            return QString();
+        const Gs1Formato formato = c->identificador->formato;
+        const bool comPais = formato == Gs1Formato::PaisTexto || formato == Gs1Formato::PaisValor;
+        return es.valor(*c).sliced(comPais ? 3 : 0).toString();
+    };
+    const auto data = [&](const char* coluna) -> std::optional<QDate> {
+        const Gs1Campo* c = campo(coluna);
+        return c && c->data.isValid() ? std::optional(c->data) : std::nullopt;
+    };
+    const auto numero = [&](const char* coluna) -> std::optional<double> {
+        const Gs1Campo* c = campo(coluna);
+        if (!c)
+            return std::nullopt;
+        if (c->identificador->formato == Gs1Formato::Peso)
+            return c->quilos;
+        bool ok = false;
+        const double valor = es.valor(*c).toDouble(&ok);
+        return ok ? std::optional(valor) : std::nullopt;
+    };
+    EtiquetaGs1 etiqueta;
+    etiqueta.numeroCaixa = texto("NUMERO_CAIXA");
+    etiqueta.gtin = texto("EAN13");
+    etiqueta.sif = texto("CODIGO_SIF");
+    etiqueta.sscc = texto("SSCC");
+    etiqueta.peso = numero("PESO_LIQUIDO");
+    etiqueta.quantidade = numero("QUANTIDADE");
+    etiqueta.producao = data("DATA_PRODUCAO");
+    etiqueta.validade = data("DATA_VALIDADE");
+    etiqueta.abate = data("DATA_ABATE");
+    return etiqueta;
+}

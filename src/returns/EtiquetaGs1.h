@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Gs1ElementString.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <optional>
+
+// The fields of the reading that a GS1 label carries; empty or unset when the code lacks them.
+struct EtiquetaGs1 {
+    QString numeroCaixa;
+    QString gtin;
+    QString sif;                // without its country code
+    QString sscc;               // a pallet label's
+    std::optional<double> peso; // kg
+    std::optional<double> quantidade;
+    std::optional<QDate> producao, validade, abate;
+};
+
+// Which application identifier carries each field of the reading for a company: its own rows of the
+// server's GS1 parameters over the plant's defaults.
+class MapeamentoGs1 {
+public:
+    void Carrega(double codigoEmpresa);
+    // The identifier of field `coluna` (NUMERO_CAIXA, CODIGO_SIF, EAN13, PESO_LIQUIDO, QUANTIDADE,
+    // DATA_PRODUCAO, DATA_VALIDADE, DATA_ABATE, SSCC); empty when no GS1 code carries it.
+    QString identificador(const QString& coluna) const { return m_identificadores.value(coluna); }
+    EtiquetaGs1 etiqueta(const Gs1ElementString& es) const;
+
+private:
+    QHash<QString, QString> m_identificadores;
+};
