@@ -53,3 +53,9 @@ EtiquetaGs1 MapeamentoGs1::etiqueta(const Gs1ElementString& es) const {
     etiqueta.abate = data("DATA_ABATE");
     return etiqueta;
 }
+
+QString elementStringGs1(const QString& codigo, const ParametroCodigoBarras& layout) {
+    if (ehCodigoGs1(codigo))
+        return codigo;
+    return layout.gs1() ? QStringLiteral("]C1") + codigo : QString();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Gs1ElementString.h"
+#include "ParametroCodigoBarras.h"
 
 #include <QDate>
 #include <QHash>
@@ -31,3 +32,8 @@ public:
 private:
     QHash<QString, QString> m_identificadores;
 };
+
+// `codigo` as the GS1 element string to read: as it is when it carries a GS1 symbology identifier or
+// is in the bracketed form, after "]C1" when `layout` (the layout for its length) is marked as GS1, as
+// scanners that send no symbology identifier hand those over; empty for a code of the plant's layouts.
+QString elementStringGs1(const QString& codigo, const ParametroCodigoBarras& layout);

@@ -1,7 +1,6 @@
 #include "LeituraEtiqueta.h"
 
 #include "ContextoRecepcao.h"
-#include "Gs1ElementString.h"
 #include "LeituraSql.h"
 #include "RetornaPedidoOriginal.h"
 #include "TaraProduto.h"
@@ -132,16 +131,12 @@ void LeituraEtiqueta::LerDispositivoEntrada() {
 
 void LeituraEtiqueta::reconheceGs1(const QString& codigo) {
     m_gs1.reset();
-    QString elementString = codigo;
-    if (!ehCodigoGs1(codigo)) {
-        const int tamanho = int(codigo.size());
-        if (!parametros.lido(tamanho))
-            parametros.LocalizaParametros(tamanho);
-        if (!parametros.gs1())
-            return;
-        // The scanner sends no symbology identifier for the codes of this length.
-        elementString.prepend(QStringLiteral("]C1"));
-    }
+    const int tamanho = int(codigo.size());
+    if (!ehCodigoGs1(codigo) && !parametros.lido(tamanho))
+        parametros.LocalizaParametros(tamanho);
+    const QString elementString = elementStringGs1(codigo, parametros);
+    if (elementString.isEmpty())
+        return;
     const Gs1Leitura leitura = leGs1(elementString);
     if (!leitura.elementString)
         para(leitura.erro);

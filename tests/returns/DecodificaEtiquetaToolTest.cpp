@@ -1,5 +1,5 @@
-// The technician's decode tool on the demo plant: the fields as the reading cuts them, the reading's
-// own message for a refused box, and nothing written.
+// The technician's decode tool on the demo plant: the fields as the reading cuts them or reads them
+// from a GS1 code, the reading's own message for a refused box, and nothing written.
 #include "LeituraFixture.h"
 
 #include <QProcess>
@@ -49,4 +49,42 @@ TEST_F(DecodificaEtiquetaToolTest, PrintsTheFieldsAndWhatTheReadingWouldSay) {
                                         "|| (select count(*) from norva.clausula_in_dados)")),
               antes)
         << "nothing written";
+}
+
+TEST_F(DecodificaEtiquetaToolTest, PrintsEveryIdentifierOfAGs1Code) {
+    const QString codigo = QStringLiteral("]C1010789123400001931030203001126120517270131"
+                                          "10L2612<GS>2100010021<GS>70300761234");
+    const QString lido = decodifica({QStringLiteral("1"), codigo});
+    for (const char* linha : {
+             "code \"]C1010789123400001931030203001126120517270131"
+             "10L2612<GS>2100010021<GS>70300761234\", 75 characters",
+             "  (01)   GTIN                     07891234000019",
+             "  (3103) NET WEIGHT (kg)          020300 = 20.300 kg",
+             "  (11)   PROD DATE                261205 = 2026-12-05",
+             "  (17)   USE BY OR EXPIRY         270131 = 2027-01-31",
+             "  (10)   BATCH/LOT                L2612",
+             "  (21)   SERIAL                   00010021",
+             "  (7030) PROCESSOR # 0            0761234",
+             "box number       00010021",
+             "SIF              1234",
+             "pallet SSCC      (not in the code: 00)",
+             "net weight       20.300",
+             "quantity         (not in the code: 30)",
+             "validity date    2027-01-31",
+             "slaughter date   (no identifier chosen)",
+         })
+        EXPECT_TRUE(lido.contains(QString::fromUtf8(linha))) << linha << "\n" << lido.toStdString();
+
+    // The 44-character layout reads a bare code as GS1; the reading accepts the box.
+    const QString aceito =
+        decodifica({QStringLiteral("--lot"), QStringLiteral("1"), QStringLiteral("--item"),
+                    QStringLiteral("1"), QStringLiteral("--workstation"), QStringLiteral("DEMO"),
+                    QStringLiteral("1"), QStringLiteral("01078912340000193103020700112612052100010022")});
+    EXPECT_TRUE(aceito.contains(QStringLiteral("  (21)   SERIAL                   00010022")))
+        << aceito.toStdString();
+    EXPECT_TRUE(aceito.contains(QStringLiteral("accepted         box 00010022, product 1")))
+        << aceito.toStdString();
+    EXPECT_TRUE(
+        decodifica({QStringLiteral("1"), QStringLiteral("]C10107891234000019112613052100010024")})
+            .contains(QStringLiteral("refused          Data inválida no campo (11) PROD DATE: 261305.")));
 }

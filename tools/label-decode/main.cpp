@@ -1,13 +1,14 @@
 // For technicians: "why was this box refused?". Cuts a label code with the plant's bar-code layout
-// for its length and prints every field; given a returns entry and a report item it also runs the
-// reading's checks against them, in a transaction that is rolled back, and prints what the reading
-// would register or the message it would show.
+// for its length, or reads it as a GS1 element string, and prints every field; given a returns entry and a
+// report item it also runs the reading's checks against them, in a transaction that is rolled back, and
+// prints what the reading would register or the message it would show.
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "returns/ContextoRecepcao.h"
 #include "returns/DecodificacaoEtiqueta.h"
+#include "returns/EtiquetaGs1.h"
 #include "returns/LeituraEtiqueta.h"
 #include "returns/ParametroCodigoBarras.h"
 #include "session/SharedRoutines.h"
@@ -20,9 +21,11 @@
 
 namespace {
 
-// Carriage returns and line feeds of a message written as \r and \n, on one line.
+// Carriage returns, line feeds and GS1 group separators written as \r, \n and <GS>, on one line.
 QString visivel(QString texto) {
-    return texto.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+    return texto.replace(u'\r', QStringLiteral("\\r"))
+        .replace(u'\n', QStringLiteral("\\n"))
+        .replace(QChar(0x1D), QStringLiteral("<GS>"));
 }
 
 void linha(const char* nome, const QString& valor) {
@@ -77,6 +80,45 @@ void imprimeCampos(const QString& codigo, const ParametroCodigoBarras& layout, b
     campo("slaughter date", [&] { return data(Data(codigo, layout, QStringLiteral("DATA_ABATE"), hoje)); });
 }
 
+// Every identifier of a GS1 code with its name and value, then the reading's fields that the
+// company's identifiers take from it.
+void imprimeGs1(const Gs1ElementString& es, const MapeamentoGs1& mapeamento) {
+    for (const Gs1Campo& c : es.campos) {
+        QString valor = es.valor(c).toString();
+        if (c.data.isValid())
+            valor += QStringLiteral(" = ") + c.data.toString(Qt::ISODate);
+        else if (c.identificador->formato == Gs1Formato::Peso)
+            valor += QStringLiteral(" = ") + numero(c.quilos) + QStringLiteral(" kg");
+        const QString ai = u'(' + es.identificador(c).toString() + u')';
+        std::printf("  %-6s %-24s %s\n", qPrintable(ai), c.identificador->titulo, qPrintable(valor));
+    }
+    const EtiquetaGs1 etiqueta = mapeamento.etiqueta(es);
+    const auto texto = [&](const char* coluna, const QString& valor) {
+        const QString ai = mapeamento.identificador(QLatin1String(coluna));
+        return ai.isEmpty()      ? QStringLiteral("(no identifier chosen)")
+               : valor.isEmpty() ? QStringLiteral("(not in the code: %1)").arg(ai)
+                                 : valor;
+    };
+    const auto opcional = [&](const char* coluna, const std::optional<QString>& valor) {
+        return texto(coluna, valor.value_or(QString()));
+    };
+    const auto dataGs1 = [](const std::optional<QDate>& d) {
+        return d ? std::optional(d->toString(Qt::ISODate)) : std::nullopt;
+    };
+    const auto numeroGs1 = [](const std::optional<double>& n, int decimais) {
+        return n ? std::optional(numero(*n, decimais)) : std::nullopt;
+    };
+    linha("box number", texto("NUMERO_CAIXA", etiqueta.numeroCaixa));
+    linha("GTIN", texto("EAN13", etiqueta.gtin));
+    linha("SIF", texto("CODIGO_SIF", etiqueta.sif));
+    linha("pallet SSCC", texto("SSCC", etiqueta.sscc));
+    linha("net weight", opcional("PESO_LIQUIDO", numeroGs1(etiqueta.peso, 3)));
+    linha("quantity", opcional("QUANTIDADE", numeroGs1(etiqueta.quantidade, 0)));
+    linha("production date", opcional("DATA_PRODUCAO", dataGs1(etiqueta.producao)));
+    linha("validity date", opcional("DATA_VALIDADE", dataGs1(etiqueta.validade)));
+    linha("slaughter date", opcional("DATA_ABATE", dataGs1(etiqueta.abate)));
+}
+
 // The reading's checks of `codigo` for report item `item` of returns entry `lote`.
 void confere(const QString& codigo, double empresa, double lote, double item, const QString& estacao,
              norva::ScriptedDialogs& dialogs) {
@@ -121,9 +163,10 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("norva-label-decode"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Cuts a label code with the plant's bar-code layout for its length and prints each field. With\n"
-        "--lot and --item it also runs the reading's checks for that report item and prints what would be\n"
-        "registered or the exact message (\\r and \\n written out); nothing is written to the database."));
+        "Cuts a label code with the plant's bar-code layout for its length, or reads a GS1 code (<GS> in\n"
+        "it stands for the group separator), and prints each field. With --lot and --item it also runs\n"
+        "the reading's checks for that report item and prints what would be registered or the exact\n"
+        "message (\\r and \\n written out); nothing is written to the database."));
     parser.addHelpOption();
     const QCommandLineOption conninfo(QStringLiteral("conninfo"),
                                       QStringLiteral("libpq connection string of the plant's database."),
@@ -153,14 +196,25 @@ int main(int argc, char** argv) {
     norva::Database database(norva::kDataBase);
     database.adoptHandle(conn);
     const double empresa = parser.positionalArguments().at(0).toDouble();
-    const QString codigo = parser.positionalArguments().at(1).trimmed();
+    const QString codigo =
+        parser.positionalArguments().at(1).trimmed().replace(QStringLiteral("<GS>"), QChar(0x1D));
     int resultado = 0;
     try {
         // Whatever the checks touch is undone: the session's key lists and anything else.
         database.startTransaction();
         ParametroCodigoBarras layout;
-        std::printf("code \"%s\", %d characters\n", qPrintable(codigo), int(codigo.size()));
-        if (!layout.LocalizaParametros(int(codigo.size()))) {
+        std::printf("code \"%s\", %d characters\n", qPrintable(visivel(codigo)), int(codigo.size()));
+        const bool temLayout = layout.LocalizaParametros(int(codigo.size()));
+        if (const QString gs1 = elementStringGs1(codigo, layout); !gs1.isEmpty()) {
+            const Gs1Leitura leitura = leGs1(gs1);
+            if (leitura.elementString) {
+                MapeamentoGs1 mapeamento;
+                mapeamento.Carrega(empresa);
+                imprimeGs1(*leitura.elementString, mapeamento);
+            } else {
+                linha("refused", leitura.erro);
+            }
+        } else if (!temLayout) {
             linha("refused", visivel(DecodificacaoEtiqueta::SemLayout(int(codigo.size()))));
         } else {
             norva::Query parametros;
