@@ -1,5 +1,6 @@
 // A serial bar-code scanner for the bench: prints the device path of a pseudo-terminal, then writes
-// each code given on the command line, and each line typed on standard input, ended by CR LF.
+// each code given on the command line, and each line typed on standard input, ended by CR LF. "<GS>"
+// in a code is sent as the group separator (0x1D) a GS1 scanner sends for FNC1.
 #include "platform/serial/PseudoTerminal.h"
 
 #include <QCommandLineParser>
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulated serial scanner. Prints the device path to open, then sends the codes given as\n"
-        "arguments (after --delay) and every line typed on standard input, each ended by CR LF."));
+        "arguments (after --delay) and every line typed on standard input, each ended by CR LF.\n"
+        "A GS1 code goes with its symbology identifier (]C1 GS1-128) and <GS> where the scanner sends\n"
+        "the group separator: ]C10107891234000019(...)10L2612<GS>2100010021"));
     parser.addHelpOption();
     const QCommandLineOption delay(QStringLiteral("delay"),
                                    QStringLiteral("Milliseconds before the first code of the arguments."),
@@ -37,7 +40,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", qPrintable(pty.devicePath()));
     std::fflush(stdout);
     const auto send = [&pty](const QString& code) {
-        pty.write(code.toLatin1() + "\r\n");
+        pty.write(QString(code).replace(QStringLiteral("<GS>"), QChar(0x1D)).toLatin1() + "\r\n");
         std::fprintf(stderr, "sent %s\n", qPrintable(code));
     };
 
