@@ -41,6 +41,8 @@ void exerciseGs1(const std::uint8_t* data, std::size_t size) {
         int tamanho = 0;
         check(identificadorGs1(es.identificador(campo), tamanho) == &id, "an identifier is in the table");
         check(es.valor(es.identificador(campo)).data() != nullptr, "a field is found by its identifier");
+        check(campo.data.isValid() == (id.formato == Gs1Formato::Data), "a date field has its date");
+        check(std::isfinite(campo.quilos) && campo.quilos >= 0, "a weight is finite and not negative");
     }
     check(pesoValido(es.pesoLiquidoKg) && pesoValido(es.pesoBrutoKg), "weights are finite and not negative");
     check(dataValida(es.producao) && dataValida(es.embalagem) && dataValida(es.consumirPreferencialmente) &&

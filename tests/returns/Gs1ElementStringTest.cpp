@@ -172,6 +172,27 @@ TEST(Gs1ElementStringTest, FindsARawValueByIdentifier) {
     EXPECT_TRUE(leitura.elementString->valor(u"21").isNull());
 }
 
+TEST(Gs1ElementStringTest, FindsAFieldByIdentifierOrByItsFamilyOfDecimals) {
+    const Gs1Leitura leitura = leGs1(gs1("]C1320200220533020105001126120521987"));
+    ASSERT_TRUE(leitura.elementString);
+    const Gs1ElementString& es = *leitura.elementString;
+    const struct {
+        const char16_t* ai;
+        const char16_t* valor; // null: not found
+    } casos[] = {{u"320", u"002205"}, {u"3202", u"002205"}, {u"3203", nullptr}, {u"330", u"010500"},
+                 {u"310", nullptr},   {u"11", u"261205"},   {u"1", nullptr},    {u"21", u"987"}};
+    for (const auto& caso : casos) {
+        const Gs1Campo* campo = es.campo(caso.ai);
+        EXPECT_EQ(campo ? es.valor(*campo) : QStringView(),
+                  caso.valor ? QStringView(caso.valor) : QStringView())
+            << QStringView(caso.ai).toString().toStdString();
+    }
+    EXPECT_DOUBLE_EQ(es.campo(u"320")->quilos, 22.05 * 0.45359237);
+    EXPECT_DOUBLE_EQ(es.campo(u"330")->quilos, 105.0);
+    EXPECT_EQ(es.campo(u"11")->data, QDate(2026, 12, 5));
+    EXPECT_FALSE(es.campo(u"21")->data.isValid());
+}
+
 TEST(Gs1ElementStringTest, RefusesFaultyCodesWithAMessageAndNoResult) {
     const CodigoRecusado casos[] = {
         {"bad GTIN check digit", "]C10107891234567894",
