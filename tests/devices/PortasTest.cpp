@@ -209,9 +209,13 @@ TEST_F(Portas, ReaderDeliversCodesEndedByCrLf) {
     QStringList codigos;
     QObject::connect(&pacote, &ComDataPacket::packet, [&](const QString& s) { codigos << s; });
     ASSERT_TRUE(AbrePortaLeitor(&porta, &pacote, p));
-    ASSERT_TRUE(pty.write("78912345\r\n0001#2\r\n"));
-    EXPECT_TRUE(processEventsUntil([&] { return codigos.size() == 2; }));
-    EXPECT_EQ(codigos, (QStringList{QStringLiteral("78912345"), QStringLiteral("0001#2")}));
+    // A GS1 scanner's group separator (0x1D) travels inside its code.
+    ASSERT_TRUE(pty.write("78912345\r\n0001#2\r\n]C110L7\x1d"
+                          "21123\r\n"));
+    EXPECT_TRUE(processEventsUntil([&] { return codigos.size() == 3; }));
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("78912345"), QStringLiteral("0001#2"),
+                                    QStringLiteral("]C110L7\x1d"
+                                                   "21123")}));
 }
 
 TEST_F(Portas, MissingPortsAndUnknownDevicesAreWarnedAbout) {

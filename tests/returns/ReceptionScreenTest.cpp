@@ -421,6 +421,14 @@ TEST_F(ReceptionScreenTest, ACodeFromTheKeyboardScannerIsReadAndRegistered) {
     norva::guarded([&] { r.SaiCodBar(); });
     ASSERT_EQ(dialogs->shown.size(), 1);
     EXPECT_EQ(itensNoBanco(1), QStringLiteral("20.150/L/00010011"));
+
+    // A GS1 label in its human-readable form: box 00010023, 20.150 kg.
+    dialogs->clear();
+    r.EdtCodBar->setText(QStringLiteral("(01)07891234000019(3103)020150(11)261205(21)00010023(7030)0761234"));
+    norva::guarded([&] { r.SaiCodBar(); });
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 2);
+    EXPECT_DOUBLE_EQ(r.NumEdit2->GetValue(), 40.3);
 }
 
 TEST_F(ReceptionScreenTest, TheScalePanelFollowsTheScaleAndConfirmsAStableWeight) {
