@@ -107,30 +107,45 @@
     </message>
 </context>
 <context>
+    <name>LeituraEtiqueta</name>
+    <message>
+        <source>O código GS1 não traz o número da caixa (%1).</source>
+        <translation>The GS1 code carries no box number (%1).</translation>
+    </message>
+    <message>
+        <source>Nenhum produto tem o GTIN %1 como código EAN.</source>
+        <translation>No product has GTIN %1 as its EAN code.</translation>
+    </message>
+    <message>
+        <source>O código GS1 não traz o GTIN do produto (%1).</source>
+        <translation>The GS1 code carries no product GTIN (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TF_ConsultaPallet</name>
     <message>
         <source>Consulta Pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pallet Lookup</translation>
     </message>
     <message>
         <source>F2-&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>F2-E&amp;xit</translation>
     </message>
     <message>
         <source>Pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pallet</translation>
     </message>
     <message>
         <source>Produto</source>
-        <translation type="unfinished">Product</translation>
+        <translation>Product</translation>
     </message>
     <message>
         <source>F4-Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>F4-Lookup</translation>
     </message>
     <message>
         <source>ENDEREÇO</source>
-        <translation type="unfinished"></translation>
+        <translation>ADDRESS</translation>
     </message>
 </context>
 <context>
@@ -513,87 +528,87 @@
     <name>TF_EnderecamentoPallet</name>
     <message>
         <source>Código de Barras</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar Code</translation>
     </message>
     <message>
         <source>Destino</source>
-        <translation type="unfinished">Destination</translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Endereçamento Pallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pallet Addressing</translation>
     </message>
     <message>
         <source>&lt;F1&gt; &amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;F1&gt; E&amp;xit</translation>
     </message>
     <message>
         <source>&lt;F2&gt; &amp;Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;F2&gt; &amp;Lookup</translation>
     </message>
     <message>
         <source>CodBar &amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual Bar Code</translation>
     </message>
     <message>
         <source>Operação - F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation - F7</translation>
     </message>
     <message>
         <source>Entrada</source>
-        <translation type="unfinished"></translation>
+        <translation>In</translation>
     </message>
     <message>
         <source>Saída</source>
-        <translation type="unfinished"></translation>
+        <translation>Out</translation>
     </message>
     <message>
         <source>Câmara</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamber</translation>
     </message>
     <message>
         <source>Endereço</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <source>F4-Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>F4-Lookup</translation>
     </message>
     <message>
         <source>Pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pallet</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Produto</source>
-        <translation type="unfinished">Product</translation>
+        <translation>Product</translation>
     </message>
     <message>
         <source>Cliente</source>
-        <translation type="unfinished">Customer</translation>
+        <translation>Customer</translation>
     </message>
     <message>
         <source>Contrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Contract</translation>
     </message>
     <message>
         <source>Endereço Almoxarifado</source>
-        <translation type="unfinished"></translation>
+        <translation>Warehouse Address</translation>
     </message>
     <message>
         <source>Qtde Etiquetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Qty</translation>
     </message>
     <message>
         <source>Situação</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Origem</source>
-        <translation type="unfinished"></translation>
+        <translation>Origin</translation>
     </message>
 </context>
 <context>
@@ -628,31 +643,31 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates a new record</translation>
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Edits the current record</translation>
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes the current record</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters the data</translation>
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the checking report</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the window</translation>
     </message>
     <message>
         <source>Listagem </source>
@@ -950,7 +965,7 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
@@ -1008,7 +1023,7 @@
     </message>
     <message>
         <source>Confirma a Porta de Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirms the Printer Port</translation>
     </message>
     <message>
         <source>Porta</source>
@@ -1086,7 +1101,7 @@
     </message>
     <message>
         <source>Selecionar Balança</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Scale</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -1094,7 +1109,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the screen</translation>
     </message>
     <message>
         <source>Balança</source>
@@ -1109,7 +1124,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the screen</translation>
     </message>
 </context>
 </TS>

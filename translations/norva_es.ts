@@ -107,30 +107,45 @@
     </message>
 </context>
 <context>
+    <name>LeituraEtiqueta</name>
+    <message>
+        <source>O código GS1 não traz o número da caixa (%1).</source>
+        <translation>El código GS1 no trae el número de la caja (%1).</translation>
+    </message>
+    <message>
+        <source>Nenhum produto tem o GTIN %1 como código EAN.</source>
+        <translation>Ningún producto tiene el GTIN %1 como código EAN.</translation>
+    </message>
+    <message>
+        <source>O código GS1 não traz o GTIN do produto (%1).</source>
+        <translation>El código GS1 no trae el GTIN del producto (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TF_ConsultaPallet</name>
     <message>
         <source>Consulta Pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta Pallet</translation>
     </message>
     <message>
         <source>F2-&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>F2-&amp;Salir</translation>
     </message>
     <message>
         <source>Pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pallet</translation>
     </message>
     <message>
         <source>Produto</source>
-        <translation type="unfinished">Producto</translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <source>F4-Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>F4-Consulta</translation>
     </message>
     <message>
         <source>ENDEREÇO</source>
-        <translation type="unfinished"></translation>
+        <translation>UBICACIÓN</translation>
     </message>
 </context>
 <context>
@@ -513,87 +528,87 @@
     <name>TF_EnderecamentoPallet</name>
     <message>
         <source>Código de Barras</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de Barras</translation>
     </message>
     <message>
         <source>Destino</source>
-        <translation type="unfinished">Destino</translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Endereçamento Pallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Direccionamiento de Pallets</translation>
     </message>
     <message>
         <source>&lt;F1&gt; &amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;F1&gt; &amp;Salir</translation>
     </message>
     <message>
         <source>&lt;F2&gt; &amp;Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;F2&gt; &amp;Consulta</translation>
     </message>
     <message>
         <source>CodBar &amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>CodBar &amp;Manual</translation>
     </message>
     <message>
         <source>Operação - F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación - F7</translation>
     </message>
     <message>
         <source>Entrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Saída</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Câmara</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Endereço</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>F4-Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>F4-Consulta</translation>
     </message>
     <message>
         <source>Pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pallet</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Produto</source>
-        <translation type="unfinished">Producto</translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <source>Cliente</source>
-        <translation type="unfinished">Cliente</translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Contrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrato</translation>
     </message>
     <message>
         <source>Endereço Almoxarifado</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación Almacén</translation>
     </message>
     <message>
         <source>Qtde Etiquetas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. Etiquetas</translation>
     </message>
     <message>
         <source>Situação</source>
-        <translation type="unfinished"></translation>
+        <translation>Situación</translation>
     </message>
     <message>
         <source>Origem</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
 </context>
 <context>
@@ -628,31 +643,31 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuevo registro</translation>
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita el registro actual</translation>
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra el registro actual</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca un registro</translation>
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra los datos</translation>
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el informe de conferencia</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana</translation>
     </message>
     <message>
         <source>Listagem </source>
@@ -950,7 +965,7 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca un registro</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
@@ -1008,7 +1023,7 @@
     </message>
     <message>
         <source>Confirma a Porta de Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma el Puerto de Impresión</translation>
     </message>
     <message>
         <source>Porta</source>
@@ -1086,7 +1101,7 @@
     </message>
     <message>
         <source>Selecionar Balança</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Báscula</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -1094,7 +1109,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la pantalla</translation>
     </message>
     <message>
         <source>Balança</source>
@@ -1109,7 +1124,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la pantalla</translation>
     </message>
 </context>
 </TS>
