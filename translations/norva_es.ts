@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>F4-Consulta</source>
-        <translation>F4-Consulta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ENDEREÇO</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>F4-Consulta</source>
-        <translation>F4-Consulta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pallet</source>
@@ -643,31 +643,31 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation>Crea un nuevo registro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation>Edita el registro actual</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation>Borra el registro actual</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation>Busca un registro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation>Filtra los datos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation>Imprime el informe de conferencia</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation>Cierra la ventana</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Listagem </source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation>Busca un registro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>Confirma a Porta de Impressão</source>
-        <translation>Confirma el Puerto de Impresión</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Porta</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>Selecionar Balança</source>
-        <translation>Seleccionar Báscula</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -1109,7 +1109,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation>Cierra la pantalla</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Balança</source>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation>Cierra la pantalla</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
