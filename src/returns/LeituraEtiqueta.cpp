@@ -314,8 +314,17 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
     }
     lido.dataValidadeEntrada = c.item.dataValidade;
     lido.etiquetaPallet = c.etiquetaPallet;
-    if (RetornaPallet)
-        lido.pallet = RetornaPallet(produto.sequencial, item.almoxarifado);
+    // The pallet, while palletizing: the shipping pallet of a pallet label read, handed to this lot,
+    // when the plant does not build returned pallets anew; otherwise the frame's.
+    if (RetornaPallet) {
+        if (c.etiquetaPallet && !m_palletExpedicao.isNull() &&
+            !m_contexto.parametroVendaAtivo(QStringLiteral("MONTAR_PALLET_DEVOLUCAO"))) {
+            lido.pallet = m_palletExpedicao;
+            lido.palletDaEtiqueta = true;
+        } else {
+            lido.pallet = RetornaPallet(produto.sequencial, item.almoxarifado);
+        }
+    }
     return lido;
 }
 

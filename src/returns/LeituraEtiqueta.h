@@ -96,5 +96,6 @@ private:
     RegistroItemDevolucao& m_registro;
     bool m_etiquetaPallet = false;    // of the code being read
     std::optional<EtiquetaGs1> m_gs1; // the code being read, when it is GS1
+    QVariant m_palletExpedicao;       // the shipping pallet of the pallet label being read
     norva::Query Q_ConferenciaCaixa;
 };

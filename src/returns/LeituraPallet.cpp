@@ -7,6 +7,8 @@
 #include "platform/core/EventGuard.h"
 #include "session/SharedRoutines.h"
 
+#include <QScopeGuard>
+
 void LeituraEtiqueta::LerEtiquetaPallet() {
     if (DadosEntrada.isEmpty())
         return;
@@ -56,8 +58,10 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
 
     paraLeituraPallet = false;
     LimpaClausulaIn(1);
+    const auto fimDoPallet = qScopeGuard([this] { m_palletExpedicao.clear(); });
     for (; !qryEtiquetasPallet.eof() && !paraLeituraPallet; qryEtiquetasPallet.next()) {
         DadosEntrada = qryEtiquetasPallet.asString(QStringLiteral("CODIGO_BARRA"));
+        m_palletExpedicao = qryEtiquetasPallet.value(QStringLiteral("ID_PALLET_EXPEDICAO"));
         try {
             LerDispositivoEntrada();
         } catch (const norva::Abort&) {

@@ -50,14 +50,15 @@ struct ItemRegistrado {
 // entry fields (mode, SIF, reason, destination, warehouse, label choice).
 struct ItemLido {
     ItemDigitado item;
-    double sequencialProduto = 0; // the box's product
-    int pecas = 1;                // the pieces of a hook rack
-    double pesoItem = 0;          // the whole weight of a hook rack's pieces
-    QDate dataValidadeEntrada;    // the validity-date entry, which replaces the decoded date when used
-    bool imprime = false;         // a box label is printed
-    QVariant idioma;              // its language
-    bool etiquetaPallet = false;  // read from a pallet label: its items are kept under key 1
-    QVariant pallet;              // ID_PALLET of the item, or null
+    double sequencialProduto = 0;  // the box's product
+    int pecas = 1;                 // the pieces of a hook rack
+    double pesoItem = 0;           // the whole weight of a hook rack's pieces
+    QDate dataValidadeEntrada;     // the validity-date entry, which replaces the decoded date when used
+    bool imprime = false;          // a box label is printed
+    QVariant idioma;               // its language
+    bool etiquetaPallet = false;   // read from a pallet label: its items are kept under key 1
+    QVariant pallet;               // ID_PALLET of the item, or null
+    bool palletDaEtiqueta = false; // `pallet` is the shipping pallet of the label read, handed to the lot
 };
 
 // Registers the items of one report item typed on the reception screen (AdicionaItem): every check
@@ -117,6 +118,8 @@ private:
     double insere(const ItemDigitado& item, const QString& numeroCaixa, const QVariant& almoxarifado,
                   const QVariant& idioma, const QVariant& produto = {}, const QVariant& pallet = {},
                   bool confirma = true);
+    // Starts the transaction of an item's insert by handing the shipping pallet `pallet` to the lot.
+    void assumePallet(const QVariant& pallet);
     // One piece of a read box; see RegistraLeitura.
     ItemRegistrado registraPeca(const ItemLido& lido, const ItemDigitado& peca, bool* paraLeituraPallet);
 

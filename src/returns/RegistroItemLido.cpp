@@ -2,8 +2,10 @@
 #include "ContextoRecepcao.h"
 #include "NumeroCaixa.h"
 #include "RegistroItemDevolucao.h"
+#include "pallets/Paletizacao.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
+#include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
 #include "session/SharedRoutines.h"
 
@@ -16,6 +18,18 @@ bool caixaJaLida(const norva::DatabaseError& e) {
 }
 
 } // namespace
+
+void RegistroItemDevolucao::assumePallet(const QVariant& pallet) {
+    norva::Database& db = Q_AddItemLoteDevolucao.database();
+    db.startTransaction();
+    try {
+        TPaletizacao::AssumePalletEtiqueta(pallet.toDouble(),
+                                           m_contexto.lote.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")));
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
 
 QList<ItemRegistrado> RegistroItemDevolucao::RegistraLeitura(const ItemLido& lido, bool* paraLeituraPallet) {
     QList<ItemRegistrado> registrados;
@@ -69,6 +83,8 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
     ItemRegistrado registrado;
     registrado.numeroCaixa = item.numeroCaixa;
     try {
+        if (lido.palletDaEtiqueta)
+            assumePallet(lido.pallet);
         registrado.idItemLoteDevolucao =
             insere(item, item.numeroCaixa, almoxarifado, lido.idioma, lido.sequencialProduto, lido.pallet);
     } catch (const norva::DatabaseError& e) {

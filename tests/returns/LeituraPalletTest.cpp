@@ -1,6 +1,7 @@
 // Pallet labels read on the reception of report item 1: the demo's shipping pallet 9003 holds boxes
 // 00010014 to 00010016 of order 5001's picanha.
 #include "LeituraFixture.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/database/Query.h"
 
 class LeituraPalletTest : public LeituraFixture {
@@ -81,4 +82,38 @@ TEST_F(LeituraPalletTest, OneRowPerBoxWhateverTheEanRowsOfItsProduct) {
     EXPECT_EQ(lidos(QStringLiteral("numero_caixa, peso")),
               QStringLiteral("00010014|20.400\n00010015|20.600\n00010016|20.250"));
     EXPECT_EQ(chave1(), QStringLiteral("00010014 00010015 00010016"));
+}
+
+TEST_F(LeituraPalletTest, WhenReturnedPalletsAreNotRebuiltTheShippingPalletComesWithItsBoxes) {
+    db->exec(QStringLiteral("update norva_ven.parametros set montar_pallet_devolucao = 0"));
+    carrega();
+    int palletsDoQuadro = 0;
+    leitura->RetornaPallet = [&palletsDoQuadro](double, const QString&) {
+        ++palletsDoQuadro;
+        return QVariant();
+    };
+    const auto dono = [this] {
+        return db->scalar(QStringLiteral("select concat_ws('/', id_lote_devolucao, origem) from "
+                                         "norva_pcp.pallet where id_pallet = 9003"));
+    };
+    const QString antes = dono();
+
+    // The hand-over goes with the item's insert: a box the server refuses leaves the pallet alone.
+    db->exec(QStringLiteral("alter table norva_pcp.lote_entrada add constraint lote_de_teste check "
+                            "(numero_caixa <> '00010014' or id_item_lote_devolucao is null)"));
+    EXPECT_THROW(le(QStringLiteral("P00000000009003")), norva::DatabaseError);
+    EXPECT_EQ(dono(), antes);
+    EXPECT_EQ(itens(), QStringLiteral("0"));
+
+    db->exec(QStringLiteral("alter table norva_pcp.lote_entrada drop constraint lote_de_teste"));
+    EXPECT_FALSE(le(QStringLiteral("P00000000009003")));
+    EXPECT_EQ(lidos(QStringLiteral("numero_caixa, id_pallet")),
+              QStringLiteral("00010014|9003\n00010015|9003\n00010016|9003"));
+    EXPECT_EQ(dono(), QStringLiteral("1/R"));
+    EXPECT_EQ(palletsDoQuadro, 0);
+
+    // A box label goes on the frame's pallet.
+    campos.etiquetaPallet = false;
+    EXPECT_FALSE(le(QStringLiteral("00010002")));
+    EXPECT_EQ(palletsDoQuadro, 1);
 }
