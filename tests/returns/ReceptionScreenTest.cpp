@@ -1,14 +1,19 @@
 // The product reception screen wired to its core: what it shows when it opens for a report item of
 // the demo plant, the modes, the options and a few typed entries end to end.
+#include "DeviceTestSupport.h"
 #include "ReturnsFixture.h"
 #include "RfidAntennaSimulator.h"
 #include "SimuladorBalanca.h"
+#include "devices/RotinasTexto.h"
 #include "framework/numedit/TNumEdit.h"
 #include "pallets/screens/TF_FramePaletizar.h"
 #include "platform/core/EventGuard.h"
 #include "platform/core/LanguageDispatcher.h"
 #include "platform/database/Dataset.h"
 #include "platform/database/DisplayFormat.h"
+#include "platform/serial/ComPort.h"
+#include "platform/serial/PseudoTerminal.h"
+#include "platform/widgets/ComPortSetupDialog.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
@@ -24,8 +29,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 class ReceptionScreenTest : public ReturnsFixture {
 protected:
@@ -429,6 +436,45 @@ TEST_F(ReceptionScreenTest, ACodeFromTheKeyboardScannerIsReadAndRegistered) {
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
     EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 2);
     EXPECT_DOUBLE_EQ(r.NumEdit2->GetValue(), 40.3);
+}
+
+TEST_F(ReceptionScreenTest, TheSerialScannerReadsAGs1LabelAndTakesNewSettingsFromItsDialog) {
+    const norva::test::OwnTemporaryFolder pasta; // where the reader keeps its settings
+    norva::PseudoTerminal scanner;
+    db->exec(QStringLiteral("update norva_pcp.parametro_balanca set tipo_leitor = 'S', porta_leitor = '%1', "
+                            "bits_segundos_leitor = 9600, bits_dados_leitor = 8, bits_parada_leitor = 1 "
+                            "where estacao = 'DEMO'")
+                 .arg(scanner.devicePath()));
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    ASSERT_TRUE(r.ComPort1->connected());
+    EXPECT_FALSE(r.PanelCodigoBarras->isVisible()) << "the serial scanner needs no bar-code field";
+
+    // Box 00010021's GS1-128 label, with the group separator the scanner sends for FNC1.
+    ASSERT_TRUE(scanner.write("]C1010789123400001931030203001126120517270131"
+                              "10L2612\x1d"
+                              "2100010021\x1d"
+                              "70300761234\r\n"));
+    EXPECT_TRUE(norva::test::processEventsUntil([&] { return r.Q_ItemLoteDevolucao->recordCount() == 1; }))
+        << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(itensNoBanco(1), QStringLiteral("20.300/L/00010021"));
+
+    // "Scanner": the reader goes on at the speed chosen, kept in its settings file.
+    const QString arquivo = RetornaPastaTemporaria() + QStringLiteral("PORT_LEITOR.INI");
+    QTimer::singleShot(0, qApp, [] {
+        auto* dialogo = qobject_cast<norva::ComPortSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        dialogo->cbBaudRate->setCurrentIndex(dialogo->cbBaudRate->findText(QStringLiteral("19200")));
+        dialogo->accept();
+    });
+    r.B_Scanner->click();
+    EXPECT_TRUE(r.ComPort1->connected());
+    EXPECT_EQ(r.ComPort1->baudRate(), norva::ComPort::BaudRate::Br19200);
+    QSettings salvo(arquivo, QSettings::IniFormat);
+    EXPECT_EQ(salvo.value(QStringLiteral("ComPort1/BaudRate")).toString(), QStringLiteral("19200"));
+    r.Edit2->setText(QStringLiteral("1234")); // a plain box label takes the SIF typed
+    ASSERT_TRUE(scanner.write("00010002\r\n"));
+    EXPECT_TRUE(norva::test::processEventsUntil([&] { return r.Q_ItemLoteDevolucao->recordCount() == 2; }))
+        << dialogs->texts().join(u'|').toStdString();
 }
 
 TEST_F(ReceptionScreenTest, TheScalePanelFollowsTheScaleAndConfirmsAStableWeight) {

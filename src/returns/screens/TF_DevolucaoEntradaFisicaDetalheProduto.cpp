@@ -15,6 +15,7 @@
 #include "platform/database/DisplayFormat.h"
 #include "platform/serial/ComDataPacket.h"
 #include "platform/serial/ComPort.h"
+#include "platform/widgets/ComPortSetupDialog.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
 #include "platform/widgets/ModalLoop.h"
@@ -111,10 +112,8 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaBarra() {
     B_Grava->setVisible(false);
     AdicionaDivisor();
     B_Balanca = AdicionaBotao(QStringLiteral("B_Balanca"), [this] { BalancaClick(); });
-    B_Scanner = AdicionaBotao(QStringLiteral("B_Scanner"), [] {});
+    B_Scanner = AdicionaBotao(QStringLiteral("B_Scanner"), [this] { ScannerClick(); });
     B_CarregarGrf = AdicionaBotao(QStringLiteral("B_CarregarGrf"), [this] { CarregarGrfClick(); });
-    // The project has no settings dialog of a serial port: the reader's settings are PORT_LEITOR.INI.
-    B_Scanner->setEnabled(false);
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::montaDados() {
@@ -580,6 +579,17 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::BalancaClick() {
     norva::showModal(&escolha);
     if (escolha.balancaSelecionada())
         pesagem->TrocaBalanca(escolha.parametroPeriferico());
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::ScannerClick() {
+    const bool lendo = ComPort1->connected();
+    if (!norva::ComPortSetupDialog::edit(*ComPort1, this) || !lendo)
+        return;
+    // The serial reader in use goes on with the new settings, kept as its own.
+    ComPort1->close();
+    LiberaLeituraPorta();
+    if (ComPort1->connected())
+        GravaConfiguracaoPorta(ComPort1, QString(), QStringLiteral("PORT_LEITOR.INI"));
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::SetarConfiguracaoLeitor() {

@@ -126,6 +126,8 @@ public:
     void CarregarGrfClick();
     // "Balança": another of the workstation's scales.
     void BalancaClick();
+    // The reader port's settings dialog.
+    void ScannerClick();
     void HabilitaImpressaoEtiqueta();
     void ImprimirEtiquetaClick();
     void HabilitaFiltrosGrade(bool ativa);
