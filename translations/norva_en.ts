@@ -610,6 +610,10 @@
         <source>Origem</source>
         <translation>Origin</translation>
     </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Settings</translation>
+    </message>
 </context>
 <context>
     <name>TF_EntryGrid5</name>
@@ -1125,6 +1129,69 @@
     <message>
         <source>Fechar a tela</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norva::ComPortSetupDialog</name>
+    <message>
+        <source>Configuração da Porta Serial</source>
+        <translation>Serial Port Settings</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Flow control</translation>
     </message>
 </context>
 </TS>

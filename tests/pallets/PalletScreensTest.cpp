@@ -1,16 +1,22 @@
 // The pallet screens on the demo plant, driven as an operator drives them: the palletizing frame, the
 // addressing screen with labels typed into its bar-code field and the lookup. With NORVA_SCREENSHOTS
 // set to a folder the screens are also saved there as pictures.
+#include "DeviceTestSupport.h"
 #include "ScreenFixture.h"
+#include "devices/RotinasTexto.h"
 #include "framework/numedit/TNumEdit.h"
 #include "labels/GeraEtiquetaTesteira.h"
 #include "labels/screens/TF_ImpressaoEtiquetasMensagem.h"
 #include "pallets/screens/TF_ConsultaPallet.h"
 #include "pallets/screens/TF_EnderecamentoPallet.h"
 #include "pallets/screens/TF_FramePaletizar.h"
+#include "platform/serial/ComPort.h"
+#include "platform/serial/PseudoTerminal.h"
+#include "platform/widgets/ComPortSetupDialog.h"
 #include "platform/widgets/DBGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -18,8 +24,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest/QTest>
 #include <chrono>
 
@@ -150,6 +158,7 @@ TEST_F(PalletScreensTest, AddressingByReadingLabelsAndReleasing) {
     QApplication::processEvents();
     EXPECT_EQ(tela.windowTitle(), QStringLiteral("Endereçamento Pallets"));
     EXPECT_TRUE(tela.PanelCamara->isVisible());
+    EXPECT_FALSE(tela.B_Configurar->isVisible()) << "a keyboard reader has no port settings";
 
     le(tela, QStringLiteral("C1"));
     le(tela, QStringLiteral("E4"));
@@ -172,6 +181,38 @@ TEST_F(PalletScreensTest, AddressingByReadingLabelsAndReleasing) {
     EXPECT_FALSE(tela.PanelEndereco->isVisible());
     le(tela, QStringLiteral("P9013"));
     EXPECT_EQ(onde(9013), QStringLiteral("-"));
+}
+
+TEST_F(PalletScreensTest, TheSerialReaderReadsLabelsAndF8ChangesItsSettings) {
+    const norva::test::OwnTemporaryFolder pasta; // where the reader keeps its settings
+    norva::PseudoTerminal leitor;
+    db->exec(QStringLiteral("update norva_pcp.parametro_balanca set tipo_leitor = 'S', porta_leitor = '%1', "
+                            "bits_segundos_leitor = 9600, bits_dados_leitor = 8, bits_parada_leitor = 1 "
+                            "where estacao = 'DEMO'")
+                 .arg(leitor.devicePath()));
+    TF_EnderecamentoPallet tela;
+    tela.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(tela.ComPort3->connected());
+    EXPECT_TRUE(tela.B_Configurar->isVisible());
+    EXPECT_FALSE(tela.PanelCodBar->isEnabled());
+    ASSERT_TRUE(leitor.write("C1\r\n"));
+    EXPECT_TRUE(norva::test::processEventsUntil([&] { return tela.nEdtCamara->GetValue() == 1; }));
+
+    QTimer::singleShot(0, qApp, [] {
+        auto* dialogo = qobject_cast<norva::ComPortSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        dialogo->cbBaudRate->setCurrentIndex(dialogo->cbBaudRate->findText(QStringLiteral("19200")));
+        dialogo->accept();
+    });
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco && foco->window() == &tela ? foco : &tela, Qt::Key_F8);
+    ASSERT_TRUE(tela.ComPort3->connected());
+    EXPECT_EQ(tela.ComPort3->baudRate(), norva::ComPort::BaudRate::Br19200);
+    QSettings salvo(RetornaPastaTemporaria() + QStringLiteral("PORT.INI"), QSettings::IniFormat);
+    EXPECT_EQ(salvo.value(QStringLiteral("ComPort3/BaudRate")).toString(), QStringLiteral("19200"));
+    ASSERT_TRUE(leitor.write("E4\r\n"));
+    EXPECT_TRUE(norva::test::processEventsUntil([&] { return tela.nEdtEndereco->GetValue() == 104; }));
 }
 
 TEST_F(PalletScreensTest, TheLookupListsTheAddressesOfAProduct) {

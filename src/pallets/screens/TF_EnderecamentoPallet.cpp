@@ -10,6 +10,7 @@
 #include "platform/core/EventGuard.h"
 #include "platform/serial/ComDataPacket.h"
 #include "platform/serial/ComPort.h"
+#include "platform/widgets/ComPortSetupDialog.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/ModalLoop.h"
 #include "session/SharedRoutines.h"
@@ -77,6 +78,7 @@ TF_EnderecamentoPallet::TF_EnderecamentoPallet(QWidget* parent)
     B_CodBarManual = AdicionaBotao(QStringLiteral("B_CodBarManual"), [this] {
         CodBarManual(QStringLiteral("Código de Barras - Manual"), QStringLiteral("Código de Barras"));
     });
+    B_Configurar = AdicionaBotao(QStringLiteral("B_Configurar"), [this] { Configurar(); });
 
     EdtCodBar->setObjectName(QStringLiteral("EdtCodBar"));
     auto* linhaCodBar = new QHBoxLayout(PanelCodBar);
@@ -202,11 +204,13 @@ void TF_EnderecamentoPallet::FormShow() {
                 {});
         PanelCodBar->setEnabled(true);
         B_CodBarManual->hide();
+        B_Configurar->hide();
     } else {
         if (ComPort3->connected())
             ComPort3->close();
         PanelCodBar->setEnabled(false);
         B_CodBarManual->show();
+        B_Configurar->show();
         if (!AbrePortaLeitor(ComPort3, ComDataPacketLeitor, parametroPeriferico)) {
             MostraMensagem({}, QStringLiteral("Não foi possível iniciar o leitor na porta: %1")
                                    .arg(parametroPeriferico.PortaComunicacaoLeitor));
@@ -224,6 +228,20 @@ void TF_EnderecamentoPallet::FormClose(bool& podeFechar) {
     Q_UNUSED(podeFechar);
     if (ComPort3->connected())
         FechaPorta(ComPort3);
+}
+
+void TF_EnderecamentoPallet::Configurar() {
+    FechaPorta(ComPort3);
+    norva::ComPortSetupDialog::edit(*ComPort3, this);
+    GravaConfiguracaoPorta(ComPort3, RetornaPastaTemporaria(), QStringLiteral("PORT.INI"));
+    try {
+        ComPort3->open();
+    } catch (const std::exception&) {
+        MostraMensagem(
+            {}, QStringLiteral("Não foi possível iniciar o leitor na porta: %1").arg(ComPort3->port()));
+        return;
+    }
+    enderecamento.RetomaLeitor();
 }
 
 void TF_EnderecamentoPallet::MostraMensagem(const QString& titulo, const QString& detalhe) {
@@ -358,6 +376,10 @@ bool TF_EnderecamentoPallet::FormKeyPress(QKeyEvent* event) {
     case Qt::Key_F7:
         (rbEntrada->isChecked() ? rbSaida : rbEntrada)->setChecked(true);
         return true;
+    case Qt::Key_F8:
+        if (B_Configurar->isVisible())
+            B_Configurar->click();
+        return true;
     default:
         return TF_Single_Form5::FormKeyPress(event);
     }
@@ -369,7 +391,8 @@ void TF_EnderecamentoPallet::retranslateUi() {
     B_Sair->setText(tr("<F1> &Sair"));
     B_Consulta->setText(tr("<F2> &Consulta"));
     B_CodBarManual->setText(tr("CodBar &Manual"));
-    for (QToolButton* botao : {B_Sair, B_Consulta, B_CodBarManual})
+    B_Configurar->setText(tr("<F8> Configurar"));
+    for (QToolButton* botao : {B_Sair, B_Consulta, B_CodBarManual, B_Configurar})
         AjustaLarguraBotao(botao);
     PanelOperacao->setTitle(tr("Operação - F7"));
     rbEntrada->setText(tr("Entrada"));

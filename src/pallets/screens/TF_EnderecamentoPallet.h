@@ -34,6 +34,7 @@ public:
 
     QToolButton* B_Consulta;
     QToolButton* B_CodBarManual;
+    QToolButton* B_Configurar;
     QWidget* PanelCodBar;
     QLineEdit* EdtCodBar;
     QGroupBox* PanelOperacao;
@@ -74,6 +75,9 @@ private:
     void PesquisaEndereco();
     void CodBarManual(const QString& titulo, const QString& rotulo);
     void Consulta();
+    // The serial reader's settings dialog: the port closes, takes the settings chosen, keeps them in
+    // PORT.INI of the working folder and reads again.
+    void Configurar();
     bool leitorSerial() const;
 
     norva::DatasetModel* m_modelo;
