@@ -12,11 +12,9 @@
 #include "pallets/screens/TF_FramePaletizar.h"
 #include "platform/serial/ComPort.h"
 #include "platform/serial/PseudoTerminal.h"
-#include "platform/widgets/ComPortSetupDialog.h"
 #include "platform/widgets/DBGrid.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -186,10 +184,7 @@ TEST_F(PalletScreensTest, AddressingByReadingLabelsAndReleasing) {
 TEST_F(PalletScreensTest, TheSerialReaderReadsLabelsAndF8ChangesItsSettings) {
     const norva::test::OwnTemporaryFolder pasta; // where the reader keeps its settings
     norva::PseudoTerminal leitor;
-    db->exec(QStringLiteral("update norva_pcp.parametro_balanca set tipo_leitor = 'S', porta_leitor = '%1', "
-                            "bits_segundos_leitor = 9600, bits_dados_leitor = 8, bits_parada_leitor = 1 "
-                            "where estacao = 'DEMO'")
-                 .arg(leitor.devicePath()));
+    norva::test::leitorSerialNaEstacaoDemo(*db, leitor.devicePath());
     TF_EnderecamentoPallet tela;
     tela.show();
     QApplication::processEvents();
@@ -199,12 +194,7 @@ TEST_F(PalletScreensTest, TheSerialReaderReadsLabelsAndF8ChangesItsSettings) {
     ASSERT_TRUE(leitor.write("C1\r\n"));
     EXPECT_TRUE(norva::test::processEventsUntil([&] { return tela.nEdtCamara->GetValue() == 1; }));
 
-    QTimer::singleShot(0, qApp, [] {
-        auto* dialogo = qobject_cast<norva::ComPortSetupDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialogo, nullptr);
-        dialogo->cbBaudRate->setCurrentIndex(dialogo->cbBaudRate->findText(QStringLiteral("19200")));
-        dialogo->accept();
-    });
+    norva::test::confirmaVelocidadeAoAbrirPortaSerial(QStringLiteral("19200"));
     QWidget* foco = QApplication::focusWidget();
     QTest::keyClick(foco && foco->window() == &tela ? foco : &tela, Qt::Key_F8);
     ASSERT_TRUE(tela.ComPort3->connected());

@@ -13,7 +13,6 @@
 #include "platform/database/DisplayFormat.h"
 #include "platform/serial/ComPort.h"
 #include "platform/serial/PseudoTerminal.h"
-#include "platform/widgets/ComPortSetupDialog.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
@@ -32,7 +31,6 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
 class ReceptionScreenTest : public ReturnsFixture {
 protected:
@@ -441,10 +439,7 @@ TEST_F(ReceptionScreenTest, ACodeFromTheKeyboardScannerIsReadAndRegistered) {
 TEST_F(ReceptionScreenTest, TheSerialScannerReadsAGs1LabelAndTakesNewSettingsFromItsDialog) {
     const norva::test::OwnTemporaryFolder pasta; // where the reader keeps its settings
     norva::PseudoTerminal scanner;
-    db->exec(QStringLiteral("update norva_pcp.parametro_balanca set tipo_leitor = 'S', porta_leitor = '%1', "
-                            "bits_segundos_leitor = 9600, bits_dados_leitor = 8, bits_parada_leitor = 1 "
-                            "where estacao = 'DEMO'")
-                 .arg(scanner.devicePath()));
+    norva::test::leitorSerialNaEstacaoDemo(*db, scanner.devicePath());
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
     ASSERT_TRUE(r.ComPort1->connected());
     EXPECT_FALSE(r.PanelCodigoBarras->isVisible()) << "the serial scanner needs no bar-code field";
@@ -460,12 +455,7 @@ TEST_F(ReceptionScreenTest, TheSerialScannerReadsAGs1LabelAndTakesNewSettingsFro
 
     // "Scanner": the reader goes on at the speed chosen, kept in its settings file.
     const QString arquivo = RetornaPastaTemporaria() + QStringLiteral("PORT_LEITOR.INI");
-    QTimer::singleShot(0, qApp, [] {
-        auto* dialogo = qobject_cast<norva::ComPortSetupDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialogo, nullptr);
-        dialogo->cbBaudRate->setCurrentIndex(dialogo->cbBaudRate->findText(QStringLiteral("19200")));
-        dialogo->accept();
-    });
+    norva::test::confirmaVelocidadeAoAbrirPortaSerial(QStringLiteral("19200"));
     r.B_Scanner->click();
     EXPECT_TRUE(r.ComPort1->connected());
     EXPECT_EQ(r.ComPort1->baudRate(), norva::ComPort::BaudRate::Br19200);

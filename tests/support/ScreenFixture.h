@@ -3,6 +3,7 @@
 #include "SessionFixture.h"
 
 #include <QObject>
+#include <QString>
 #include <optional>
 
 namespace norva::test {
@@ -19,6 +20,12 @@ public:
 private:
     QObject m_owner;
 };
+
+// Makes workstation DEMO read bar codes from the serial port `dispositivo` (a pseudo-terminal) at 9600
+// bits per second, 8 data bits, 1 stop bit.
+void leitorSerialNaEstacaoDemo(TestDatabase& db, const QString& dispositivo);
+// Once the serial port settings dialog is on screen, chooses speed `velocidade` and confirms.
+void confirmaVelocidadeAoAbrirPortaSerial(const QString& velocidade);
 
 // The session and the shared screens.
 class ScreenFixture : public SessionFixture {
