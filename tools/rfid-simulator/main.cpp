@@ -2,14 +2,12 @@
 // workstation that connects and sends it tags. Press Enter to read the next tag of the list, or type
 // a tag (and Enter) to read that one.
 #include "RfidAntennaSimulator.h"
+#include "StdinLines.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QTextStream>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -62,14 +60,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", qPrintable(address));
     std::fflush(stdout);
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QTextStream lines(stdin);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        const QString line = lines.readLine();
-        if (line.isNull()) { // end of input: keep serving
-            input.setEnabled(false);
-            return;
-        }
+    const StdinLines input([&antenna](const QString& line) {
         if (line.trimmed().isEmpty())
             antenna.readNext();
         else

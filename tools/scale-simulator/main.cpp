@@ -1,14 +1,12 @@
 // A scale for the bench: sends weight frames on a pseudo-terminal or a loopback TCP port.
 // Type a weight in kg (and Enter) to put a new load on it; 0 empties it.
 #include "ScaleSimulator.h"
+#include "StdinLines.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QTextStream>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -82,14 +80,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", qPrintable(address));
     std::fflush(stdout);
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QTextStream lines(stdin);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        const QString line = lines.readLine();
-        if (line.isNull()) { // end of input: keep sending
-            input.setEnabled(false);
-            return;
-        }
+    const StdinLines input([&scale](const QString& line) {
         bool ok = false;
         const double kg = line.trimmed().toDouble(&ok);
         if (ok)

@@ -1,16 +1,14 @@
 // A serial bar-code scanner for the bench: prints the device path of a pseudo-terminal, then writes
 // each code given on the command line, and each line typed on standard input, ended by CR LF. "<GS>"
 // in a code is sent as the group separator (0x1D) a GS1 scanner sends for FNC1.
+#include "StdinLines.h"
 #include "platform/serial/PseudoTerminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QTextStream>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -56,14 +54,7 @@ int main(int argc, char** argv) {
     });
     timer.start(qMax(0, parser.value(delay).toInt()));
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QTextStream lines(stdin);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        const QString line = lines.readLine();
-        if (line.isNull()) {
-            input.setEnabled(false);
-            return;
-        }
+    const StdinLines input([&send](const QString& line) {
         if (!line.trimmed().isEmpty())
             send(line.trimmed());
     });
