@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -59,6 +60,9 @@ TEST(ComPortSetupDialogTest, ConfirmedSettingsReachThePortAndCancelledOnesDoNot)
 
     const QString dispositivo = pty.devicePath();
     EXPECT_TRUE(edita(porta, [&](ComPortSetupDialog& d) {
+        // With NORVA_SCREENSHOTS set to a folder the dialog is saved there as a picture.
+        if (const QString pasta = qEnvironmentVariable("NORVA_SCREENSHOTS"); !pasta.isEmpty())
+            d.grab().save(QDir(pasta).filePath(QStringLiteral("porta-serial.png")));
         d.cbPort->setCurrentText(dispositivo);
         escolhe(d.cbBaudRate, QStringLiteral("4800"));
         escolhe(d.cbDataBits, QStringLiteral("7"));
