@@ -118,7 +118,7 @@ private:
     double insere(const ItemDigitado& item, const QString& numeroCaixa, const QVariant& almoxarifado,
                   const QVariant& idioma, const QVariant& produto = {}, const QVariant& pallet = {},
                   bool confirma = true);
-    // Starts the transaction of an item's insert by handing the shipping pallet `pallet` to the lot.
+    // Hands the shipping pallet `pallet` to the lot in the transaction the item's insert then joins.
     void assumePallet(const QVariant& pallet);
     // One piece of a read box; see RegistraLeitura.
     ItemRegistrado registraPeca(const ItemLido& lido, const ItemDigitado& peca, bool* paraLeituraPallet);

@@ -21,12 +21,14 @@ bool caixaJaLida(const norva::DatabaseError& e) {
 
 void RegistroItemDevolucao::assumePallet(const QVariant& pallet) {
     norva::Database& db = Q_AddItemLoteDevolucao.database();
-    db.startTransaction();
+    if (!db.inTransaction())
+        db.startTransaction();
     try {
         TPaletizacao::AssumePalletEtiqueta(pallet.toDouble(),
                                            m_contexto.lote.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")));
     } catch (...) {
-        db.rollback();
+        if (db.inTransaction())
+            db.rollback();
         throw;
     }
 }
