@@ -1,7 +1,7 @@
 // GS1 element strings parsed per second on one core: box and pallet labels as a scanner sends them,
 // with group separators, and in the bracketed form.
 #include "BenchSupport.h"
-#include "returns/Gs1ElementString.h"
+#include "gs1/Gs1ElementString.h"
 
 #include <chrono>
 #include <cstdio>

@@ -7,9 +7,9 @@
 #include "DelayProxy.h"
 #include "platform/core/Dialogs.h"
 #include "platform/database/Query.h"
-#include "returns/ContextoRecepcao.h"
-#include "returns/FilaLeitura.h"
-#include "returns/LeituraEtiqueta.h"
+#include "returns/reading/FilaLeitura.h"
+#include "returns/reading/LeituraEtiqueta.h"
+#include "returns/reception/ContextoRecepcao.h"
 #include "session/DataModuleLibrary.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "Gs1FuzzHarness.h"
 
-#include "returns/Gs1ElementString.h"
+#include "gs1/Gs1ElementString.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (not part of the normal build) and, with "run SECONDS",
-# runs each for that long on its corpus (tests/devices/corpus/, tests/returns/corpus/gs1), merging what it
+# runs each for that long on its corpus (tests/devices/corpus/, tests/gs1/corpus), merging what it
 # finds useful.
 #   fuzz/build.sh            build into build-fuzz/
 #   fuzz/build.sh run 180    build, then fuzz each target for 180 s
@@ -16,15 +16,15 @@ COMMON=("$ROOT/fuzz/FuzzHarness.cpp" "$ROOT/src/devices/U_RotinaBalanca.cpp" "$R
 for target in balanca packet; do
   clang++ "${FLAGS[@]}" "$ROOT/fuzz/fuzz_$target.cpp" "${COMMON[@]}" "${QT[@]}" -o "$OUT/fuzz_$target"
 done
-clang++ "${FLAGS[@]}" "$ROOT/fuzz/fuzz_gs1.cpp" "$ROOT/fuzz/Gs1FuzzHarness.cpp" "$ROOT/src/returns/Gs1ElementString.cpp" \
-  "$ROOT/src/returns/Gs1Identifiers.cpp" "${QT[@]}" -o "$OUT/fuzz_gs1"
+clang++ "${FLAGS[@]}" "$ROOT/fuzz/fuzz_gs1.cpp" "$ROOT/fuzz/Gs1FuzzHarness.cpp" "$ROOT/src/gs1/Gs1ElementString.cpp" \
+  "$ROOT/src/gs1/Gs1Identifiers.cpp" "${QT[@]}" -o "$OUT/fuzz_gs1"
 echo "built $OUT/fuzz_balanca $OUT/fuzz_packet $OUT/fuzz_gs1"
 
 if [ "${1:-}" = run ]; then
   seconds="${2:-180}"
   for target in balanca packet gs1; do
     corpus="$ROOT/tests/devices/corpus/$target"
-    [ "$target" = gs1 ] && corpus="$ROOT/tests/returns/corpus/gs1"
+    [ "$target" = gs1 ] && corpus="$ROOT/tests/gs1/corpus"
     found="$OUT/found_$target"
     mkdir -p "$corpus" "$found"
     "$OUT/fuzz_$target" -max_total_time="$seconds" -max_len=512 "$found" "$corpus"

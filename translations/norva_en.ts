@@ -122,6 +122,189 @@
     </message>
 </context>
 <context>
+    <name>PainelBalanca</name>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>F5 - &amp;Confirma</source>
+        <translation>F5 - &amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem...</source>
+        <translation>Waiting for Weighing...</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Automatic Weighing</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook Rack</translation>
+    </message>
+</context>
+<context>
+    <name>PainelCampos</name>
+    <message>
+        <source>Boletim de Ocorrência</source>
+        <translation>Occurrence Report</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>No. Caixa</source>
+        <translation>Box No.</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Data Validade</source>
+        <translation>Expiry Date</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Quantidade Peças</source>
+        <translation>Piece Count</translation>
+    </message>
+</context>
+<context>
+    <name>PainelGrade</name>
+    <message>
+        <source>A&amp;tivar Filtros</source>
+        <translation>&amp;Enable Filters</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>No. Caixa</source>
+        <translation>Box No.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Forma Entrada</source>
+        <translation>Entry Mode</translation>
+    </message>
+</context>
+<context>
+    <name>PainelLeitura</name>
+    <message>
+        <source>CodBar</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Etiq. Pallet</source>
+        <translation>Pallet Label</translation>
+    </message>
+</context>
+<context>
+    <name>PainelOpcoes</name>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Devolução - Entrada Física</source>
+        <translation>Return - Physical Entry</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Paletizar</source>
+        <translation>Palletize</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+</context>
+<context>
     <name>TF_ConsultaPallet</name>
     <message>
         <source>Consulta Pallet</source>
@@ -344,86 +527,6 @@
 <context>
     <name>TF_DevolucaoEntradaFisicaDetalheProduto</name>
     <message>
-        <source>A&amp;tivar Filtros</source>
-        <translation>&amp;Enable Filters</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Boletim de Ocorrência</source>
-        <translation>Occurrence Report</translation>
-    </message>
-    <message>
-        <source>Produto</source>
-        <translation>Product</translation>
-    </message>
-    <message>
-        <source>SIF</source>
-        <translation>SIF</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Reason</translation>
-    </message>
-    <message>
-        <source>Destino</source>
-        <translation>Destination</translation>
-    </message>
-    <message>
-        <source>Peso</source>
-        <translation>Weight</translation>
-    </message>
-    <message>
-        <source>Quantidade</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>No. Caixa</source>
-        <translation>Box No.</translation>
-    </message>
-    <message>
-        <source>Data Produção</source>
-        <translation>Production Date</translation>
-    </message>
-    <message>
-        <source>Data Abate</source>
-        <translation>Slaughter Date</translation>
-    </message>
-    <message>
-        <source>Data Validade</source>
-        <translation>Expiry Date</translation>
-    </message>
-    <message>
-        <source>Almoxarifado</source>
-        <translation>Warehouse</translation>
-    </message>
-    <message>
-        <source>Idioma</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Porta Impressora</source>
-        <translation>Printer Port</translation>
-    </message>
-    <message>
-        <source>Peso Bruto</source>
-        <translation>Gross Weight</translation>
-    </message>
-    <message>
-        <source>Tara</source>
-        <translation>Tare</translation>
-    </message>
-    <message>
-        <source>Líquido</source>
-        <translation>Net</translation>
-    </message>
-    <message>
-        <source>CodBar</source>
-        <translation>Barcode</translation>
-    </message>
-    <message>
         <source>Balança</source>
         <translation>Scale</translation>
     </message>
@@ -434,70 +537,6 @@
     <message>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Load GRF</translation>
-    </message>
-    <message>
-        <source>Devolução - Entrada Física</source>
-        <translation>Return - Physical Entry</translation>
-    </message>
-    <message>
-        <source>Etiqueta</source>
-        <translation>Label</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Paletizar</source>
-        <translation>Palletize</translation>
-    </message>
-    <message>
-        <source>Imprimir Etiqueta</source>
-        <translation>Print Label</translation>
-    </message>
-    <message>
-        <source>Quantidade Peças</source>
-        <translation>Piece Count</translation>
-    </message>
-    <message>
-        <source>F5 - &amp;Confirma</source>
-        <translation>F5 - &amp;Confirm</translation>
-    </message>
-    <message>
-        <source>Aguardando Pesagem...</source>
-        <translation>Waiting for Weighing...</translation>
-    </message>
-    <message>
-        <source>Pesagem Automática</source>
-        <translation>Automatic Weighing</translation>
-    </message>
-    <message>
-        <source>Gancheira</source>
-        <translation>Hook Rack</translation>
-    </message>
-    <message>
-        <source>Etiq. Pallet</source>
-        <translation>Pallet Label</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Qtde</source>
-        <translation>Qty</translation>
-    </message>
-    <message>
-        <source>Produção</source>
-        <translation>Production</translation>
-    </message>
-    <message>
-        <source>Forma Entrada</source>
-        <translation>Entry Mode</translation>
     </message>
     <message>
         <source>Detalhe Entrada Física de Devoluções</source>

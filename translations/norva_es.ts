@@ -122,6 +122,189 @@
     </message>
 </context>
 <context>
+    <name>PainelBalanca</name>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>F5 - &amp;Confirma</source>
+        <translation>F5 - &amp;Confirma</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem...</source>
+        <translation>Esperando Pesaje...</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Pesaje Automático</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+</context>
+<context>
+    <name>PainelCampos</name>
+    <message>
+        <source>Boletim de Ocorrência</source>
+        <translation>Boletín de Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>No. Caixa</source>
+        <translation>N.º Caja</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Data Validade</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Quantidade Peças</source>
+        <translation>Cantidad Piezas</translation>
+    </message>
+</context>
+<context>
+    <name>PainelGrade</name>
+    <message>
+        <source>A&amp;tivar Filtros</source>
+        <translation>A&amp;ctivar Filtros</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>No. Caixa</source>
+        <translation>N.º Caja</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Forma Entrada</source>
+        <translation>Forma Entrada</translation>
+    </message>
+</context>
+<context>
+    <name>PainelLeitura</name>
+    <message>
+        <source>CodBar</source>
+        <translation>CodBar</translation>
+    </message>
+    <message>
+        <source>Etiq. Pallet</source>
+        <translation>Etiq. Pallet</translation>
+    </message>
+</context>
+<context>
+    <name>PainelOpcoes</name>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Báscula</translation>
+    </message>
+    <message>
+        <source>Devolução - Entrada Física</source>
+        <translation>Devolución - Entrada Física</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Paletizar</source>
+        <translation>Paletizar</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Imprimir Etiqueta</translation>
+    </message>
+</context>
+<context>
     <name>TF_ConsultaPallet</name>
     <message>
         <source>Consulta Pallet</source>
@@ -344,86 +527,6 @@
 <context>
     <name>TF_DevolucaoEntradaFisicaDetalheProduto</name>
     <message>
-        <source>A&amp;tivar Filtros</source>
-        <translation>A&amp;ctivar Filtros</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>Boletim de Ocorrência</source>
-        <translation>Boletín de Ocurrencia</translation>
-    </message>
-    <message>
-        <source>Produto</source>
-        <translation>Producto</translation>
-    </message>
-    <message>
-        <source>SIF</source>
-        <translation>SIF</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>Destino</source>
-        <translation>Destino</translation>
-    </message>
-    <message>
-        <source>Peso</source>
-        <translation>Peso</translation>
-    </message>
-    <message>
-        <source>Quantidade</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>No. Caixa</source>
-        <translation>N.º Caja</translation>
-    </message>
-    <message>
-        <source>Data Produção</source>
-        <translation>Fecha Producción</translation>
-    </message>
-    <message>
-        <source>Data Abate</source>
-        <translation>Fecha Faena</translation>
-    </message>
-    <message>
-        <source>Data Validade</source>
-        <translation>Fecha Vencimiento</translation>
-    </message>
-    <message>
-        <source>Almoxarifado</source>
-        <translation>Almacén</translation>
-    </message>
-    <message>
-        <source>Idioma</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Porta Impressora</source>
-        <translation>Puerto Impresora</translation>
-    </message>
-    <message>
-        <source>Peso Bruto</source>
-        <translation>Peso Bruto</translation>
-    </message>
-    <message>
-        <source>Tara</source>
-        <translation>Tara</translation>
-    </message>
-    <message>
-        <source>Líquido</source>
-        <translation>Neto</translation>
-    </message>
-    <message>
-        <source>CodBar</source>
-        <translation>CodBar</translation>
-    </message>
-    <message>
         <source>Balança</source>
         <translation>Báscula</translation>
     </message>
@@ -434,70 +537,6 @@
     <message>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Cargar GRF</translation>
-    </message>
-    <message>
-        <source>Devolução - Entrada Física</source>
-        <translation>Devolución - Entrada Física</translation>
-    </message>
-    <message>
-        <source>Etiqueta</source>
-        <translation>Etiqueta</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Paletizar</source>
-        <translation>Paletizar</translation>
-    </message>
-    <message>
-        <source>Imprimir Etiqueta</source>
-        <translation>Imprimir Etiqueta</translation>
-    </message>
-    <message>
-        <source>Quantidade Peças</source>
-        <translation>Cantidad Piezas</translation>
-    </message>
-    <message>
-        <source>F5 - &amp;Confirma</source>
-        <translation>F5 - &amp;Confirma</translation>
-    </message>
-    <message>
-        <source>Aguardando Pesagem...</source>
-        <translation>Esperando Pesaje...</translation>
-    </message>
-    <message>
-        <source>Pesagem Automática</source>
-        <translation>Pesaje Automático</translation>
-    </message>
-    <message>
-        <source>Gancheira</source>
-        <translation>Gancho</translation>
-    </message>
-    <message>
-        <source>Etiq. Pallet</source>
-        <translation>Etiq. Pallet</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Qtde</source>
-        <translation>Cant.</translation>
-    </message>
-    <message>
-        <source>Produção</source>
-        <translation>Producción</translation>
-    </message>
-    <message>
-        <source>Forma Entrada</source>
-        <translation>Forma Entrada</translation>
     </message>
     <message>
         <source>Detalhe Entrada Física de Devoluções</source>

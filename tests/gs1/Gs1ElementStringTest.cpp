@@ -1,6 +1,6 @@
 // GS1 element strings as box and pallet labels carry them: recognition by symbology identifier or
 // bracketed form, the fields and their decoded weights and dates, and each reason a code is refused.
-#include "returns/Gs1ElementString.h"
+#include "gs1/Gs1ElementString.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,15 +1,15 @@
 // The reception's RFID antenna over a real loopback antenna (the simulator's server) on a fresh
 // database of the demo plant: report 4 returns a box of a product that moves by RFID, and the
 // workstation DEMO has an antenna.
-#include "returns/AntenaRFIDRecepcao.h"
+#include "returns/reception/AntenaRFIDRecepcao.h"
 
 #include "ReturnsData.h"
 #include "RfidAntennaSimulator.h"
 #include "labels/GeraEtiquetaTesteira.h"
 #include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
-#include "returns/ContextoRecepcao.h"
-#include "returns/RegistroItemDevolucao.h"
+#include "returns/reception/ContextoRecepcao.h"
+#include "returns/reception/RegistroItemDevolucao.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,16 +1,16 @@
 // The entry fields of the reception of a report item, checked over the real database with no screen
 // open: the bone-in meat product, the reason, the label language, the warehouse and the destination,
 // the searches behind their buttons, and the warehouse field following the items registered.
-#include "returns/CamposRecepcao.h"
+#include "returns/reception/CamposRecepcao.h"
 
 #include "ReturnsData.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/Dataset.h"
 #include "platform/database/Query.h"
-#include "returns/AlmoxarifadoRecepcao.h"
-#include "returns/ContextoRecepcao.h"
-#include "returns/RecepcaoSql.h"
-#include "returns/RegistroItemDevolucao.h"
+#include "returns/reception/AlmoxarifadoRecepcao.h"
+#include "returns/reception/ContextoRecepcao.h"
+#include "returns/reception/RecepcaoSql.h"
+#include "returns/reception/RegistroItemDevolucao.h"
 
 #include <functional>
 #include <optional>

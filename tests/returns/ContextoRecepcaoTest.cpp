@@ -2,7 +2,7 @@
 // workstation decides about chamber addressing and the destinations offered, the bone-in meat product,
 // the default warehouse, the warehouse row's place, the pallet layouts with their graphics packages
 // and the operator's bar-code permission.
-#include "returns/ContextoRecepcao.h"
+#include "returns/reception/ContextoRecepcao.h"
 
 #include "ReturnsData.h"
 #include "platform/database/Query.h"

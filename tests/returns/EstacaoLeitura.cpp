@@ -5,8 +5,8 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/Query.h"
-#include "returns/ContextoRecepcao.h"
-#include "returns/LeituraEtiqueta.h"
+#include "returns/reading/LeituraEtiqueta.h"
+#include "returns/reception/ContextoRecepcao.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Codes that arrive while another is being read wait for their turn.
-#include "returns/FilaLeitura.h"
+#include "returns/reading/FilaLeitura.h"
 
 #include "LeituraFixture.h"
 

@@ -3,8 +3,8 @@
 // plant's code, the reading log, the EAN search and the original order of re-invoicings.
 #include "LeituraFixture.h"
 #include "platform/database/DatabaseError.h"
-#include "returns/DecodificacaoEtiqueta.h"
-#include "returns/RetornaPedidoOriginal.h"
+#include "returns/reading/DecodificacaoEtiqueta.h"
+#include "returns/reading/RetornaPedidoOriginal.h"
 #include "session/SharedRoutines.h"
 
 namespace {

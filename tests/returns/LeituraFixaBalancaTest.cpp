@@ -1,4 +1,4 @@
-#include "returns/LeituraFixaBalanca.h"
+#include "returns/weighing/LeituraFixaBalanca.h"
 
 #include <gtest/gtest.h>
 

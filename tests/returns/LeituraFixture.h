@@ -2,9 +2,9 @@
 
 #include "ReturnsData.h"
 #include "platform/core/EventGuard.h"
-#include "returns/ContextoRecepcao.h"
-#include "returns/LeituraEtiqueta.h"
-#include "returns/RegistroItemDevolucao.h"
+#include "returns/reading/LeituraEtiqueta.h"
+#include "returns/reception/ContextoRecepcao.h"
+#include "returns/reception/RegistroItemDevolucao.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // The reception's modes as the report item and the installation allow them, and what each mode shows.
-#include "returns/ModoRecepcao.h"
+#include "returns/reception/ModoRecepcao.h"
 
 #include "ReturnsData.h"
 #include "platform/core/EventGuard.h"
-#include "returns/ContextoRecepcao.h"
+#include "returns/reception/ContextoRecepcao.h"
 
 #include <memory>
 

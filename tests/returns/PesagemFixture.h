@@ -3,7 +3,7 @@
 #include "DeviceTestSupport.h"
 #include "LeituraFixture.h"
 #include "SimuladorBalanca.h"
-#include "returns/PesagemRecepcao.h"
+#include "returns/weighing/PesagemRecepcao.h"
 
 #include <QTcpServer>
 #include <memory>

@@ -15,6 +15,11 @@
 #include "platform/serial/PseudoTerminal.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
+#include "returns/screens/PainelBalanca.h"
+#include "returns/screens/PainelCampos.h"
+#include "returns/screens/PainelGrade.h"
+#include "returns/screens/PainelLeitura.h"
+#include "returns/screens/PainelOpcoes.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalheProduto.h"
 #include "session/DataModuleLibrary.h"
@@ -92,7 +97,7 @@ protected:
         return pronto();
     }
     static void clica(TF_DevolucaoEntradaFisicaDetalheProduto& r, char16_t modo) {
-        r.RG_FormaEntrada->button(modo)->click();
+        r.GrupoEntradaFisica->RG_FormaEntrada->button(modo)->click();
         QApplication::processEvents();
     }
     QString itensNoBanco(int lote) const {
@@ -114,10 +119,10 @@ TEST_F(ReceptionScreenTest, OpensInLabelModeBesideTheReportItemsValues) {
     EXPECT_EQ(r.GrupoGrade->title(), QStringLiteral("Etiquetas"));
     EXPECT_FALSE(r.PanelBalanca->isVisible());
     EXPECT_TRUE(r.PanelCodigoBarras->isVisible()); // the demo's scanner types into "CodBar"
-    EXPECT_TRUE(r.Edit1->isEnabled());
-    EXPECT_FALSE(r.NumEdit4->isVisible());
-    EXPECT_TRUE(r.NumEdit2->isVisible());
-    EXPECT_FALSE(r.chkImprimirEtiqueta->isEnabled());
+    EXPECT_TRUE(r.PanelCampos->Edit1->isEnabled());
+    EXPECT_FALSE(r.PanelCampos->NumEdit4->isVisible());
+    EXPECT_TRUE(r.PanelCampos->NumEdit2->isVisible());
+    EXPECT_FALSE(r.GrupoEntradaFisica->chkImprimirEtiqueta->isEnabled());
     EXPECT_FALSE(r.B_Novo->isVisible());
     EXPECT_FALSE(r.B_Grava->isVisible());
     // The report item's values stand in the centre column.
@@ -126,31 +131,31 @@ TEST_F(ReceptionScreenTest, OpensInLabelModeBesideTheReportItemsValues) {
     EXPECT_EQ(r.findChild<norva::DBEdit*>(QStringLiteral("txtBoletim_NUMERO_CAIXA"))->text(),
               QStringLiteral("00010001"));
     // Reason 1 needs no confirmation: it is filled and locked.
-    EXPECT_EQ(r.Edit3->text(), QStringLiteral("1"));
-    EXPECT_FALSE(r.Edit3->isEnabled());
-    EXPECT_NE(r.lblMotivo->text(), QStringLiteral("-"));
+    EXPECT_EQ(r.PanelCampos->Edit3->text(), QStringLiteral("1"));
+    EXPECT_FALSE(r.PanelCampos->Edit3->isEnabled());
+    EXPECT_NE(r.PanelCampos->lblMotivo->text(), QStringLiteral("-"));
     // The returns warehouse of the company, and destinations without a chamber for this workstation.
-    EXPECT_EQ(r.edtAlmoxarifado->text(), QStringLiteral("1"));
-    EXPECT_FALSE(r.lblAlmoxarifado->text().isEmpty());
-    EXPECT_GT(r.DBLookupComboBox1->count(), 0);
-    EXPECT_EQ(r.DBLookupComboBox1->currentIndex(), 0);
+    EXPECT_EQ(r.PanelCampos->edtAlmoxarifado->text(), QStringLiteral("1"));
+    EXPECT_FALSE(r.PanelCampos->lblAlmoxarifado->text().isEmpty());
+    EXPECT_GT(r.PanelCampos->DBLookupComboBox1->count(), 0);
+    EXPECT_EQ(r.PanelCampos->DBLookupComboBox1->currentIndex(), 0);
     // The plant uses validity dates only.
-    EXPECT_FALSE(r.edtDataAbate->isVisible());
-    EXPECT_TRUE(r.edtDataValidade->isVisible());
-    EXPECT_FALSE(r.EdtProduto->isVisible());
+    EXPECT_FALSE(r.PanelCampos->edtDataAbate->isVisible());
+    EXPECT_TRUE(r.PanelCampos->edtDataValidade->isVisible());
+    EXPECT_FALSE(r.PanelCampos->EdtProduto->isVisible());
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
 }
 
 TEST_F(ReceptionScreenTest, TheWarehouseRowMovesUpWhenNoDateIsUsed) {
     const int comDatas = [&] {
         TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
-        return r.lblRotuloAlmoxarifado->y();
+        return r.PanelCampos->lblRotuloAlmoxarifado->y();
     }();
     recepcao.reset();
     db->exec(QStringLiteral("update norva_ven.parametros set utiliza_data_validade_recepcao = 0"));
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
-    EXPECT_FALSE(r.edtDataValidade->isVisible());
-    EXPECT_LT(r.lblRotuloAlmoxarifado->y(), comDatas);
+    EXPECT_FALSE(r.PanelCampos->edtDataValidade->isVisible());
+    EXPECT_LT(r.PanelCampos->lblRotuloAlmoxarifado->y(), comDatas);
 }
 
 TEST_F(ReceptionScreenTest, AProductWithoutBarCodesOpensOnTheScaleAndStaysThere) {
@@ -169,30 +174,30 @@ TEST_F(ReceptionScreenTest, AProductWithoutBarCodesOpensOnTheScaleAndStaysThere)
 
 TEST_F(ReceptionScreenTest, ModeChangesFollowTheModeTable) {
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
-    r.Edit1->setText(QStringLiteral("123"));
+    r.PanelCampos->Edit1->setText(QStringLiteral("123"));
     clica(r, u'M');
     EXPECT_EQ(r.GrupoGrade->title(), QStringLiteral("Itens"));
-    EXPECT_TRUE(r.NumEdit4->isVisible());
-    EXPECT_TRUE(r.NumEdit5->isVisible());
-    EXPECT_FALSE(r.NumEdit2->isVisible());
-    EXPECT_TRUE(r.Edit1->text().isEmpty());
-    EXPECT_FALSE(r.Edit1->isEnabled());
-    EXPECT_FALSE(r.chkEtiqPallet->isVisible());
+    EXPECT_TRUE(r.PanelCampos->NumEdit4->isVisible());
+    EXPECT_TRUE(r.PanelCampos->NumEdit5->isVisible());
+    EXPECT_FALSE(r.PanelCampos->NumEdit2->isVisible());
+    EXPECT_TRUE(r.PanelCampos->Edit1->text().isEmpty());
+    EXPECT_FALSE(r.PanelCampos->Edit1->isEnabled());
+    EXPECT_FALSE(r.PanelCodigoBarras->chkEtiqPallet->isVisible());
     EXPECT_FALSE(r.PanelCodigoBarras->isVisible());
-    EXPECT_TRUE(r.chkImprimirEtiqueta->isEnabled());
-    EXPECT_TRUE(r.chkGancheira->isEnabled());
+    EXPECT_TRUE(r.GrupoEntradaFisica->chkImprimirEtiqueta->isEnabled());
+    EXPECT_TRUE(r.PanelBalanca->chkGancheira->isEnabled());
     clica(r, u'B');
     EXPECT_TRUE(r.PanelBalanca->isVisible());
-    EXPECT_FALSE(r.NumEdit4->isVisible());
-    EXPECT_TRUE(r.chkPesagemAutomatica->isEnabled());
-    r.chkGancheira->setChecked(true);
-    EXPECT_TRUE(r.spnGancheira->isEnabled());
-    r.spnGancheira->setValue(4);
+    EXPECT_FALSE(r.PanelCampos->NumEdit4->isVisible());
+    EXPECT_TRUE(r.PanelBalanca->chkPesagemAutomatica->isEnabled());
+    r.PanelBalanca->chkGancheira->setChecked(true);
+    EXPECT_TRUE(r.PanelBalanca->spnGancheira->isEnabled());
+    r.PanelBalanca->spnGancheira->setValue(4);
     clica(r, u'L');
-    EXPECT_FALSE(r.chkGancheira->isChecked());
-    EXPECT_FALSE(r.chkGancheira->isEnabled());
-    EXPECT_EQ(r.spnGancheira->value(), 1);
-    EXPECT_FALSE(r.chkImprimirEtiqueta->isEnabled());
+    EXPECT_FALSE(r.PanelBalanca->chkGancheira->isChecked());
+    EXPECT_FALSE(r.PanelBalanca->chkGancheira->isEnabled());
+    EXPECT_EQ(r.PanelBalanca->spnGancheira->value(), 1);
+    EXPECT_FALSE(r.GrupoEntradaFisica->chkImprimirEtiqueta->isEnabled());
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
 }
 
@@ -202,8 +207,8 @@ TEST_F(ReceptionScreenTest, AClosedEntryOpensWithEveryEntryAreaDisabled) {
                            "where id_lote_devolucao = 62"));
     screen->cbEncerrados->setChecked(true);
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(62, 4);
-    for (QWidget* area :
-         {r.PanelDados, r.PanelCodigoBarras, r.PanelBalanca, static_cast<QWidget*>(r.B_ExcluiItem)})
+    for (QWidget* area : {r.PanelDados, r.PanelCodigoBarras, r.PanelBalanca,
+                          static_cast<QWidget*>(r.GrupoGrade->B_ExcluiItem)})
         EXPECT_FALSE(area->isEnabled()) << area->objectName().toStdString();
     EXPECT_EQ(r.FirstTabField, nullptr);
 }
@@ -211,8 +216,8 @@ TEST_F(ReceptionScreenTest, AClosedEntryOpensWithEveryEntryAreaDisabled) {
 TEST_F(ReceptionScreenTest, PalletizingWithoutAPrinterIsUnchecked) {
     db->exec(QStringLiteral("update norva_pcp.parametro_balanca set porta_impressora_1 = null"));
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
-    r.chkPaletizar->click();
-    EXPECT_FALSE(r.chkPaletizar->isChecked());
+    r.GrupoEntradaFisica->chkPaletizar->click();
+    EXPECT_FALSE(r.GrupoEntradaFisica->chkPaletizar->isChecked());
     EXPECT_FALSE(r.F_FramePaletizar1->isVisible());
     EXPECT_EQ(
         dialogs->texts(),
@@ -226,13 +231,13 @@ TEST_F(ReceptionScreenTest, ThreeBoxesTypedInManualModeAreRegisteredAndOneDelete
     ativa(r);
     clica(r, u'M');
     for (double peso : {20.1, 19.8, 21.25}) {
-        r.Edit2->setText(QStringLiteral("1234"));
-        r.NumEdit4->SetValue(peso);
-        r.NumEdit5->SetValue(1);
+        r.PanelCampos->Edit2->setText(QStringLiteral("1234"));
+        r.PanelCampos->NumEdit4->SetValue(peso);
+        r.PanelCampos->NumEdit5->SetValue(1);
         // Leaving the validity date, the last entry the plant uses, registers the box.
-        r.edtDataValidade->setFocus();
-        r.edtDataValidade->setDateOrNull(QDate::currentDate().addDays(40));
-        r.DBLookupComboBox1->setFocus();
+        r.PanelCampos->edtDataValidade->setFocus();
+        r.PanelCampos->edtDataValidade->setDateOrNull(QDate::currentDate().addDays(40));
+        r.PanelCampos->DBLookupComboBox1->setFocus();
         QApplication::processEvents();
     }
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
@@ -241,24 +246,24 @@ TEST_F(ReceptionScreenTest, ThreeBoxesTypedInManualModeAreRegisteredAndOneDelete
     EXPECT_TRUE(registrados[0].startsWith(QStringLiteral("20.100/M/")));
     EXPECT_TRUE(registrados[2].startsWith(QStringLiteral("21.250/M/")));
     EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 3);
-    EXPECT_EQ(r.cxGrid1->footerText(3), QStringLiteral("61,150"));
+    EXPECT_EQ(r.GrupoGrade->cxGrid1->footerText(3), QStringLiteral("61,150"));
     // Every box got its stock lot from the server.
     EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from norva_pcp.lote_entrada le join "
                                         "norva_ven.item_lote_devolucao i using (id_item_lote_devolucao) "
                                         "where i.id_lote_devolucao = 1")),
               QStringLiteral("3"));
     // The boxes carry their warehouse: the field shows it and is locked.
-    EXPECT_FALSE(r.edtAlmoxarifado->isEnabled());
-    EXPECT_EQ(r.edtAlmoxarifado->text(), QStringLiteral("1"));
+    EXPECT_FALSE(r.PanelCampos->edtAlmoxarifado->isEnabled());
+    EXPECT_EQ(r.PanelCampos->edtAlmoxarifado->text(), QStringLiteral("1"));
     // The entries are back to empty for the next box.
-    EXPECT_TRUE(r.Edit2->text().isEmpty());
-    EXPECT_EQ(r.NumEdit4->GetValue(), 0.0);
+    EXPECT_TRUE(r.PanelCampos->Edit2->text().isEmpty());
+    EXPECT_EQ(r.PanelCampos->NumEdit4->GetValue(), 0.0);
 
     dialogs->answers.enqueue(norva::Dialogs::No);
-    r.B_ExcluiItem->click();
+    r.GrupoGrade->B_ExcluiItem->click();
     EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 3);
     dialogs->answers.enqueue(norva::Dialogs::Yes);
-    r.B_ExcluiItem->click();
+    r.GrupoGrade->B_ExcluiItem->click();
     EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 2);
     EXPECT_EQ(itensNoBanco(1).split(u' ').size(), 2);
     EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("Deseja excluir registro?"),
@@ -267,15 +272,15 @@ TEST_F(ReceptionScreenTest, ThreeBoxesTypedInManualModeAreRegisteredAndOneDelete
 
 TEST_F(ReceptionScreenTest, ATypedBoxNumberBringsTheShippedBoxAndRegistersIt) {
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
-    r.Edit1->setText(QStringLiteral("00010002"));
+    r.PanelCampos->Edit1->setText(QStringLiteral("00010002"));
     norva::guarded([&] { r.SaiCaixa(); });
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
     EXPECT_EQ(itensNoBanco(1), QStringLiteral("20.850/L/00010002"));
     EXPECT_TRUE(r.informouCaixa);
-    EXPECT_DOUBLE_EQ(r.NumEdit2->GetValue(), 20.85);
+    EXPECT_DOUBLE_EQ(r.PanelCampos->NumEdit2->GetValue(), 20.85);
 
     dialogs->clear();
-    r.Edit1->setText(QStringLiteral("00010002"));
+    r.PanelCampos->Edit1->setText(QStringLiteral("00010002"));
     norva::guarded([&] { r.SaiCaixa(); });
     EXPECT_EQ(dialogs->texts(),
               QStringList{QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!")});
@@ -288,17 +293,17 @@ TEST_F(ReceptionScreenTest, TheDestinationIsTheOneColumnWrittenBackAtOnce) {
                             "values (1, 1, 1, 20, 'M')"));
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
     ASSERT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 1);
-    const QAbstractItemModel* modelo = r.cxGrid1->view()->model();
+    const QAbstractItemModel* modelo = r.GrupoGrade->cxGrid1->view()->model();
     for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
         EXPECT_EQ(bool(modelo->flags(modelo->index(0, coluna)) & Qt::ItemIsEditable), coluna == 9) << coluna;
     const QModelIndex destino = modelo->index(0, 9);
-    QWidget* editor =
-        r.cxGrid1->view()->itemDelegateForColumn(9)->createEditor(r.cxGrid1->view(), {}, destino);
+    QWidget* editor = r.GrupoGrade->cxGrid1->view()->itemDelegateForColumn(9)->createEditor(
+        r.GrupoGrade->cxGrid1->view(), {}, destino);
     auto* combo = qobject_cast<QComboBox*>(editor);
     ASSERT_NE(combo, nullptr);
     ASSERT_GT(combo->count(), 0);
     combo->setCurrentIndex(combo->count() - 1);
-    r.cxGrid1->view()->itemDelegateForColumn(9)->setModelData(combo, nullptr, destino);
+    r.GrupoGrade->cxGrid1->view()->itemDelegateForColumn(9)->setModelData(combo, nullptr, destino);
     EXPECT_EQ(db->scalar(QStringLiteral("select id_destino_devolucao from norva_ven.item_lote_devolucao "
                                         "where id_lote_devolucao = 1")),
               combo->currentData().toString());
@@ -309,19 +314,19 @@ TEST_F(ReceptionScreenTest, TheDestinationIsTheOneColumnWrittenBackAtOnce) {
 TEST_F(ReceptionScreenTest, FieldsRefuseWhatTheyCannotTake) {
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
     clica(r, u'M');
-    r.chkImprimirEtiqueta->click();
-    r.edtIdioma->setFocus();
-    QTest::keyClicks(r.edtIdioma, QStringLiteral("a2b"));
-    EXPECT_EQ(r.edtIdioma->text(), QStringLiteral("2"));
+    r.GrupoEntradaFisica->chkImprimirEtiqueta->click();
+    r.GrupoEntradaFisica->edtIdioma->setFocus();
+    QTest::keyClicks(r.GrupoEntradaFisica->edtIdioma, QStringLiteral("a2b"));
+    EXPECT_EQ(r.GrupoEntradaFisica->edtIdioma->text(), QStringLiteral("2"));
     // F3 searches the language only while its button can be used.
-    r.chkImprimirEtiqueta->click();
-    ASSERT_FALSE(r.btnIdioma->isEnabled());
-    r.edtIdioma->setFocus();
-    QTest::keyClick(r.edtIdioma, Qt::Key_F3);
+    r.GrupoEntradaFisica->chkImprimirEtiqueta->click();
+    ASSERT_FALSE(r.GrupoEntradaFisica->btnIdioma->isEnabled());
+    r.GrupoEntradaFisica->edtIdioma->setFocus();
+    QTest::keyClick(r.GrupoEntradaFisica->edtIdioma, Qt::Key_F3);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    r.edtAlmoxarifado->setText(QStringLiteral("999"));
+    r.PanelCampos->edtAlmoxarifado->setText(QStringLiteral("999"));
     EXPECT_THROW(r.SaiAlmoxarifado(), norva::Abort);
-    EXPECT_TRUE(r.edtAlmoxarifado->text().isEmpty());
+    EXPECT_TRUE(r.PanelCampos->edtAlmoxarifado->text().isEmpty());
     EXPECT_EQ(dialogs->texts(),
               QStringList{QStringLiteral("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ")});
 }
@@ -331,9 +336,9 @@ TEST_F(ReceptionScreenTest, WithoutManualPermissionTheClipboardCannotFeedTheBarC
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
     ASSERT_FALSE(r.contexto.permissaoCodigoBarrasManual);
     QApplication::clipboard()->setText(QStringLiteral("00010002"));
-    r.EdtCodBar->setFocus();
-    QTest::keySequence(r.EdtCodBar, QKeySequence::Paste);
-    EXPECT_TRUE(r.EdtCodBar->text().isEmpty());
+    r.PanelCodigoBarras->EdtCodBar->setFocus();
+    QTest::keySequence(r.PanelCodigoBarras->EdtCodBar, QKeySequence::Paste);
+    EXPECT_TRUE(r.PanelCodigoBarras->EdtCodBar->text().isEmpty());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     EXPECT_EQ(dialogs->texts(),
               QStringList{QStringLiteral("Atenção! Usuário sem permissão para Expedição Manual!!")});
@@ -393,9 +398,9 @@ TEST_F(ReceptionScreenTest, ABoxOfAProductMovedByRfidIsBoundToTheTagTheAntennaRe
     ASSERT_TRUE(aguarda([&] { return r.antena.UltimaTag == tag; }));
 
     clica(r, u'M');
-    r.Edit2->setText(QStringLiteral("1234"));
-    r.NumEdit4->SetValue(14.2);
-    r.NumEdit5->SetValue(1);
+    r.PanelCampos->Edit2->setText(QStringLiteral("1234"));
+    r.PanelCampos->NumEdit4->SetValue(14.2);
+    r.PanelCampos->NumEdit5->SetValue(1);
     norva::guarded([&] { r.AdicionaItem(); });
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
     EXPECT_EQ(
@@ -411,29 +416,30 @@ TEST_F(ReceptionScreenTest, ABoxOfAProductMovedByRfidIsBoundToTheTagTheAntennaRe
 TEST_F(ReceptionScreenTest, ACodeFromTheKeyboardScannerIsReadAndRegistered) {
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
     ASSERT_TRUE(r.PanelCodigoBarras->isVisible());
-    r.Edit2->setText(QStringLiteral("1234"));
+    r.PanelCampos->Edit2->setText(QStringLiteral("1234"));
     // Box 00010011 of order 5001: picanha, 20.150 kg.
-    r.EdtCodBar->setText(QStringLiteral("0001001178912340000110020150326120101270131"));
+    r.PanelCodigoBarras->EdtCodBar->setText(QStringLiteral("0001001178912340000110020150326120101270131"));
     norva::guarded([&] { r.SaiCodBar(); });
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
-    EXPECT_TRUE(r.EdtCodBar->text().isEmpty());
+    EXPECT_TRUE(r.PanelCodigoBarras->EdtCodBar->text().isEmpty());
     EXPECT_EQ(itensNoBanco(1), QStringLiteral("20.150/L/00010011"));
     EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 1);
-    EXPECT_DOUBLE_EQ(r.NumEdit2->GetValue(), 20.15);
+    EXPECT_DOUBLE_EQ(r.PanelCampos->NumEdit2->GetValue(), 20.15);
 
     // The same box again is refused, and nothing more is written.
-    r.EdtCodBar->setText(QStringLiteral("0001001178912340000110020150326120101270131"));
+    r.PanelCodigoBarras->EdtCodBar->setText(QStringLiteral("0001001178912340000110020150326120101270131"));
     norva::guarded([&] { r.SaiCodBar(); });
     ASSERT_EQ(dialogs->shown.size(), 1);
     EXPECT_EQ(itensNoBanco(1), QStringLiteral("20.150/L/00010011"));
 
     // A GS1 label in its human-readable form: box 00010023, 20.150 kg.
     dialogs->clear();
-    r.EdtCodBar->setText(QStringLiteral("(01)07891234000019(3103)020150(11)261205(21)00010023(7030)0761234"));
+    r.PanelCodigoBarras->EdtCodBar->setText(
+        QStringLiteral("(01)07891234000019(3103)020150(11)261205(21)00010023(7030)0761234"));
     norva::guarded([&] { r.SaiCodBar(); });
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
     EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 2);
-    EXPECT_DOUBLE_EQ(r.NumEdit2->GetValue(), 40.3);
+    EXPECT_DOUBLE_EQ(r.PanelCampos->NumEdit2->GetValue(), 40.3);
 }
 
 TEST_F(ReceptionScreenTest, TheSerialScannerReadsAGs1LabelAndTakesNewSettingsFromItsDialog) {
@@ -461,7 +467,7 @@ TEST_F(ReceptionScreenTest, TheSerialScannerReadsAGs1LabelAndTakesNewSettingsFro
     EXPECT_EQ(r.ComPort1->baudRate(), norva::ComPort::BaudRate::Br19200);
     QSettings salvo(arquivo, QSettings::IniFormat);
     EXPECT_EQ(salvo.value(QStringLiteral("ComPort1/BaudRate")).toString(), QStringLiteral("19200"));
-    r.Edit2->setText(QStringLiteral("1234")); // a plain box label takes the SIF typed
+    r.PanelCampos->Edit2->setText(QStringLiteral("1234")); // a plain box label takes the SIF typed
     ASSERT_TRUE(scanner.write("00010002\r\n"));
     EXPECT_TRUE(norva::test::processEventsUntil([&] { return r.Q_ItemLoteDevolucao->recordCount() == 2; }))
         << dialogs->texts().join(u'|').toStdString();
@@ -470,15 +476,16 @@ TEST_F(ReceptionScreenTest, TheSerialScannerReadsAGs1LabelAndTakesNewSettingsFro
 TEST_F(ReceptionScreenTest, TheScalePanelFollowsTheScaleAndConfirmsAStableWeight) {
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
     clica(r, u'B');
-    r.Edit2->setText(QStringLiteral("1234"));
+    r.PanelCampos->Edit2->setText(QStringLiteral("1234"));
     // The load settles: unstable frames first, then stable ones enable the confirmation.
     balanca->pesa(12.345);
-    ASSERT_TRUE(aguarda([&] { return r.lblPesoBruto->text() == QStringLiteral("12,345"); }));
+    ASSERT_TRUE(aguarda([&] { return r.PanelBalanca->lblPesoBruto->text() == QStringLiteral("12,345"); }));
     fotografa(r, QStringLiteral("recepcao-balanca-pesando"));
-    ASSERT_TRUE(aguarda([&] { return r.B_Pesagem->isEnabled(); }));
+    ASSERT_TRUE(aguarda([&] { return r.PanelBalanca->B_Pesagem->isEnabled(); }));
     fotografa(r, QStringLiteral("recepcao-balanca-estavel"));
-    EXPECT_EQ(r.lblLiquido->text(), norva::plantLocale().toString(12.345 - r.edtTara->GetValue(), 'f', 3));
-    r.B_Pesagem->click();
+    EXPECT_EQ(r.PanelBalanca->lblLiquido->text(),
+              norva::plantLocale().toString(12.345 - r.PanelBalanca->edtTara->GetValue(), 'f', 3));
+    r.PanelBalanca->B_Pesagem->click();
     ASSERT_TRUE(aguarda([&] { return r.Q_ItemLoteDevolucao->recordCount() == 1; }))
         << dialogs->texts().join(u'|').toStdString();
     EXPECT_EQ(db->scalar(QStringLiteral("select forma_entrada from norva_ven.item_lote_devolucao "

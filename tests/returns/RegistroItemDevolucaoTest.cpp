@@ -2,7 +2,7 @@
 // database with no screen open: the context it reads, the SIF check, box numbers, the insert with the
 // stock lot the server creates, the label handed to the generator, refusals that write nothing, a
 // failing insert rolled back, and deleting an item.
-#include "returns/RegistroItemDevolucao.h"
+#include "returns/reception/RegistroItemDevolucao.h"
 
 #include "ReturnsData.h"
 #include "labels/GeraEtiquetaTesteira.h"
@@ -11,12 +11,12 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Dataset.h"
 #include "platform/database/Query.h"
-#include "returns/CaixaDigitada.h"
-#include "returns/ContextoRecepcao.h"
-#include "returns/ExclusaoItemDevolucao.h"
-#include "returns/NumeroCaixa.h"
-#include "returns/RecepcaoSql.h"
-#include "returns/ValidaSIF.h"
+#include "returns/reception/CaixaDigitada.h"
+#include "returns/reception/ContextoRecepcao.h"
+#include "returns/reception/ExclusaoItemDevolucao.h"
+#include "returns/reception/NumeroCaixa.h"
+#include "returns/reception/RecepcaoSql.h"
+#include "returns/reception/ValidaSIF.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,10 +4,10 @@
 #include "ReturnsData.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/DatabaseError.h"
-#include "returns/ChecagensEntrada.h"
-#include "returns/DevolucaoSql.h"
-#include "returns/EncerramentoEntrada.h"
-#include "returns/VeiculoEntrada.h"
+#include "returns/entry/ChecagensEntrada.h"
+#include "returns/entry/DevolucaoSql.h"
+#include "returns/entry/EncerramentoEntrada.h"
+#include "returns/entry/VeiculoEntrada.h"
 
 #include <functional>
 

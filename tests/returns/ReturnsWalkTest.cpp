@@ -8,6 +8,11 @@
 #include "framework/search/TF_PesquisaGlobal5.h"
 #include "platform/database/Dataset.h"
 #include "platform/widgets/FieldControls.h"
+#include "returns/screens/PainelBalanca.h"
+#include "returns/screens/PainelCampos.h"
+#include "returns/screens/PainelGrade.h"
+#include "returns/screens/PainelLeitura.h"
+#include "returns/screens/PainelOpcoes.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalheProduto.h"
 
@@ -174,18 +179,18 @@ TEST_F(ReturnsWalkTest, ThreeBoxesTypedOnTheReceptionGetLabelsAndOneIsDeleted) {
                 static_cast<TF_DevolucaoEntradaFisicaDetalheProduto*>(QApplication::activeModalWidget());
             r->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(r));
-            r->RG_FormaEntrada->button(u'M')->click();
-            r->chkImprimirEtiqueta->click();
-            r->edtIdioma->setText(QStringLiteral("1"));
-            r->cbPortaImpressora->setCurrentText(QStringLiteral("LPT1"));
+            r->GrupoEntradaFisica->RG_FormaEntrada->button(u'M')->click();
+            r->GrupoEntradaFisica->chkImprimirEtiqueta->click();
+            r->GrupoEntradaFisica->edtIdioma->setText(QStringLiteral("1"));
+            r->GrupoEntradaFisica->cbPortaImpressora->setCurrentText(QStringLiteral("LPT1"));
             for (double peso : {20.1, 19.8, 21.25}) {
-                r->Edit2->setFocus();
-                r->Edit2->setText(QStringLiteral("1234"));
-                r->NumEdit4->SetValue(peso);
-                r->NumEdit5->SetValue(1);
-                r->edtDataValidade->setFocus();
-                r->edtDataValidade->setDateOrNull(QDate::currentDate().addDays(40));
-                r->DBLookupComboBox1->setFocus(); // leaving the last entry registers the box
+                r->PanelCampos->Edit2->setFocus();
+                r->PanelCampos->Edit2->setText(QStringLiteral("1234"));
+                r->PanelCampos->NumEdit4->SetValue(peso);
+                r->PanelCampos->NumEdit5->SetValue(1);
+                r->PanelCampos->edtDataValidade->setFocus();
+                r->PanelCampos->edtDataValidade->setDateOrNull(QDate::currentDate().addDays(40));
+                r->PanelCampos->DBLookupComboBox1->setFocus(); // leaving the last entry registers the box
                 QApplication::processEvents();
             }
             // The labels print on their own threads while the operator goes on.
@@ -199,9 +204,9 @@ TEST_F(ReturnsWalkTest, ThreeBoxesTypedOnTheReceptionGetLabelsAndOneIsDeleted) {
             }
             r->Q_ItemLoteDevolucao->first(); // the newest box
             dialogs->answers.enqueue(norva::Dialogs::Yes);
-            r->B_ExcluiItem->click();
+            r->GrupoGrade->B_ExcluiItem->click();
             itensNaGrade = r->Q_ItemLoteDevolucao->recordCount();
-            totalNaGrade = r->cxGrid1->footerText(3);
+            totalNaGrade = r->GrupoGrade->cxGrid1->footerText(3);
             r->B_Sair->click();
         });
     operador.quando(cabecalho, [cabecalho] { cabecalho->B_Sair->click(); });

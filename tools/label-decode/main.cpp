@@ -6,11 +6,11 @@
 #include "platform/core/EventGuard.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
-#include "returns/ContextoRecepcao.h"
-#include "returns/DecodificacaoEtiqueta.h"
-#include "returns/EtiquetaGs1.h"
-#include "returns/LeituraEtiqueta.h"
-#include "returns/ParametroCodigoBarras.h"
+#include "returns/reading/DecodificacaoEtiqueta.h"
+#include "returns/reading/EtiquetaGs1.h"
+#include "returns/reading/LeituraEtiqueta.h"
+#include "returns/reading/ParametroCodigoBarras.h"
+#include "returns/reception/ContextoRecepcao.h"
 #include "session/SharedRoutines.h"
 
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Gs1ElementString.h"
 #include "ParametroCodigoBarras.h"
+#include "gs1/Gs1ElementString.h"
 
 #include <QDate>
 #include <QHash>

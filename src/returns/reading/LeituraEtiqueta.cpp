@@ -1,12 +1,12 @@
 #include "LeituraEtiqueta.h"
 
-#include "ContextoRecepcao.h"
 #include "LeituraSql.h"
 #include "RetornaPedidoOriginal.h"
-#include "TaraProduto.h"
-#include "ValidaSIF.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
+#include "returns/reception/ContextoRecepcao.h"
+#include "returns/reception/TaraProduto.h"
+#include "returns/reception/ValidaSIF.h"
 #include "session/SharedRoutines.h"
 
 #include <QCoreApplication>
@@ -35,6 +35,7 @@ QDate data(const norva::Query& q, const QString& campo) {
 LeituraEtiqueta::LeituraEtiqueta(const ContextoRecepcao& contexto, RegistroItemDevolucao& registro)
     : m_contexto(contexto), m_registro(registro) {
     Q_ConferenciaCaixa.setSql(LeituraSql::ConferenciaCaixa());
+    m_mapeamentoGs1.Carrega(contexto.codigoEmpresa);
 }
 
 void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
@@ -140,7 +141,7 @@ void LeituraEtiqueta::reconheceGs1(const QString& codigo) {
     const Gs1Leitura leitura = leGs1(elementString);
     if (!leitura.elementString)
         para(leitura.erro);
-    m_gs1 = m_contexto.mapeamentoGs1.etiqueta(*leitura.elementString);
+    m_gs1 = m_mapeamentoGs1.etiqueta(*leitura.elementString);
 }
 
 ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura& tela) {
@@ -159,9 +160,8 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
         if (m_gs1) {
             numeroCaixa = m_gs1->numeroCaixa;
             if (numeroCaixa.isEmpty())
-                throw RecusaLeitura{
-                    tr("O código GS1 não traz o número da caixa (%1).")
-                        .arg(m_contexto.mapeamentoGs1.identificador(QStringLiteral("NUMERO_CAIXA")))};
+                throw RecusaLeitura{tr("O código GS1 não traz o número da caixa (%1).")
+                                        .arg(m_mapeamentoGs1.identificador(QStringLiteral("NUMERO_CAIXA")))};
         } else {
             if (!parametros.lido(tamanho))
                 parametros.LocalizaParametros(tamanho);
@@ -430,7 +430,7 @@ LeituraEtiqueta::Produto LeituraEtiqueta::produtoPorEan(const QString& codigo) {
         if (m_gs1) {
             if (m_gs1->gtin.isEmpty())
                 para(tr("O código GS1 não traz o GTIN do produto (%1).")
-                         .arg(m_contexto.mapeamentoGs1.identificador(QStringLiteral("EAN13"))));
+                         .arg(m_mapeamentoGs1.identificador(QStringLiteral("EAN13"))));
             produto.setSql(LeituraSql::LocalizaProdutoPorGtin());
             produto.setParam(QStringLiteral("GTIN"), m_gs1->gtin);
         } else {

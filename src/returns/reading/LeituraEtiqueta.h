@@ -3,8 +3,8 @@
 #include "DecodificacaoEtiqueta.h"
 #include "EtiquetaGs1.h"
 #include "ParametroCodigoBarras.h"
-#include "RegistroItemDevolucao.h"
 #include "platform/database/Query.h"
+#include "returns/reception/RegistroItemDevolucao.h"
 
 #include <QString>
 #include <functional>
@@ -52,6 +52,8 @@ public:
     bool informouCaixa = false;
     bool paraLeituraPallet = false;
     ParametroCodigoBarras parametros; // the layout of the code being read
+    // The company's GS1 identifiers of the reading's fields, read once with the reading.
+    const MapeamentoGs1& mapeamentoGs1() const { return m_mapeamentoGs1; }
 
     std::function<CamposLeitura()> campos; // the screen's fields now
     std::function<void()> PausaLeituraPorta;
@@ -94,6 +96,7 @@ private:
 
     const ContextoRecepcao& m_contexto;
     RegistroItemDevolucao& m_registro;
+    MapeamentoGs1 m_mapeamentoGs1;
     bool m_etiquetaPallet = false;    // of the code being read
     std::optional<EtiquetaGs1> m_gs1; // the code being read, when it is GS1
     QVariant m_palletExpedicao;       // the shipping pallet of the pallet label being read

@@ -1,10 +1,10 @@
 // A pallet label read on the reception screen, the plant's "P" label or a GS1 SSCC:
 // LeituraEtiqueta::LerEtiquetaPallet.
-#include "ContextoRecepcao.h"
 #include "LeituraEtiqueta.h"
 #include "LeituraSql.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
+#include "returns/reception/ContextoRecepcao.h"
 #include "session/SharedRoutines.h"
 
 #include <QScopeGuard>

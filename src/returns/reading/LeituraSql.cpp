@@ -1,7 +1,7 @@
 #include "LeituraSql.h"
 
-#include "RecepcaoSql.h"
-#include "ValidaSIF.h"
+#include "returns/reception/RecepcaoSql.h"
+#include "returns/reception/ValidaSIF.h"
 
 namespace LeituraSql {
 

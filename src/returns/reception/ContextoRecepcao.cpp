@@ -1,7 +1,7 @@
 #include "ContextoRecepcao.h"
 
-#include "DevolucaoSql.h"
 #include "RecepcaoSql.h"
+#include "returns/entry/DevolucaoSql.h"
 #include "session/SharedRoutines.h"
 
 #include <stdexcept>
@@ -60,7 +60,6 @@ void ContextoRecepcao::Carrega(double empresa, double idLoteDevolucao, double id
     Q_ParametroNumeroEtiqueta.setSql(RecepcaoSql::ParametroNumeroEtiqueta());
     Q_ParametroNumeroEtiqueta.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     Q_ParametroNumeroEtiqueta.open();
-    mapeamentoGs1.Carrega(codigoEmpresa);
 
     Q_Destino.setSql(RecepcaoSql::Destinos(permite_enderecar_camara == 1));
     Q_Destino.setParam(QStringLiteral("EMP1"), codigoEmpresa);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "EtiquetaGs1.h"
 #include "devices/ParametrizacaoPeriferico.h"
 #include "platform/database/Query.h"
 
@@ -30,7 +29,6 @@ public:
     TParametrizacaoPeriferico parametroPeriferico;
     norva::Query Q_ParametrosVenda;
     norva::Query Q_ParametroNumeroEtiqueta;
-    MapeamentoGs1 mapeamentoGs1;            // the company's GS1 identifiers of the reading's fields
     QString v_tara_recepcao;                // "P": the product's tare
     int vArredondaPesoGancheira = 0;        // 1: hook-rack piece weights rounded
     norva::Query qryParametroBalancaLeitor; // the workstation's device row; empty when it has none

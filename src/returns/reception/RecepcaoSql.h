@@ -54,5 +54,10 @@ QString AlmoxarifadoPadrao();
 QString Layout();
 // The graphics packages of the layouts under key 33 of NORVA.CLAUSULA_IN (Q_GRF).
 QString Grf();
+// The components of product :SEQUENCIAL_PRODUTO that take a share of the weight :PESO_TOTAL, with
+// PESO_PECA their share, in the order they were registered; none for a product weighed as a whole.
+QString Composicao();
+// Marks the items under key 2 of NORVA.CLAUSULA_IN, and their stock lots, as traceability labels.
+QString EtiquetaRastreabilidade();
 
 } // namespace RecepcaoSql

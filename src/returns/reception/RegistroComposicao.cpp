@@ -1,7 +1,7 @@
 // The split of a weighed composed product into its components: RegistroItemDevolucao::RegistraComposicao.
 #include "ContextoRecepcao.h"
 #include "NumeroCaixa.h"
-#include "PesagemSql.h"
+#include "RecepcaoSql.h"
 #include "RegistroItemDevolucao.h"
 #include "ValidaSIF.h"
 #include "platform/core/EventGuard.h"
@@ -31,7 +31,7 @@ bool RegistroItemDevolucao::RegistraComposicao(double pesoTotal, double sequenci
                                                const ItemDigitado& campos) {
     LimpaClausulaIn(kChaveComposicao);
     norva::Query componentes;
-    componentes.setSql(PesagemSql::Composicao());
+    componentes.setSql(RecepcaoSql::Composicao());
     componentes.setParam(QStringLiteral("PESO_TOTAL"), pesoTotal);
     componentes.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto);
     componentes.open();
@@ -79,7 +79,7 @@ bool RegistroItemDevolucao::RegistraComposicao(double pesoTotal, double sequenci
         }
         if (processou) {
             norva::Query rastreabilidade;
-            rastreabilidade.setSql(PesagemSql::EtiquetaRastreabilidade());
+            rastreabilidade.setSql(RecepcaoSql::EtiquetaRastreabilidade());
             rastreabilidade.open();
             if (db.inTransaction())
                 db.commit();

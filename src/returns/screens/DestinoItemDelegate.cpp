@@ -2,7 +2,7 @@
 
 #include "platform/core/EventGuard.h"
 #include "platform/database/DatasetModel.h"
-#include "returns/DestinoItemDevolucao.h"
+#include "returns/reception/DestinoItemDevolucao.h"
 
 #include <QComboBox>
 

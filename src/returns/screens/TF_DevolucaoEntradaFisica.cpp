@@ -4,9 +4,9 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
 #include "platform/widgets/FieldControls.h"
-#include "returns/ChecagensEntrada.h"
-#include "returns/DevolucaoSql.h"
-#include "returns/EncerramentoEntrada.h"
+#include "returns/entry/ChecagensEntrada.h"
+#include "returns/entry/DevolucaoSql.h"
+#include "returns/entry/EncerramentoEntrada.h"
 #include "session/SharedRoutines.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "TF_DevolucaoEntradaFisicaDetalhe.h"
 
-#include "BotaoBusca.h"
+#include "ControlesTela.h"
 #include "TF_DevolucaoEntradaFisicaDetalheProduto.h"
 #include "framework/forms/TF_EntryGrid5.h"
 #include "framework/search/TF_PesquisaGlobal5.h"
@@ -10,9 +10,9 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
 #include "platform/widgets/ModalLoop.h"
-#include "returns/ChecagensEntrada.h"
-#include "returns/DevolucaoSql.h"
-#include "returns/VeiculoEntrada.h"
+#include "returns/entry/ChecagensEntrada.h"
+#include "returns/entry/DevolucaoSql.h"
+#include "returns/entry/VeiculoEntrada.h"
 #include "session/SharedRoutines.h"
 
 #include <QAction>

@@ -1,38 +1,31 @@
 #pragma once
 
 #include "framework/forms/TF_DetailGrid5.h"
-#include "returns/AlmoxarifadoRecepcao.h"
-#include "returns/AntenaRFIDRecepcao.h"
-#include "returns/ContextoRecepcao.h"
-#include "returns/FilaLeitura.h"
-#include "returns/LeituraEtiqueta.h"
-#include "returns/PesagemRecepcao.h"
-#include "returns/RegistroItemDevolucao.h"
+#include "returns/reading/FilaLeitura.h"
+#include "returns/reading/LeituraEtiqueta.h"
+#include "returns/reception/AlmoxarifadoRecepcao.h"
+#include "returns/reception/AntenaRFIDRecepcao.h"
+#include "returns/reception/ContextoRecepcao.h"
+#include "returns/reception/RegistroItemDevolucao.h"
+#include "returns/weighing/PesagemRecepcao.h"
 
 #include <QChar>
 #include <QVariant>
 #include <memory>
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QRadioButton;
-class QSpinBox;
+class PainelBalanca;
+class PainelCampos;
+class PainelGrade;
+class PainelLeitura;
+class PainelOpcoes;
 class QTimer;
 class QToolButton;
 class TF_DevolucaoEntradaFisicaDetalhe;
 class TF_FramePaletizar;
-class TNumEdit;
 namespace norva {
 class ComDataPacket;
 class ComPort;
-class DBDateEdit;
 class DBEdit;
-class DBGrid;
-class DBLookupCombo;
 class Dataset;
 class DatasetModel;
 } // namespace norva
@@ -51,57 +44,17 @@ public:
     QToolButton* B_Balanca;
     QToolButton* B_Scanner;
     QToolButton* B_CarregarGrf;
-    // Upper band: the report item's values beside the entry fields.
+    // Upper band: the entry fields beside the report item's values, and the options.
     QWidget* PanelDados;
-    QButtonGroup* RG_FormaEntrada;
-    QCheckBox* chkPaletizar;
-    QComboBox* cbPortaPallet;
-    QLabel* lblPortaPallet;
-    QCheckBox* chkImprimirEtiqueta;
-    norva::DBEdit* edtIdioma;
-    QToolButton* btnIdioma;
-    QLabel* lblIdioma;
-    QComboBox* cbPortaImpressora;
-    norva::DBEdit* EdtProduto;
-    QToolButton* btnProduto;
-    norva::DBEdit* Edit2; // SIF
-    norva::DBEdit* Edit3; // return reason
-    QToolButton* btnMotivo;
-    QLabel* lblMotivo;
-    norva::DBLookupCombo* DBLookupComboBox1;
-    TNumEdit* NumEdit2;   // total weight
-    TNumEdit* NumEdit4;   // weight entry
-    TNumEdit* NumEdit3;   // total quantity
-    TNumEdit* NumEdit5;   // quantity entry
-    norva::DBEdit* Edit1; // box number
-    norva::DBDateEdit* cxDateEdit1;
-    norva::DBDateEdit* edtDataAbate;
-    norva::DBDateEdit* edtDataValidade;
-    norva::DBEdit* edtAlmoxarifado;
-    QToolButton* btnAlmoxarifado;
-    QLabel* lblAlmoxarifado;
-    QLabel* lblRotuloAlmoxarifado;
-    // Lower band.
-    QWidget* PanelBalanca;
-    QLabel* lblPesoBruto;
-    QLabel* lblTara;
-    QLabel* lblLiquido;
-    TNumEdit* edtTara;
-    QToolButton* B_Pesagem;
-    QLabel* lblAguardandoPesagem;
-    QLabel* lblSituacaoBalanca; // a silent or lost scale
-    QCheckBox* chkPesagemAutomatica;
-    QCheckBox* chkGancheira;
-    QSpinBox* spnGancheira;
-    QWidget* PanelCodigoBarras;
-    norva::DBEdit* EdtCodBar;
-    QCheckBox* chkEtiqPallet;
-    QGroupBox* GrupoGrade;
+    PainelCampos* PanelCampos;
+    PainelOpcoes* GrupoEntradaFisica;
+    // Lower band: the scale or the label reading, then the items and the palletizing frame.
+    PainelBalanca* PanelBalanca;
+    PainelLeitura* PanelCodigoBarras;
+    PainelGrade* GrupoGrade;
     norva::Dataset* Q_ItemLoteDevolucao;
     norva::DatasetModel* DS_ItemLoteDevolucao;
-    norva::Dataset* Q_Destino; // the destinations offered by the drop-down and the grid
-    norva::DBGrid* cxGrid1;
-    QToolButton* B_ExcluiItem;
+    norva::Dataset* Q_Destino;            // the destinations offered by the drop-down and the grid
     TF_FramePaletizar* F_FramePaletizar1; // visible only while palletizing
 
     ContextoRecepcao contexto;
@@ -161,12 +114,11 @@ protected:
 private:
     QString titulo() const; // with the workstation's name
     void montaBarra();
-    void montaDados();
-    void montaEntrada(QGridLayout* grade);
-    void montaOpcoes(QGridLayout* grade);
-    void montaPainelBalanca();
-    void montaGrade();
+    void montaPaineis();
+    void ligaOpcoes();
     void ligaCampos();
+    void ligaGrade();
+    void ligaPainelBalanca();
     void aplicaModo(QChar modo);
     void abreItens();
     double idLote() const;
@@ -203,8 +155,4 @@ private:
     QString m_somOk;
     bool m_somHabilitado = false;
     bool m_filtrosAtivos = false;
-    QList<QLabel*> m_rotulos;
-    QList<QWidget*> m_linhaDataAbate;
-    QList<QWidget*> m_linhaDataValidade;
-    QList<QRadioButton*> m_modos;
 };

@@ -1,14 +1,14 @@
 // The confirmation of a weighing: the weighed item registered through a built code or split into
 // the components of a composed product.
-#include "ContextoRecepcao.h"
-#include "DecodificacaoEtiqueta.h"
-#include "LeituraEtiqueta.h"
-#include "NumeroCaixa.h"
 #include "PesagemRecepcao.h"
 #include "PesagemSql.h"
 #include "labels/FormatoNumero.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
+#include "returns/reading/DecodificacaoEtiqueta.h"
+#include "returns/reading/LeituraEtiqueta.h"
+#include "returns/reception/ContextoRecepcao.h"
+#include "returns/reception/NumeroCaixa.h"
 
 #include <QScopeGuard>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "PesagemRecepcao.h"
 
-#include "ContextoRecepcao.h"
-#include "LeituraEtiqueta.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
+#include "returns/reading/LeituraEtiqueta.h"
+#include "returns/reception/ContextoRecepcao.h"
 #include "session/InstallationSettings.h"
 
 #include <QThread>

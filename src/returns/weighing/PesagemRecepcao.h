@@ -1,13 +1,13 @@
 #pragma once
 
 #include "LeituraFixaBalanca.h"
-#include "TaraProduto.h"
 #include "devices/ClientSocket.h"
 #include "devices/ParametrizacaoPeriferico.h"
 #include "devices/U_RotinaBalanca.h"
 #include "platform/serial/ComDataPacket.h"
 #include "platform/serial/ComPort.h"
 #include "platform/serial/PacketFramer.h"
+#include "returns/reception/TaraProduto.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,0 +1,105 @@
+// The reception screen's item grid: the items of the report item with their totals, the warehouse
+// and destinations that follow the current row, the pallets, and deleting an item.
+#include "PainelCampos.h"
+#include "PainelGrade.h"
+#include "TF_DevolucaoEntradaFisicaDetalheProduto.h"
+#include "framework/numedit/TNumEdit.h"
+#include "pallets/screens/TF_FramePaletizar.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/EventGuard.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/FieldControls.h"
+#include "returns/reception/ExclusaoItemDevolucao.h"
+#include "returns/reception/RecepcaoSql.h"
+
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::ligaGrade() {
+    Q_ItemLoteDevolucao->setSql(RecepcaoSql::ItensLoteDevolucao());
+    Q_ItemLoteDevolucao->updateObject() = RecepcaoSql::GravacaoItens();
+    Q_ItemLoteDevolucao->afterOpen = [](norva::Dataset& itens) {
+        itens.setDisplayFormat(QStringLiteral("PESO"), QStringLiteral(",0.000"));
+    };
+    Q_ItemLoteDevolucao->afterScroll = [this](norva::Dataset&) { moveuNaGrade(); };
+    connect(GrupoGrade->cxGrid1, &norva::DBGrid::titleClicked, this, [this](int) {
+        if (!m_filtrosAtivos)
+            norva::Dialogs::instance().information(QStringLiteral(
+                "Atenção! Filtros Dinâmicos Desabilitados, clique com o botão direito do mouse "
+                "para ativá-lo!"));
+    });
+    norva::connectGuarded(GrupoGrade->B_ExcluiItem, &QToolButton::clicked, this, [this] { ExcluiItem(); });
+    connect(GrupoGrade, &PainelGrade::ativaFiltros, this, [this] {
+        Q_ItemLoteDevolucao->first();
+        Q_ItemLoteDevolucao->last();
+        HabilitaFiltrosGrade(true);
+    });
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::abreItens() {
+    Q_ItemLoteDevolucao->close();
+    Q_ItemLoteDevolucao->setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"),
+                                  contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
+    const QVariant item = contexto.itemBoletim.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"));
+    Q_ItemLoteDevolucao->setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"),
+                                  item.isNull() ? QVariant(0) : item);
+    Q_ItemLoteDevolucao->open();
+    moveuNaGrade();
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::moveuNaGrade() {
+    if (!resumoDestinos)
+        return;
+    resumoDestinos->Abre(FormaEntrada());
+    const EstadoAlmoxarifado estado = habilitaAlmoxarifado(contexto, *Q_ItemLoteDevolucao);
+    if (!estado.habilitado) {
+        PanelCampos->edtAlmoxarifado->setText(estado.codigo);
+        PanelCampos->lblAlmoxarifado->setText(estado.nome);
+    }
+    PanelCampos->edtAlmoxarifado->setEnabled(estado.habilitado);
+    PanelCampos->btnAlmoxarifado->setEnabled(estado.habilitado);
+    atualizaPallets();
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::atualizaTotais() {
+    const bool vazio = !Q_ItemLoteDevolucao->isOpen() || Q_ItemLoteDevolucao->isEmpty();
+    PanelCampos->NumEdit2->SetValue(vazio ? 0 : Q_ItemLoteDevolucao->asFloat(QStringLiteral("TOTAL_PESO")));
+    PanelCampos->NumEdit3->SetValue(vazio ? 0
+                                          : Q_ItemLoteDevolucao->asFloat(QStringLiteral("TOTAL_QUANTIDADE")));
+    if (registro) {
+        registro->totalPeso = PanelCampos->NumEdit2->GetValue();
+        registro->totalQuantidade = PanelCampos->NumEdit3->GetValue();
+    }
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::ExcluiItem() {
+    if (!GrupoGrade->B_ExcluiItem->isEnabled() || Q_ItemLoteDevolucao->isEmpty())
+        return;
+    // The pallets are refreshed whatever the answer.
+    try {
+        if (norva::Dialogs::instance().question(tr("Deseja excluir registro?")) == norva::Dialogs::Yes) {
+            ExcluiItemDevolucao(*Q_ItemLoteDevolucao);
+            abreItens();
+            atualizaTotais();
+        }
+    } catch (...) {
+        atualizaPallets();
+        throw;
+    }
+    atualizaPallets();
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::atualizaPallets() {
+    if (!F_FramePaletizar1->isVisible())
+        return;
+    const double produto = Q_ItemLoteDevolucao->isEmpty()
+                               ? contexto.sequencialProduto.toDouble()
+                               : Q_ItemLoteDevolucao->asFloat(QStringLiteral("SEQUENCIAL_PRODUTO"));
+    F_FramePaletizar1->paletizacao.AtualizaGridPallet(produto, 0, 1, idLote());
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::HabilitaFiltrosGrade(bool ativa) {
+    m_filtrosAtivos = ativa;
+    GrupoGrade->cxGrid1->view()->setSortingEnabled(ativa);
+}
