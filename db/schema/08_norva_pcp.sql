@@ -171,6 +171,8 @@ create table norva_pcp.parametro_balanca_item (
     ip                            varchar(60),
     ip_porta                      integer,
     detectar_porta_serial         smallint not null default 0 check (detectar_porta_serial in (0, 1)),
+    -- The heaviest load the scale weighs: a reading above it is refused, not registered.
+    capacidade_kg                 numeric(12,3) not null default 3000 check (capacidade_kg > 0),
     comando_leitura_balanca       smallint,
     protocolo_captura_peso        smallint,
     tamanho_buffer                integer,

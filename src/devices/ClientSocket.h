@@ -5,10 +5,14 @@
 
 // A non-blocking client socket component: it keeps the host and port it is meant to reach, so that
 // messages can name them before and after a connection exists. Events arrive through the Qt loop.
+// Its connections ask the system for TCP keepalive, so a peer that vanished is noticed even when
+// nothing is sent to it.
 class ClientSocket : public QTcpSocket {
     Q_OBJECT
 public:
-    using QTcpSocket::QTcpSocket;
+    explicit ClientSocket(QObject* parent = nullptr) : QTcpSocket(parent) {
+        connect(this, &QTcpSocket::connected, this, [this] { setSocketOption(KeepAliveOption, 1); });
+    }
 
     const QString& host() const { return m_host; }
     void setHost(const QString& host) { m_host = host; }

@@ -56,6 +56,7 @@ const QStringList kColunasItem{QStringLiteral("COMANDO_LEITURA_BALANCA"),
                                QStringLiteral("IP"),
                                QStringLiteral("IP_PORTA"),
                                QStringLiteral("detectar_porta_serial"),
+                               QStringLiteral("CAPACIDADE_KG"),
                                QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")};
 const QStringList kColunasEstacao{QStringLiteral("TIPO_LEITOR"),
                                   QStringLiteral("PORTA_LEITOR"),
@@ -270,6 +271,8 @@ TParametrizacaoPeriferico RetornaParametrizacaoPeriferico(int codigoEmpresa, con
     p.balancaIpPorta = std::uint16_t(q.asInteger(QStringLiteral("IP_PORTA")));
     p.terminalDIF = curto("TERMINAL_DIF");
     p.detectar_porta_serial = curto("detectar_porta_serial");
+    if (!q.isNull(QStringLiteral("CAPACIDADE_KG")))
+        p.capacidadeBalancaKg = real("CAPACIDADE_KG");
     p.id_parametro_balanca_item = q.value(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"));
     p.id_parametro_balanca = q.value(QStringLiteral("ID_PARAMETRO_BALANCA"));
     return p;

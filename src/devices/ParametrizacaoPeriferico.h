@@ -110,6 +110,8 @@ struct TParametrizacaoPeriferico {
     std::uint16_t balancaIpPorta = 0; // unsigned: a TCP port goes up to 65535
     std::int16_t terminalDIF = 0;
     std::int16_t detectar_porta_serial = 0;
+    // The heaviest load the scale weighs; a reading above it is refused.
+    double capacidadeBalancaKg = 3000;
     QVariant id_parametro_balanca_item = 0;
     QVariant id_parametro_balanca = 0;
 };

@@ -29,19 +29,23 @@ QString InstallationSettings::rolePassword() const {
     return value(QStringLiteral("database/role_password")).toString();
 }
 
-int InstallationSettings::positiveSeconds(const QString& key, int fallback) const {
+int InstallationSettings::positiveNumber(const QString& key, int fallback, const QString& unit) const {
     const QVariant setting = value(key);
     if (!setting.isValid())
         return fallback;
     bool number = false;
-    const int seconds = setting.toString().trimmed().toInt(&number);
-    if (number && seconds > 0)
-        return seconds;
+    const int amount = setting.toString().trimmed().toInt(&number);
+    if (number && amount > 0)
+        return amount;
     // Zero, a negative or an unreadable limit would mean waiting for ever.
     qWarning().noquote() << QStringLiteral("Installation setting %1 = \"%2\" is not a positive number of "
-                                           "seconds; the default %3 is used.")
-                                .arg(key, setting.toString(), QString::number(fallback));
+                                           "%3; the default %4 is used.")
+                                .arg(key, setting.toString(), unit, QString::number(fallback));
     return fallback;
+}
+
+int InstallationSettings::positiveSeconds(const QString& key, int fallback) const {
+    return positiveNumber(key, fallback, QStringLiteral("seconds"));
 }
 
 int InstallationSettings::databaseConnectTimeoutSeconds() const {
@@ -65,16 +69,9 @@ QString InstallationSettings::printerPort(const QString& porta) const {
 }
 
 int InstallationSettings::scaleSilenceLimitMs() const {
-    constexpr int fallback = 2000;
-    const QVariant setting = value(QStringLiteral("scale/silence_limit_ms"));
-    if (!setting.isValid())
-        return fallback;
-    bool number = false;
-    const int ms = setting.toString().trimmed().toInt(&number);
-    if (number && ms > 0)
-        return ms;
-    qWarning().noquote() << QStringLiteral("Installation setting scale/silence_limit_ms = \"%1\" is not a "
-                                           "positive number of milliseconds; the default %2 is used.")
-                                .arg(setting.toString(), QString::number(fallback));
-    return fallback;
+    return positiveNumber(QStringLiteral("scale/silence_limit_ms"), 2000, QStringLiteral("milliseconds"));
+}
+
+int InstallationSettings::scaleSettleLimitMs() const {
+    return positiveNumber(QStringLiteral("scale/settle_limit_ms"), 5000, QStringLiteral("milliseconds"));
 }

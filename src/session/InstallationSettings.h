@@ -24,6 +24,9 @@ public:
     // Milliseconds without a frame after which a scale counts as silent and its last weight is no
     // longer confirmed ([scale] silence_limit_ms); a missing or invalid setting gives 2000.
     int scaleSilenceLimitMs() const;
+    // Milliseconds a scale that answers requests has to answer with a stable weight
+    // ([scale] settle_limit_ms); a missing or invalid setting gives 5000.
+    int scaleSettleLimitMs() const;
     // Folder of "Erro.wav" and "Ok.wav"; the plant's historic "c:\work" by default.
     QString soundFolder() const;
     // The device path, "host:port" or spooler queue that the plant's port name `porta` (LPT1, COM2)
@@ -32,5 +35,6 @@ public:
 
 private:
     QVariant value(const QString& key, const QVariant& fallback = {}) const;
+    int positiveNumber(const QString& key, int fallback, const QString& unit) const;
     int positiveSeconds(const QString& key, int fallback) const;
 };

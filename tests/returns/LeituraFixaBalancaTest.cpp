@@ -10,6 +10,7 @@ struct CasoQuadro {
     QString quadro;
     int decimais;
     bool aceito;
+    bool legivel; // the weight field was a number
     QString estabilizacao;
     double bruto;
 };
@@ -33,15 +34,16 @@ TEST(LeituraFixaBalanca, CadaModeloLeSeuQuadro) {
         {"TOLEDO with the start at position 1: status at 3, weight from 5", "TOLEDO",
          QStringLiteral("\x02"
                         "0E0012345000000\r"),
-         3, true, QStringLiteral("E"), 12.345},
+         3, true, true, QStringLiteral("E"), 12.345},
         {"TOLEDO after noise: positions follow the start", "TOLEDO",
          QStringLiteral("xx\x02"
                         "0M0001500000000\r"),
-         3, true, QStringLiteral("M"), 1.5},
+         3, true, true, QStringLiteral("M"), 1.5},
         {"TOLEDO without its start character",
          "TOLEDO",
          QStringLiteral("0E0012345000000\r"),
          3,
+         false,
          false,
          {},
          0},
@@ -51,33 +53,51 @@ TEST(LeituraFixaBalanca, CadaModeloLeSeuQuadro) {
                         "0E0012345000000"),
          3,
          false,
+         false,
          {},
          0},
         {"LIDER with several segments reads the last", "LIDER",
          QStringLiteral("\x02"
                         "001.000M\r\x02"
                         "012.345E\r"),
-         0, true, QStringLiteral("E"), 12.345},
+         0, true, true, QStringLiteral("E"), 12.345},
         {"LIDER decimal point read with the plant's comma", "LIDER",
          QStringLiteral("\x02"
                         "5.5E\r"),
-         0, true, QStringLiteral("E"), 5.5},
+         0, true, true, QStringLiteral("E"), 5.5},
         {"LIDER weight that is no number", "LIDER",
          QStringLiteral("\x02"
                         "abcE\r"),
-         0, true, QStringLiteral("E"), 0},
+         0, true, false, QStringLiteral("E"), 0},
         {"DIGITRON keeps only the digits of its weight field", "DIGITRON",
          QStringLiteral("\x02"
                         "0k1-34E\r"),
-         3, true, QStringLiteral("E"), 0.134},
+         3, true, true, QStringLiteral("E"), 0.134},
         {"DIGITRON accepts a frame without its start character", "DIGITRON", QStringLiteral("X012345E\r"), 3,
-         true, QStringLiteral("E"), 12.345},
+         true, true, QStringLiteral("E"), 12.345},
+        {"TOLEDO overload display in the weight field", "TOLEDO",
+         QStringLiteral("\x02"
+                        "0E0--OL--000000\r"),
+         3, true, false, QStringLiteral("E"), 0},
+        {"TOLEDO one corrupted byte in the weight", "TOLEDO",
+         QStringLiteral("\x02"
+                        "0E0012?45000000\r"),
+         3, true, false, QStringLiteral("E"), 0},
+        {"TOLEDO empty scale reads as a number", "TOLEDO",
+         QStringLiteral("\x02"
+                        "0E0000000000000\r"),
+         3, true, true, QStringLiteral("E"), 0},
+        {"DIGITRON weight field without a digit", "DIGITRON",
+         QStringLiteral("\x02"
+                        "--OL--E\r"),
+         3, true, false, QStringLiteral("E"), 0},
         {"another model gives no weight",
          "GENERICA",
          QStringLiteral("\x02"
                         "E012345\r"),
          3,
          true,
+         false,
          {},
          0},
     };
@@ -85,6 +105,7 @@ TEST(LeituraFixaBalanca, CadaModeloLeSeuQuadro) {
         SCOPED_TRACE(caso.nome);
         const QuadroFixo lido = LeQuadroFixo(caso.quadro, parametro(caso.modelo, caso.decimais));
         EXPECT_EQ(lido.aceito, caso.aceito);
+        EXPECT_EQ(lido.legivel, caso.legivel);
         EXPECT_EQ(lido.estabilizacao, caso.estabilizacao);
         EXPECT_DOUBLE_EQ(lido.bruto, caso.bruto);
     }

@@ -218,7 +218,7 @@ TEST_F(PesagemRecepcaoTest, PesoDeBalancaSilenciosaNaoEConfirmado) {
     ASSERT_TRUE(ate([&] { return pesagem->confirmaHabilitado(); }));
     simulador.silencia();
     ASSERT_TRUE(ate([&] { return pesagem->balancaSilenciosa(); }));
-    EXPECT_EQ(situacoes.last(), QStringLiteral("Balança sem comunicação! O último peso foi descartado."));
+    EXPECT_TRUE(situacoes.contains(QStringLiteral("Balança sem comunicação! O último peso foi descartado.")));
     EXPECT_FALSE(pesagem->confirmaHabilitado());
     confirma();
     clica();

@@ -5,6 +5,7 @@
 #include "RfidAntennaSimulator.h"
 #include "SimuladorBalanca.h"
 #include "devices/RotinasTexto.h"
+#include "devices/screens/U_SelecionarBalanca.h"
 #include "framework/numedit/TNumEdit.h"
 #include "pallets/screens/TF_FramePaletizar.h"
 #include "platform/core/EventGuard.h"
@@ -36,6 +37,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 class ReceptionScreenTest : public ReturnsFixture {
 protected:
@@ -207,8 +210,9 @@ TEST_F(ReceptionScreenTest, AClosedEntryOpensWithEveryEntryAreaDisabled) {
                            "where id_lote_devolucao = 62"));
     screen->cbEncerrados->setChecked(true);
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(62, 4);
-    for (QWidget* area : {r.PanelDados, r.PanelCodigoBarras, r.PanelBalanca,
-                          static_cast<QWidget*>(r.GrupoGrade->B_ExcluiItem)})
+    for (QWidget* area :
+         {r.PanelDados, static_cast<QWidget*>(r.PanelCodigoBarras), static_cast<QWidget*>(r.PanelBalanca),
+          static_cast<QWidget*>(r.GrupoGrade->B_ExcluiItem)})
         EXPECT_FALSE(area->isEnabled()) << area->objectName().toStdString();
     EXPECT_EQ(r.FirstTabField, nullptr);
 }
@@ -492,4 +496,53 @@ TEST_F(ReceptionScreenTest, TheScalePanelFollowsTheScaleAndConfirmsAStableWeight
                                         "where id_lote_devolucao = 1")),
               QStringLiteral("B"));
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+}
+
+TEST_F(ReceptionScreenTest, TheConfirmButtonFollowsTheScaleAfterManualAndBackWithALoadAtRest) {
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    clica(r, u'B');
+    balanca->pesa(12.345);
+    ASSERT_TRUE(aguarda([&] { return r.PanelBalanca->B_Pesagem->isEnabled(); }));
+    clica(r, u'M');
+    clica(r, u'B');
+    // The load still rests on the scale: once it reads stable again the button is back.
+    EXPECT_FALSE(r.PanelBalanca->B_Pesagem->isEnabled()) << "nothing read since the mode came back";
+    EXPECT_TRUE(aguarda([&] { return r.PanelBalanca->B_Pesagem->isEnabled(); }));
+    EXPECT_EQ(r.PanelBalanca->B_Pesagem->isEnabled(), r.pesagem->confirmaHabilitado());
+}
+
+TEST_F(ReceptionScreenTest, AnotherScaleChosenDropsTheLastScalesWeightAndIsWatchedForSilence) {
+    // The workstation's second scale, on a serial line that says nothing.
+    norva::PseudoTerminal silenciosa;
+    db->exec(QStringLiteral("create temp table outra as select * from norva_pcp.parametro_balanca_item "
+                            "where id_parametro_balanca_item = 1;"
+                            "update outra set id_parametro_balanca_item = 2, padrao = 0, comunicacao = 'S', "
+                            "descricao_balanca = 'SERIAL', porta = '%1', ip = null, ip_porta = null;"
+                            "insert into norva_pcp.parametro_balanca_item select * from outra")
+                 .arg(silenciosa.devicePath()));
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    clica(r, u'B');
+    r.PanelCampos->Edit2->setText(QStringLiteral("1234"));
+    balanca->pesa(12.345);
+    ASSERT_TRUE(aguarda([&] { return r.PanelBalanca->B_Pesagem->isEnabled(); }));
+    // "Balança": the choice dialog, once it shows, answered with the serial scale.
+    QTimer responde;
+    QObject::connect(&responde, &QTimer::timeout, &r, [&] {
+        auto* escolha = r.findChild<TF_SelecionarBalanca*>();
+        if (!escolha || !escolha->isVisible())
+            return;
+        responde.stop();
+        escolha->cmbBalanca->setCurrentIndex(escolha->cmbBalanca->findText(QStringLiteral("SERIAL")));
+        escolha->spSelecionar->click();
+    });
+    responde.start(20);
+    r.B_Balanca->click();
+    EXPECT_FALSE(r.PanelBalanca->B_Pesagem->isEnabled());
+    QTest::keyClick(r.PanelCampos->Edit2, Qt::Key_F5);
+    EXPECT_EQ(itensNoBanco(1), QString()) << "F5 straight after the switch weighs nothing";
+    EXPECT_TRUE(aguarda([&] {
+        return r.PanelBalanca->lblSituacaoBalanca->text() ==
+               QStringLiteral("Balança sem comunicação! O último peso foi descartado.");
+    }));
+    EXPECT_EQ(itensNoBanco(1), QString());
 }

@@ -17,6 +17,25 @@ bool frameFormatFromName(const QString& name, FrameFormat& format) {
     return false;
 }
 
+bool scaleFaultFromName(const QString& name, ScaleFault& fault) {
+    static const std::pair<const char*, ScaleFault> names[] = {
+        {"none", ScaleFault::None},
+        {"jump-to-zero", ScaleFault::JumpToZero},
+        {"overload", ScaleFault::Overload},
+        {"corrupt", ScaleFault::Corrupt},
+        {"unstable-answer", ScaleFault::UnstableAnswer},
+        {"half-open", ScaleFault::HalfOpen},
+        {"huge", ScaleFault::Huge},
+    };
+    for (const auto& [text, value] : names) {
+        if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) {
+            fault = value;
+            return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 
 // The weight in units of the last implied decimal, as `width` digits (negative weights show as 0).
@@ -51,4 +70,50 @@ QByteArray scaleFrame(const FrameSettings& s, double weight, bool stable, int se
         return '[' + QByteArray(stable ? "" : "U") + decimal(weight, s.decimals) + "]\r\n";
     }
     return {};
+}
+
+namespace {
+
+// Where the weight stands in a frame of the grammar: its first byte and its length.
+std::pair<qsizetype, qsizetype> weightField(const FrameSettings& s, const QByteArray& frame) {
+    switch (s.format) {
+    case FrameFormat::Fixed:
+        return {2, 6};
+    case FrameFormat::Toledo:
+        return {4, 6};
+    case FrameFormat::Lider:
+        return {1, 7};
+    case FrameFormat::Digitron:
+        return {1, 6};
+    case FrameFormat::Sequence:
+        return {5, 6};
+    case FrameFormat::Bracket:
+        return {1, frame.indexOf(']') - 1};
+    }
+    return {0, 0};
+}
+
+} // namespace
+
+QByteArray faultyFrame(const FrameSettings& settings, ScaleFault fault, double weight, int sequence) {
+    QByteArray frame = scaleFrame(settings, weight, true, sequence);
+    const auto [start, length] = weightField(settings, frame);
+    switch (fault) {
+    case ScaleFault::Overload:
+        frame.replace(start, length, QByteArray("--OL--").leftJustified(length, '-', true));
+        break;
+    case ScaleFault::Corrupt:
+        frame[start + length / 2] = '?';
+        break;
+    case ScaleFault::Huge:
+        // Grammars whose weight has no fixed width carry the number whole; the others fill the field.
+        frame.replace(start, length,
+                      settings.format == FrameFormat::Bracket || settings.format == FrameFormat::Lider
+                          ? '1' + QByteArray(308, '0')
+                          : QByteArray(length, '9'));
+        break;
+    default:
+        break;
+    }
+    return frame;
 }

@@ -23,3 +23,20 @@ struct FrameSettings {
 
 // One frame for `weight` kg; `sequence` is the weighing number of the sequence grammar.
 QByteArray scaleFrame(const FrameSettings& settings, double weight, bool stable, int sequence);
+
+// What a real line does wrong now and then, as the simulator's --fault names it.
+enum class ScaleFault {
+    None,
+    JumpToZero,     // jump-to-zero: stable readings only; the load, then straight to a stable 0 that stays
+    Overload,       // overload: once a cycle the weight field shows the overload display "--OL--"
+    Corrupt,        // corrupt: once a cycle one byte of the weight field is garbled
+    UnstableAnswer, // unstable-answer: the first two answers to requests for a load are unstable
+    HalfOpen,       // half-open: a TCP connection goes silent after the stable phase, left open
+    Huge,           // huge: the load is a 309-digit number (bracket grammar; the others fill their
+                    // weight field with nines)
+};
+
+bool scaleFaultFromName(const QString& name, ScaleFault& fault);
+
+// The stable frame of `weight` kg with its weight field spoiled as `fault` spoils it.
+QByteArray faultyFrame(const FrameSettings& settings, ScaleFault fault, double weight, int sequence);

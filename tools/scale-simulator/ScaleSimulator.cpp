@@ -10,6 +10,7 @@ ScaleSimulator::ScaleSimulator(const Options& options, QObject* parent)
     : QObject(parent), m_options(options) {
     connect(&m_timer, &QTimer::timeout, this, &ScaleSimulator::tick);
     m_sinceLoad.start();
+    m_sinceStart.start();
 }
 
 ScaleSimulator::~ScaleSimulator() = default;
@@ -25,10 +26,12 @@ QString ScaleSimulator::start(QString& error) {
         connect(m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* client = m_server->nextPendingConnection()) {
                 m_clients << client;
+                m_connectedSince[client].start();
                 connect(client, &QTcpSocket::readyRead, this,
                         [this, client] { received(client->readAll()); });
                 connect(client, &QTcpSocket::disconnected, this, [this, client] {
                     m_clients.removeOne(client);
+                    m_connectedSince.remove(client);
                     client->deleteLater();
                 });
             }
@@ -55,9 +58,40 @@ void ScaleSimulator::setWeight(double weight) {
         ++m_sequence;
     m_options.weight = weight;
     m_sinceLoad.restart();
+    m_faultCycle = -1;
+    m_unstableAnswers = 0;
+}
+
+QByteArray ScaleSimulator::faultFrame(qint64 elapsed) {
+    const FrameSettings& frames = m_options.frames;
+    switch (m_options.fault) {
+    case ScaleFault::JumpToZero:
+        // Stable readings only: the load, then the box taken off, with no moving reading between.
+        return scaleFrame(frames, elapsed < m_options.stableMs ? m_options.weight : 0.0, true, m_sequence);
+    case ScaleFault::Huge:
+        // The load reads as an absurd number, frame after frame, as a parser would publish it.
+        return m_options.weight == 0 ? QByteArray()
+                                     : faultyFrame(frames, m_options.fault, m_options.weight, m_sequence);
+    case ScaleFault::Overload:
+    case ScaleFault::Corrupt: {
+        // Halfway through each stable phase of a load, one faulty frame; the load's own around it.
+        const qint64 cycle = qMax<qint64>(1, qint64(m_options.unstableMs) + m_options.stableMs);
+        const qint64 index = elapsed / cycle;
+        const bool halfway = elapsed % cycle >= m_options.unstableMs + m_options.stableMs / 2;
+        if (m_options.weight == 0 || !halfway || index == m_faultCycle)
+            return {};
+        m_faultCycle = index;
+        return faultyFrame(frames, m_options.fault, m_options.weight, m_sequence);
+    }
+    default:
+        return {};
+    }
 }
 
 QByteArray ScaleSimulator::currentFrame() {
+    const QByteArray faulty = faultFrame(m_sinceLoad.elapsed());
+    if (!faulty.isEmpty())
+        return faulty;
     const qint64 cycle = qint64(m_options.unstableMs) + m_options.stableMs;
     const qint64 at = cycle > 0 ? m_sinceLoad.elapsed() % cycle : 0;
     const bool stable = m_options.weight == 0 || at >= m_options.unstableMs;
@@ -70,14 +104,28 @@ void ScaleSimulator::tick() {
     send(currentFrame());
 }
 
+bool ScaleSimulator::silenced(QTcpSocket* client) const {
+    if (m_options.fault != ScaleFault::HalfOpen)
+        return false;
+    const QElapsedTimer& since = client ? m_connectedSince[client] : m_sinceStart;
+    return since.elapsed() >= m_options.stableMs;
+}
+
 void ScaleSimulator::send(const QByteArray& frame) {
-    if (m_pty)
+    if (m_pty && !silenced(nullptr))
         m_pty->write(frame);
     for (QTcpSocket* client : std::as_const(m_clients))
-        client->write(frame);
+        if (!silenced(client))
+            client->write(frame);
 }
 
 void ScaleSimulator::received(const QByteArray& data) {
-    if (m_options.requestCommand >= 0 && data.contains(char(m_options.requestCommand)))
-        send(currentFrame());
+    if (m_options.requestCommand < 0 || !data.contains(char(m_options.requestCommand)))
+        return;
+    if (m_options.fault == ScaleFault::UnstableAnswer && m_unstableAnswers < 2) {
+        ++m_unstableAnswers;
+        send(scaleFrame(m_options.frames, m_options.weight + 0.005 * m_unstableAnswers, false, m_sequence));
+        return;
+    }
+    send(currentFrame());
 }

@@ -3,6 +3,7 @@
 #include "ScaleFrames.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -17,7 +18,7 @@ class PseudoTerminal;
 
 // A scale that sends frames continuously (or one per request command) over a pseudo-terminal or to
 // every client of a loopback TCP port. The load alternates between an unstable and a stable phase;
-// the weight can be changed at run time.
+// the weight can be changed at run time. A fault mode makes the line misbehave as real ones do.
 class ScaleSimulator : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
         int unstableMs = 1000;
         int requestCommand = -1; // character code that asks for one frame; -1: continuous
         int tcpPort = 0;         // 0: pseudo-terminal
+        ScaleFault fault = ScaleFault::None;
     };
 
     explicit ScaleSimulator(const Options& options, QObject* parent = nullptr);
@@ -44,6 +46,10 @@ private:
     QByteArray currentFrame();
     void send(const QByteArray& frame);
     void received(const QByteArray& data);
+    // The frame a fault puts in place of the load's own now, or an empty one.
+    QByteArray faultFrame(qint64 elapsed);
+    // Half-open: the line of `client` went silent (the pseudo-terminal's when it is null).
+    bool silenced(QTcpSocket* client) const;
 
     Options m_options;
     std::unique_ptr<norva::PseudoTerminal> m_pty;
@@ -54,4 +60,8 @@ private:
     QElapsedTimer m_sinceLoad;
     int m_sequence = 1;
     int m_tick = 0;
+    qint64 m_faultCycle = -1;   // the load cycle whose faulty frame was sent
+    int m_unstableAnswers = 0;  // unstable answers given for the current load
+    QElapsedTimer m_sinceStart; // the pseudo-terminal's line, for half-open
+    QHash<QTcpSocket*, QElapsedTimer> m_connectedSince;
 };

@@ -49,12 +49,19 @@ int main(int argc, char** argv) {
                                  QStringLiteral("Serve on 127.0.0.1:PORT instead of a "
                                                 "pseudo-terminal."),
                                  QStringLiteral("port"));
-    parser.addOptions(
-        {format, weight, decimals, stableChar, unstableChar, interval, stableMs, unstableMs, request, tcp});
+    const QCommandLineOption fault(
+        QStringLiteral("fault"),
+        QStringLiteral("Misbehave as a real line: jump-to-zero, overload, corrupt, unstable-answer, "
+                       "half-open, huge (see the README)."),
+        QStringLiteral("mode"), QStringLiteral("none"));
+    parser.addOptions({format, weight, decimals, stableChar, unstableChar, interval, stableMs, unstableMs,
+                       request, tcp, fault});
     parser.process(app);
 
     ScaleSimulator::Options options;
     if (!frameFormatFromName(parser.value(format), options.frames.format))
+        parser.showHelp(2);
+    if (!scaleFaultFromName(parser.value(fault), options.fault))
         parser.showHelp(2);
     options.weight = parser.value(weight).toDouble();
     options.frames.decimals = parser.value(decimals).toInt();

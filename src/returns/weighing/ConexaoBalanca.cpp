@@ -76,6 +76,7 @@ void PesagemRecepcao::Fecha() {
     m_silencio.stop();
     m_reconexao.stop();
     m_aguardando.stop();
+    m_pedido.stop();
     FechaPorta(&m_porta);
     FechaPorta(&m_socket);
 }
@@ -84,7 +85,15 @@ void PesagemRecepcao::TrocaBalanca(const TParametrizacaoPeriferico& parametro) {
     Fecha();
     m_conexaoPerdida = false;
     parametroPeriferico = parametro;
+    // Nothing the last scale said is the new one's: its weight, the button and its last frame go, and
+    // the new scale is watched for silence from now on.
+    m_estado.descartaPeso();
+    m_estado.capacidadeKg = parametro.capacidadeBalancaKg;
+    m_ultimoQuadro.invalidate();
+    atualizaConfirma();
     SetarConfiguracaoBalanca();
+    if (!protocoloRequisicao() && modoBalanca())
+        m_silencio.start(limiteSilencioMs);
 }
 
 void PesagemRecepcao::quadroRecebido() {
@@ -107,9 +116,15 @@ void PesagemRecepcao::silencio() {
     if (protocoloRequisicao() || !modoBalanca())
         return;
     m_silenciosa = true;
-    m_pesoLiquido = 0;
-    habilitaConfirma(false);
+    m_estado.descartaPeso();
+    atualizaConfirma();
     emit situacaoBalanca(QStringLiteral("Balança sem comunicação! O último peso foi descartado."));
+    // A network scale whose connection stays open but says nothing may be half-open (a cable pulled,
+    // a switch rebooted): the connection is dropped and opened anew, as after a drop.
+    if (rede() && m_conectada) {
+        m_socket.abort();
+        perdeuConexao(textoPerda());
+    }
 }
 
 void PesagemRecepcao::perdeuConexao(const QString& texto) {
@@ -117,11 +132,16 @@ void PesagemRecepcao::perdeuConexao(const QString& texto) {
         return;
     m_conectada = false;
     m_conexaoPerdida = true;
+    m_tentativas = 0;
     m_silencio.stop();
-    m_pesoLiquido = 0;
-    habilitaConfirma(false);
+    m_estado.descartaPeso();
+    atualizaConfirma();
     emit situacaoBalanca(texto);
     m_reconexao.start();
+}
+
+QString PesagemRecepcao::textoPerda() const {
+    return QStringLiteral("Conexão com a balança %1:%2 perdida.").arg(m_socket.host()).arg(m_socket.port());
 }
 
 void PesagemRecepcao::tentaReconectar() {
@@ -136,8 +156,12 @@ void PesagemRecepcao::tentaReconectar() {
         }
         reconectou();
     } else if (rede()) {
-        if (m_socket.state() == QAbstractSocket::UnconnectedState)
-            m_socket.open(); // connected() follows when the scale is back
+        if (m_socket.state() != QAbstractSocket::UnconnectedState)
+            return;
+        ++m_tentativas;
+        emit situacaoBalanca(textoPerda() +
+                             QStringLiteral(" Reconectando (tentativa %1)...").arg(m_tentativas));
+        m_socket.open(); // connected() follows when the scale is back
     } else {
         m_reconexao.stop();
     }

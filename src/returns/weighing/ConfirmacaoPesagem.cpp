@@ -21,13 +21,31 @@ void PesagemRecepcao::B_PesagemClick(bool doPacote) {
     if (m_leitura.desligaFiltrosGrade)
         m_leitura.desligaFiltrosGrade();
     if (protocoloRequisicao() && !doPacote) {
-        // The scale answers with a frame, which confirms itself.
-        NovaPesagem = true;
-        if (serial() && m_porta.connected())
-            m_porta.writeStr(QByteArray(1, char(parametroPeriferico.ComandoLeituraPrix)));
+        // The scale answers with a frame, which confirms itself once it is stable.
+        m_estado.arma();
+        m_pedido.start(limiteEstabilizacaoMs);
+        pedePeso();
         return;
     }
     confirma();
+}
+
+void PesagemRecepcao::pedePeso() {
+    if (serial() && m_porta.connected())
+        m_porta.writeStr(QByteArray(1, char(parametroPeriferico.ComandoLeituraPrix)));
+}
+
+void PesagemRecepcao::respostaPedido(EstadoPesagem::Leitura leitura) {
+    // A frame nobody asked for registers nothing.
+    if (!m_pedido.isActive())
+        return;
+    if (leitura == EstadoPesagem::Leitura::Instavel) {
+        pedePeso();
+        return;
+    }
+    m_pedido.stop();
+    if (leitura == EstadoPesagem::Leitura::Estavel)
+        B_PesagemClick(true);
 }
 
 void PesagemRecepcao::confirma() {
@@ -40,11 +58,13 @@ void PesagemRecepcao::confirma() {
         m_aguardando.stop();
         emit aguardandoPesagem(false);
     }
-    NovaPesagem = false;
-    habilitaConfirma(protocoloRequisicao());
-    const double liquido = m_pesoLiquido;
-    if (liquido <= 0)
+    const std::optional<double> confirmavel = m_estado.pesoConfirmavel();
+    // The load is taken now, whatever its registration says: a refusal does not make it weigh twice.
+    m_estado.confirmou();
+    atualizaConfirma();
+    if (!confirmavel)
         return;
+    const double liquido = *confirmavel;
     const norva::Query& itemBoletim = m_contexto.itemBoletim;
     if (itemBoletim.asString(QStringLiteral("FORMA_MOVIMENTACAO")) == u"R" &&
         parametroPeriferico.utilizaRFID != 1) {
@@ -62,7 +82,6 @@ void PesagemRecepcao::confirma() {
         item.peso = liquido;
         if (m_registro.RegistraComposicao(liquido, itemBoletim.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO")),
                                           item)) {
-            m_pesoLiquido = 0;
             emit entradasLimpas();
             return;
         }
@@ -81,7 +100,6 @@ void PesagemRecepcao::confirma() {
     else
         v_peso_capturado = carneComOsso() ? arredonda(liquido) : liquido;
     const QString codigo = codigoGerado(numeroCaixa, ean, v_peso_capturado);
-    m_pesoLiquido = 0;
     ProcessaCodigoGerado(codigo);
     informouCaixa = false;
     if (automatica())

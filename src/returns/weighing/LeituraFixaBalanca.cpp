@@ -67,7 +67,8 @@ QuadroFixo LeQuadroFixo(const QString& quadro, const ParametroLeituraFixa& p) {
     } else {
         return lido;
     }
-    if (!peso.isEmpty() && TestaReal(peso))
+    lido.legivel = !peso.isEmpty() && TestaReal(peso);
+    if (lido.legivel)
         lido.bruto =
             norva::plantLocale().toDouble(peso.trimmed()) / double(std::pow(10.0f, float(p.numeroDecimais)));
     return lido;

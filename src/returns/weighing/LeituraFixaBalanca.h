@@ -23,10 +23,12 @@ struct ParametroLeituraFixa {
     static ParametroLeituraFixa De(const norva::Query& parametroBalanca);
 };
 
-// What a frame gave: nothing when it was not accepted, else the stability character and the gross
-// weight (0 when the weight text is no number or the model is not one of the three).
+// What a frame gave: nothing when it was not accepted, else the stability character and, when the
+// weight text is a number (an overload display or a corrupted byte is not, nor is any frame of a
+// model other than the three), the gross weight.
 struct QuadroFixo {
     bool aceito = false;
+    bool legivel = false; // the weight was read
     QString estabilizacao;
     double bruto = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
+#include "platform/database/DisplayFormat.h"
 #include "returns/reading/LeituraEtiqueta.h"
 #include "returns/reception/ContextoRecepcao.h"
 #include "session/InstallationSettings.h"
@@ -12,7 +13,8 @@ PesagemRecepcao::PesagemRecepcao(const ContextoRecepcao& contexto, RegistroItemD
                                  LeituraEtiqueta& leitura, QObject* parent)
     : QObject(parent), parametroPeriferico(contexto.parametroPeriferico),
       parametroLeituraFixa(ParametroLeituraFixa::De(contexto.qryParametroBalancaLeitor)),
-      limiteSilencioMs(InstallationSettings().scaleSilenceLimitMs()), m_contexto(contexto),
+      limiteSilencioMs(InstallationSettings().scaleSilenceLimitMs()),
+      limiteEstabilizacaoMs(InstallationSettings().scaleSettleLimitMs()), m_contexto(contexto),
       m_registro(registro), m_leitura(leitura), m_porta(QStringLiteral("ComPortBalanca")) {
     m_pacote.setComPort(&m_porta);
     m_pacote.setIncludeStrings(true);
@@ -21,10 +23,8 @@ PesagemRecepcao::PesagemRecepcao(const ContextoRecepcao& contexto, RegistroItemD
                           &PesagemRecepcao::ComDataPacketBalancaPacket);
     norva::connectGuarded(&m_socket, &QTcpSocket::readyRead, this, &PesagemRecepcao::ssClientBalancaRead);
     norva::connectGuarded(&m_porta, &norva::ComPort::errorOccurred, this, &PesagemRecepcao::perdeuConexao);
-    norva::connectGuarded(&m_socket, &QTcpSocket::disconnected, this, [this] {
-        perdeuConexao(
-            QStringLiteral("Conexão com a balança %1:%2 perdida.").arg(m_socket.host()).arg(m_socket.port()));
-    });
+    norva::connectGuarded(&m_socket, &QTcpSocket::disconnected, this,
+                          [this] { perdeuConexao(textoPerda()); });
     norva::connectGuarded(&m_socket, &QTcpSocket::connected, this, [this] {
         if (m_conexaoPerdida)
             reconectou();
@@ -33,6 +33,12 @@ PesagemRecepcao::PesagemRecepcao(const ContextoRecepcao& contexto, RegistroItemD
     norva::connectGuarded(&m_silencio, &QTimer::timeout, this, &PesagemRecepcao::silencio);
     m_reconexao.setInterval(1000);
     norva::connectGuarded(&m_reconexao, &QTimer::timeout, this, &PesagemRecepcao::tentaReconectar);
+    m_pedido.setSingleShot(true);
+    norva::connectGuarded(&m_pedido, &QTimer::timeout, this, [this] {
+        norva::Dialogs::instance().warning(QStringLiteral(
+            "A balança não estabilizou o peso a tempo! O peso não foi confirmado; pese novamente."));
+        throw norva::Abort();
+    });
     m_aguardando.setSingleShot(true);
     m_aguardando.setInterval(3000);
     norva::connectGuarded(&m_aguardando, &QTimer::timeout, this, [this] {
@@ -57,6 +63,10 @@ bool PesagemRecepcao::modoBalanca() const {
     return camposTela().item.formaEntrada == u'B';
 }
 
+void PesagemRecepcao::atualizaConfirma() {
+    habilitaConfirma(protocoloRequisicao() || (m_estado.pesoConfirmavel() && pesoAtual()));
+}
+
 void PesagemRecepcao::habilitaConfirma(bool habilitado) {
     if (habilitado == m_confirmaHabilitado)
         return;
@@ -64,37 +74,30 @@ void PesagemRecepcao::habilitaConfirma(bool habilitado) {
     emit confirmaHabilitadoMudou(habilitado);
 }
 
-void PesagemRecepcao::mostra(double bruto, double liquido) {
-    m_bruto = bruto;
-    emit pesoLido(bruto, camposTela().taraBalanca, liquido);
-}
-
 void PesagemRecepcao::IniciarPesagem() {
     ConectaBalanca(true);
     if (!automatica())
-        NovaPesagem = true;
-}
-
-void PesagemRecepcao::FinalizarPesagem() {
-    ConectaBalanca(false);
-    if (m_confirmaHabilitado && NovaPesagem)
-        B_PesagemClick();
+        m_estado.arma();
 }
 
 void PesagemRecepcao::EntraModoBalanca() {
-    peso_minimo = 0;
+    // Whatever was read before the mode changed may no longer be on the scale.
+    m_estado.descartaPeso();
+    m_estado.pesoMinimo = 0;
+    m_estado.capacidadeKg = parametroPeriferico.capacidadeBalancaKg;
     IniciarPesagem();
+    m_confirmaHabilitado = protocoloRequisicao();
+    emit confirmaHabilitadoMudou(m_confirmaHabilitado);
+    emit aguardandoPesagem(protocoloRequisicao());
 }
 
 void PesagemRecepcao::ComDataPacketBalancaPacket(const QString& str) {
     if (v_registrando_peso)
         return;
-    if (parametroPeriferico.TipoRotinaBalanca == u"G")
-        LeituraGenerica(str);
-    else
-        LeituraFixa(str);
-    if (protocoloRequisicao())
-        B_PesagemClick(true);
+    const std::optional<EstadoPesagem::Leitura> leitura =
+        parametroPeriferico.TipoRotinaBalanca == u"G" ? LeituraGenerica(str) : LeituraFixa(str);
+    if (leitura && protocoloRequisicao())
+        respostaPedido(*leitura);
 }
 
 void PesagemRecepcao::ssClientBalancaRead() {
@@ -113,64 +116,34 @@ void PesagemRecepcao::ssClientBalancaRead() {
     }
 }
 
-void PesagemRecepcao::LeituraFixa(const QString& vString) {
+std::optional<EstadoPesagem::Leitura> PesagemRecepcao::LeituraFixa(const QString& vString) {
     if (!m_contexto.EstacaoParametrizada() || !modoBalanca())
-        return;
+        return std::nullopt;
     if (parametroLeituraFixa.sleep > 0)
         QThread::msleep(ulong(parametroLeituraFixa.sleep));
     const QuadroFixo quadro = LeQuadroFixo(vString, parametroLeituraFixa);
     if (!quadro.aceito)
-        return;
+        return std::nullopt;
     quadroRecebido();
-    const double bruto = quadro.bruto;
-    if (bruto <= peso_minimo)
-        NovaPesagem = true;
-    const double liquido = bruto - camposTela().taraBalanca;
-    mostra(bruto, liquido);
-    m_pesoLiquido = liquido;
-    if (NovaPesagem && quadro.estabilizacao == parametroLeituraFixa.caracterEstab) {
-        habilitaConfirma(liquido != 0 || protocoloRequisicao());
-        if (automatica())
-            FinalizarPesagem();
-    } else {
-        habilitaConfirma(protocoloRequisicao());
+    if (!quadro.legivel) {
+        ilegivel();
+        return std::nullopt;
     }
+    return recebe(quadro.bruto, quadro.estabilizacao == parametroLeituraFixa.caracterEstab);
 }
 
-void PesagemRecepcao::LeituraGenerica(const QString& vString) {
+std::optional<EstadoPesagem::Leitura> PesagemRecepcao::LeituraGenerica(const QString& vString) {
     if (!m_contexto.EstacaoParametrizada() || !modoBalanca())
-        return;
+        return std::nullopt;
     try {
         if (parametroPeriferico.TempoEspera > 0)
             QThread::msleep(ulong(parametroPeriferico.TempoEspera));
         objBalanca.processarString(vString);
-        if (objBalanca.StringProcessada())
-            quadroRecebido();
-        const double bruto = objBalanca.Peso();
-        const double liquido = bruto - camposTela().taraBalanca;
-        mostra(bruto, liquido);
-        if (objBalanca.PesoEstavel()) {
-            if (!NovaPesagem && (bruto == 0 || bruto <= peso_minimo)) {
-                NovaPesagem = true;
-                habilitaConfirma(protocoloRequisicao());
-            }
-            if (bruto <= 0) {
-                mostra(bruto, liquido);
-            } else if (NovaPesagem) {
-                habilitaConfirma(true);
-                m_pesoLiquido = liquido;
-                if (automatica()) {
-                    NovaPesagem = false;
-                    B_PesagemClick();
-                }
-            } else {
-                habilitaConfirma(protocoloRequisicao());
-            }
-        } else {
-            if (!NovaPesagem && bruto <= peso_minimo)
-                NovaPesagem = true;
-            habilitaConfirma(protocoloRequisicao());
-        }
+        // A frame that gave no reading (a partial buffer, no number in it) leaves everything as it was.
+        if (!objBalanca.StringProcessada())
+            return std::nullopt;
+        quadroRecebido();
+        return recebe(objBalanca.Peso(), objBalanca.PesoEstavel());
     } catch (const norva::Abort&) {
         throw;
     } catch (const std::exception& e) {
@@ -178,6 +151,38 @@ void PesagemRecepcao::LeituraGenerica(const QString& vString) {
                                          norva::messageOf(e));
         throw norva::Abort();
     }
+}
+
+EstadoPesagem::Leitura PesagemRecepcao::recebe(double bruto, bool estavel) {
+    const double liquido = bruto - camposTela().taraBalanca;
+    const EstadoPesagem::Leitura leitura = m_estado.le(bruto, liquido, estavel);
+    if (leitura == EstadoPesagem::Leitura::AcimaCapacidade) {
+        emit pesoLido(0, camposTela().taraBalanca, 0);
+        avisaLeitura(QStringLiteral("Peso acima da capacidade da balança (%1 kg)! O peso não foi aceito.")
+                         .arg(norva::plantLocale().toString(m_estado.capacidadeKg, 'f', 3)));
+    } else {
+        emit pesoLido(bruto, camposTela().taraBalanca, liquido);
+        if (m_avisoLeitura) {
+            m_avisoLeitura = false;
+            emit situacaoBalanca({});
+        }
+    }
+    atualizaConfirma();
+    if (leitura == EstadoPesagem::Leitura::Estavel && m_estado.pesoConfirmavel() && automatica() &&
+        !protocoloRequisicao())
+        B_PesagemClick();
+    return leitura;
+}
+
+void PesagemRecepcao::ilegivel() {
+    m_estado.descartaPeso();
+    atualizaConfirma();
+    avisaLeitura(QStringLiteral("Leitura ilegível da balança: o peso foi ignorado."));
+}
+
+void PesagemRecepcao::avisaLeitura(const QString& texto) {
+    m_avisoLeitura = true;
+    emit situacaoBalanca(texto);
 }
 
 void PesagemRecepcao::ConfirmaPeso2Click() {

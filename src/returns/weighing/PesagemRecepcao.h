@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EstadoPesagem.h"
 #include "LeituraFixaBalanca.h"
 #include "devices/ClientSocket.h"
 #include "devices/ParametrizacaoPeriferico.h"
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class ContextoRecepcao;
 class LeituraEtiqueta;
@@ -26,10 +28,14 @@ struct CamposLeitura;
 // protocol), and the weighed item registered through the label reading with a code built for it, or
 // split into the components of a composed product.
 //
-// A weight is only confirmed while the scale keeps sending: after `limiteSilencioMs` without a
-// frame (installation setting scale/silence_limit_ms, 2000 by default) the scale counts as silent,
-// its last weight is dropped and the operator is told; a port that goes away or a socket that drops
-// is told too and opened again as soon as it can be.
+// What may be confirmed is the weighing's state (EstadoPesagem): a load the scale settled on since it
+// was last empty, once. A weight is only confirmed while the scale keeps sending: after
+// `limiteSilencioMs` without a frame (installation setting scale/silence_limit_ms, 2000 by default)
+// the scale counts as silent, its last weight is dropped and the operator is told; a network scale
+// that stays connected but silent is connected anew, as one whose socket dropped. A port that goes
+// away or a socket that drops is told too and opened again as soon as it can be. With the request
+// protocol a weight is asked for, and asked again while the answer is not stable, for at most
+// `limiteEstabilizacaoMs` (scale/settle_limit_ms, 5000 by default).
 class PesagemRecepcao : public QObject {
     Q_OBJECT
 public:
@@ -50,15 +56,16 @@ public:
     // Entering scale mode: the scale counts as empty at 0, then a weighing starts.
     void EntraModoBalanca();
     void IniciarPesagem();
-    void FinalizarPesagem();
     // Closes every connection (closing the screen).
     void Fecha();
 
     // Frame arrival: serial packets and TCP text.
     void ComDataPacketBalancaPacket(const QString& str);
     void ssClientBalancaRead();
-    void LeituraFixa(const QString& vString);
-    void LeituraGenerica(const QString& vString);
+    // A frame read by the model's fixed rules or by the frame parser: how its reading was taken,
+    // nothing when the frame gave none.
+    std::optional<EstadoPesagem::Leitura> LeituraFixa(const QString& vString);
+    std::optional<EstadoPesagem::Leitura> LeituraGenerica(const QString& vString);
 
     // The confirm button ("F5 - &Confirma"); `doPacote`: the scale's answer to the request protocol.
     void B_PesagemClick(bool doPacote = false);
@@ -74,8 +81,7 @@ public:
 
     bool confirmaHabilitado() const { return m_confirmaHabilitado; }
     bool balancaSilenciosa() const { return m_silenciosa; }
-    double pesoBruto() const { return m_bruto; }
-    double pesoLiquido() const { return m_pesoLiquido; } // the hidden weight entry
+    const EstadoPesagem& estado() const { return m_estado; }
     norva::ComPort& portaBalanca() { return m_porta; }
     ClientSocket& socketBalanca() { return m_socket; }
 
@@ -83,13 +89,12 @@ public:
     TBalanca objBalanca;
     ParametroLeituraFixa parametroLeituraFixa;
     TaraProduto tara;
-    bool NovaPesagem = false;
     bool v_registrando_peso = false;
     bool informouCaixa = false;
-    double peso_minimo = 0;
     double peso_item = 0;
     double v_peso_capturado = 0;
     int limiteSilencioMs = 2000;
+    int limiteEstabilizacaoMs = 5000;
 
 signals:
     // A frame was read: gross, the tare field and net, for "Peso Bruto", the tare label and "Líquido".
@@ -114,8 +119,19 @@ private:
     bool protocoloRequisicao() const { return parametroPeriferico.protocoloBalancaPrix == 1; }
     bool serial() const { return parametroPeriferico.balancaComunicacao == u"S"; }
     bool rede() const { return parametroPeriferico.balancaComunicacao == u"I"; }
+    // The confirm button follows the state: always with the request protocol (it asks), else while a
+    // current settled weight waits.
+    void atualizaConfirma();
     void habilitaConfirma(bool habilitado);
-    void mostra(double bruto, double liquido);
+    // A reading of `bruto` kg fed to the state; shown, and confirmed at once by automatic weighing.
+    EstadoPesagem::Leitura recebe(double bruto, bool estavel);
+    // A frame arrived whose weight is no number: nothing of it is taken.
+    void ilegivel();
+    // The answer to a request of the protocol: confirmed when stable, asked again while moving.
+    void respostaPedido(EstadoPesagem::Leitura leitura);
+    void pedePeso();
+    // A line about the readings (unreadable, over capacity) replaced by the next good reading.
+    void avisaLeitura(const QString& texto);
     void processaMensagens() const;
     // A frame arrived: the scale is not silent.
     void quadroRecebido();
@@ -124,6 +140,7 @@ private:
     bool pesoAtual() const;
     void silencio();
     void perdeuConexao(const QString& texto);
+    QString textoPerda() const;
     void tentaReconectar();
     void reconectou();
     void recebeRede(const QString& texto);
@@ -139,14 +156,16 @@ private:
     norva::ComDataPacket m_pacote;
     ClientSocket m_socket;
     norva::PacketFramer m_quadrosRede;
+    EstadoPesagem m_estado;
     bool m_confirmaHabilitado = false;
     bool m_silenciosa = false;
+    bool m_avisoLeitura = false; // the situation line tells of an unreadable or over-capacity reading
     bool m_conexaoPerdida = false;
     bool m_conectada = false; // opened by us: a drop from now on is a loss
-    double m_bruto = 0;
-    double m_pesoLiquido = 0;
+    int m_tentativas = 0;     // reconnections tried since the loss
     QElapsedTimer m_ultimoQuadro;
     QTimer m_silencio;
     QTimer m_reconexao;
     QTimer m_aguardando;
+    QTimer m_pedido; // the request protocol's time limit for a stable answer; active while asking
 };
