@@ -30,18 +30,22 @@ quint16 iniciaImpressora(QProcess& impressora) {
     return quint16(escutando.match(QString::fromUtf8(impressora.readLine())).captured(1).toUInt());
 }
 
-// Serves the generator's hand-overs until the simulator reports the next job.
+// Serves the generator's hand-overs until the simulator reports the next job (its answers to the
+// host status requests come before).
 void aguardaTrabalho(QProcess& impressora) {
     const auto limite = Clock::now() + std::chrono::seconds(20);
-    while (!impressora.canReadLine()) {
-        QCoreApplication::processEvents();
-        impressora.waitForReadyRead(1);
-        if (Clock::now() > limite) {
-            std::fprintf(stderr, "the label printer received no job\n");
-            std::exit(1);
+    for (;;) {
+        while (!impressora.canReadLine()) {
+            QCoreApplication::processEvents();
+            impressora.waitForReadyRead(1);
+            if (Clock::now() > limite) {
+                std::fprintf(stderr, "the label printer received no job\n");
+                std::exit(1);
+            }
         }
+        if (impressora.readLine().startsWith("job "))
+            return;
     }
-    impressora.readLine();
 }
 
 } // namespace
