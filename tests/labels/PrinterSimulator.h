@@ -31,7 +31,8 @@ public:
     // the list, so jobs the simulator is still writing out are not missed.
     QList<QByteArray> receivedJobs();
 
-    // How many host status requests it has answered (or left unanswered) so far.
+    // How many host status requests it has answered (or left unanswered) so far; read the jobs first
+    // (a job line still unread is an error here).
     int statusRequests();
 
 private:
