@@ -64,7 +64,8 @@ protected:
     QStringList mensagens() const {
         QStringList lista;
         for (const auto& m : operador.messages)
-            lista.append(QString::number(m.fontSize) + u'|' + m.text + (m.errorSound ? QStringLiteral("|som") : QString()));
+            lista.append(QString::number(m.fontSize) + u'|' + m.text +
+                         (m.errorSound ? QStringLiteral("|som") : QString()));
         return lista;
     }
 
@@ -127,6 +128,14 @@ TEST_F(ImpressoraComFalhaTest, EveryFaultModeRefusesTheLabelWithItsMessage) {
 }
 
 TEST_F(ImpressoraComFalhaTest, ARecordLayoutTakesItsPortFailurePath) {
+    {
+        PrinterSimulator pronta;
+        imprime(kLayoutRegistro, pronta.address());
+        EXPECT_EQ(pronta.receivedJobs(), QList<QByteArray>{"00012345\r\n"});
+        EXPECT_EQ(tela.impressas, QStringList{QStringLiteral("203|00012345")});
+        tela.impressas.clear();
+        tela.confirmacoes = 0;
+    }
     PrinterSimulator impressora({QStringLiteral("--fault"), QStringLiteral("head-open")});
     imprime(kLayoutRegistro, impressora.address());
     EXPECT_EQ(mensagens(),
