@@ -1,11 +1,14 @@
 // The label path end to end: from a request handed to a new label generator (CriarEtq) until its
-// bytes reach the label printer simulator over loopback, for the demo plant's box label (a template
-// layout with a one-row data query). Labels are printed one after another, as boxes arrive.
+// bytes reach the label printer simulator over loopback (the printer's status asked first), for the
+// demo plant's box label (a template layout with a one-row data query). Labels are printed one after
+// another, as boxes arrive. Then the preview: the same label's program rendered at 203 dpi.
 #include "BenchSupport.h"
 #include "labels/GeraEtiquetaTesteira.h"
+#include "labels/ProgramaEtiqueta.h"
+#include "labels/zpl/ZplRenderer.h"
 #include "session/DataModuleLibrary.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
@@ -18,6 +21,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kEtiquetas = 300;
+constexpr int kVisualizacoes = 200;
 
 // The simulator's port, once it listens.
 quint16 iniciaImpressora(QProcess& impressora) {
@@ -30,24 +34,28 @@ quint16 iniciaImpressora(QProcess& impressora) {
     return quint16(escutando.match(QString::fromUtf8(impressora.readLine())).captured(1).toUInt());
 }
 
-// Serves the generator's hand-overs until the simulator reports the next job.
+// Serves the generator's hand-overs until the simulator reports the next job (its answers to the
+// host status requests come before).
 void aguardaTrabalho(QProcess& impressora) {
     const auto limite = Clock::now() + std::chrono::seconds(20);
-    while (!impressora.canReadLine()) {
-        QCoreApplication::processEvents();
-        impressora.waitForReadyRead(1);
-        if (Clock::now() > limite) {
-            std::fprintf(stderr, "the label printer received no job\n");
-            std::exit(1);
+    for (;;) {
+        while (!impressora.canReadLine()) {
+            QCoreApplication::processEvents();
+            impressora.waitForReadyRead(1);
+            if (Clock::now() > limite) {
+                std::fprintf(stderr, "the label printer received no job\n");
+                std::exit(1);
+            }
         }
+        if (impressora.readLine().startsWith("job "))
+            return;
     }
-    impressora.readLine();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv); // the preview draws text
     PGconn* conexao = norva::bench::connectOrExit();
     // The label core on the session module alone, as the reception's registration calls it.
     DataModule_Library = new TDataModule_Library();
@@ -78,6 +86,22 @@ int main(int argc, char** argv) {
     norva::bench::report("labels_per_second", kEtiquetas / segundos, "labels/s");
     norva::bench::report("median_ms", latencias[latencias.size() / 2]);
     norva::bench::report("p95_ms", latencias[latencias.size() * 95 / 100]);
+
+    // The first rendering loads the fonts; a screen pays that once.
+    const QString programa = ProgramasEtiqueta(etq, QStringLiteral("1")).programas.value(0);
+    zpl::render(programa, 203);
+    std::vector<double> visualizacoes;
+    for (int i = 0; i < kVisualizacoes; ++i) {
+        const auto t0 = Clock::now();
+        const zpl::Rendering desenho = zpl::render(programa, 203);
+        visualizacoes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        if (desenho.labels.size() != 1) {
+            std::fprintf(stderr, "the box label did not render\n");
+            return 1;
+        }
+    }
+    std::sort(visualizacoes.begin(), visualizacoes.end());
+    norva::bench::report("preview_ms", visualizacoes[visualizacoes.size() / 2]);
 
     impressora.kill();
     impressora.waitForFinished();

@@ -305,6 +305,40 @@
     </message>
 </context>
 <context>
+    <name>StatusImpressora</name>
+    <message>
+        <source>A impressora %1 está com a cabeça de impressão aberta: nada foi impresso.</source>
+        <translation>The print head of printer %1 is open: nothing was printed.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 está sem etiquetas: nada foi impresso.</source>
+        <translation>Printer %1 is out of labels: nothing was printed.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 está sem ribbon: nada foi impresso.</source>
+        <translation>Printer %1 is out of ribbon: nothing was printed.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 está em pausa: nada foi impresso.</source>
+        <translation>Printer %1 is paused: nothing was printed.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 está com a memória cheia: nada foi impresso.</source>
+        <translation>The memory of printer %1 is full: nothing was printed.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não respondeu ao pedido de status: nada foi impresso. Verifique se está ligada e conectada.</source>
+        <translation>Printer %1 did not answer the status request: nothing was printed. Check that it is on and connected.</translation>
+    </message>
+</context>
+<context>
+    <name>TVisualizacaoEtiqueta</name>
+    <message>
+        <source>Não mostrado na etiqueta:</source>
+        <translation>Not shown on the label:</translation>
+    </message>
+</context>
+<context>
     <name>TF_ConsultaPallet</name>
     <message>
         <source>Consulta Pallet</source>

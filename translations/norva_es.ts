@@ -305,6 +305,40 @@
     </message>
 </context>
 <context>
+    <name>StatusImpressora</name>
+    <message>
+        <source>A impressora %1 está com a cabeça de impressão aberta: nada foi impresso.</source>
+        <translation>La impresora %1 tiene el cabezal de impresión abierto: no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 está sem etiquetas: nada foi impresso.</source>
+        <translation>La impresora %1 no tiene etiquetas: no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 está sem ribbon: nada foi impresso.</source>
+        <translation>La impresora %1 no tiene cinta (ribbon): no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 está em pausa: nada foi impresso.</source>
+        <translation>La impresora %1 está en pausa: no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 está com a memória cheia: nada foi impresso.</source>
+        <translation>La memoria de la impresora %1 está llena: no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não respondeu ao pedido de status: nada foi impresso. Verifique se está ligada e conectada.</source>
+        <translation>La impresora %1 no respondió a la consulta de estado: no se imprimió nada. Verifique que esté encendida y conectada.</translation>
+    </message>
+</context>
+<context>
+    <name>TVisualizacaoEtiqueta</name>
+    <message>
+        <source>Não mostrado na etiqueta:</source>
+        <translation>No se muestra en la etiqueta:</translation>
+    </message>
+</context>
+<context>
     <name>TF_ConsultaPallet</name>
     <message>
         <source>Consulta Pallet</source>

@@ -5,7 +5,9 @@
 -- The layouts' queries name their columns in upper case (quoted) because
 -- templates and record fields refer to them that way. The box label's bar
 -- code is the plant's 43-character box code (layout below), so a printed
--- label can be read back.
+-- label can be read back. Its Code 128 is in automatic mode (",A"): without
+-- it a printer starts in subset B, and the 43 digits would be twice as wide
+-- as the label.
 
 insert into norva_ven.layout_exp
     (id_layout_exp, descricao, prefixo, extensao, tipo, id_idioma, ativo, novo_layout, sql,
@@ -45,7 +47,7 @@ $zpl$^XA
 ^FO30,105^A0N,26,26^FDProduto: <<CODIGO_PRODUTO>>   Caixa: <<NUMERO_CAIXA>>^FS
 ^FO30,140^A0N,26,26^FDPeso líquido: <<PESO>> kg   Peças: <<QUANTIDADE>>^FS
 ^FO30,175^A0N,26,26^FDProdução: <<DATA_PRODUCAO>>   Validade: <<DATA_VALIDADE>>^FS
-^FO30,215^BY2^BCN,100,Y,N,N^FD<<CODBAR>>^FS
+^FO30,215^BY2^BCN,100,Y,N,N,A^FD<<CODBAR>>^FS
 ^XZ$zpl$,
 $zpl$^XA
 ^CI28
@@ -54,7 +56,7 @@ $zpl$^XA
 ^FO45,158^A0N,39,39^FDProduto: <<CODIGO_PRODUTO>>   Caixa: <<NUMERO_CAIXA>>^FS
 ^FO45,210^A0N,39,39^FDPeso líquido: <<PESO>> kg   Peças: <<QUANTIDADE>>^FS
 ^FO45,263^A0N,39,39^FDProdução: <<DATA_PRODUCAO>>   Validade: <<DATA_VALIDADE>>^FS
-^FO45,323^BY3^BCN,150,Y,N,N^FD<<CODBAR>>^FS
+^FO45,323^BY3^BCN,150,Y,N,N,A^FD<<CODBAR>>^FS
 ^XZ$zpl$,
 $zpl$^XA
 ^CI28
@@ -63,7 +65,7 @@ $zpl$^XA
 ^FO90,315^A0N,78,78^FDProduto: <<CODIGO_PRODUTO>>   Caixa: <<NUMERO_CAIXA>>^FS
 ^FO90,420^A0N,78,78^FDPeso líquido: <<PESO>> kg   Peças: <<QUANTIDADE>>^FS
 ^FO90,525^A0N,78,78^FDProdução: <<DATA_PRODUCAO>>   Validade: <<DATA_VALIDADE>>^FS
-^FO90,645^BY6^BCN,300,Y,N,N^FD<<CODBAR>>^FS
+^FO90,645^BY6^BCN,300,Y,N,N,A^FD<<CODBAR>>^FS
 ^XZ$zpl$),
 
 (2, 'ETIQUETA CAIXA DEVOLUÇÃO (REGISTROS)', 'ETQ', 'TXT', 'CAIXA', 1, 1, 0,
@@ -160,7 +162,7 @@ insert into norva_ven.layout_exp_campo (id_layout_exp_registro, ordem, tipo, con
     (24, 1, 'C', '^FO30,125^A0N,26,26^FDProd.: ', null), (24, 2, 'V', 'DATA_PRODUCAO', 'PRODUCAO'),
     (24, 3, 'C', '   Val.: ', null), (24, 4, 'V', 'DATA_VALIDADE', 'VALIDADE'),
     (24, 5, 'C', '   SIF: ', null), (24, 6, 'V', 'SIF', 'SIF'), (24, 7, 'C', '^FS', null),
-    (25, 1, 'C', '^FO30,170^BY2^BCN,100,Y,N,N^FD', null), (25, 2, 'V', 'CODBAR', 'CODBAR'), (25, 3, 'C', '^FS', null),
+    (25, 1, 'C', '^FO30,170^BY2^BCN,100,Y,N,N,A^FD', null), (25, 2, 'V', 'CODBAR', 'CODBAR'), (25, 3, 'C', '^FS', null),
     (26, 1, 'C', '^XZ', 'FIM'),
     (41, 1, 'C', '^XA^CI28', 'INICIO'),
     (42, 1, 'C', '^FO30,30^A0N,40,40^FDPALLET ', null), (42, 2, 'V', 'ID_PALLET', 'PALLET'), (42, 3, 'C', '^FS', null),

@@ -13,7 +13,13 @@ PACKAGES=(
   libcups2-dev cups cups-client cups-bsd
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils
+  libzint-dev fonts-urw-base35 fonts-dejavu-core libzxing-dev
 )
+# Node.js runs the independent label renderer the tests compare with; a machine whose Node.js came
+# from elsewhere already has npm in it, and Debian's npm would conflict with it.
+NODE_PACKAGES=(nodejs npm)
+# The independent ZPL renderer (npm, MIT) that the label preview is compared with, pinned.
+REFERENCE_RENDERER="zpl-renderer-js@3.4.0"
 
 say() { printf '==> %s\n' "$*" >&2; }
 
@@ -23,12 +29,23 @@ install_packages() {
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
+  command -v npm >/dev/null || missing+=("${NODE_PACKAGES[@]}")
   [ ${#missing[@]} -eq 0 ] && return 0
   say "installing ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Installs the reference ZPL renderer into $1/zpl-reference (default build/), where the label tests
+# look for it; quick when it is there.
+install_reference_renderer() {
+  local dir="${1:-$ROOT/build}/zpl-reference"
+  [ -f "$dir/node_modules/${REFERENCE_RENDERER%@*}/package.json" ] && return 0
+  say "installing $REFERENCE_RENDERER"
+  mkdir -p "$dir"
+  npm install --prefix "$dir" --no-save --no-package-lock --no-audit --no-fund --silent "$REFERENCE_RENDERER" >/dev/null
 }
 
 # Configures and builds into $1 (default build/).

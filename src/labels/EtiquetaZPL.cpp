@@ -14,7 +14,20 @@ QString Id(double idLayout) {
     return QString::number(idLayout, 'g', 15);
 }
 
-// RESOLUCAO_IMPRESSORA_ZEBRA of the workstation; "1" (203 dpi) without a row or a value.
+struct ModeloResolucao {
+    const char* resolucao;
+    const char* coluna;
+    const char* nome;
+    int dpi;
+};
+constexpr ModeloResolucao kModelos[] = {
+    {"1", "LAYOUT_ETIQUETA", "203 dpi", 203},
+    {"2", "LAYOUT_ETIQUETA_300dpi", "300 dpi", 300},
+    {"3", "LAYOUT_ETIQUETA_600dpi", "600 dpi", 600},
+};
+
+} // namespace
+
 QString ResolucaoEstacao() {
     norva::Query q;
     q.addLine(QStringLiteral("SELECT RESOLUCAO_IMPRESSORA_ZEBRA FROM NORVA_PCP.PARAMETRO_BALANCA"));
@@ -28,18 +41,12 @@ QString ResolucaoEstacao() {
     return resolucao.trimmed().isEmpty() ? QStringLiteral("1") : resolucao;
 }
 
-struct ModeloResolucao {
-    const char* resolucao;
-    const char* coluna;
-    const char* nome;
-};
-constexpr ModeloResolucao kModelos[] = {
-    {"1", "LAYOUT_ETIQUETA", "203 dpi"},
-    {"2", "LAYOUT_ETIQUETA_300dpi", "300 dpi"},
-    {"3", "LAYOUT_ETIQUETA_600dpi", "600 dpi"},
-};
-
-} // namespace
+int DpiDaResolucao(const QString& resolucao) {
+    for (const ModeloResolucao& m : kModelos)
+        if (resolucao.trimmed() == QLatin1StringView(m.resolucao))
+            return m.dpi;
+    return 203;
+}
 
 QString TextoValor(const QVariant& valor) {
     if (valor.isNull() || !valor.isValid())
@@ -78,8 +85,8 @@ QString PreencheModeloZPL(const QString& modelo, const norva::Query& dados) {
     return etiqueta;
 }
 
-bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString& porta, const QString& sql,
-                        const QString& resolucao, double idLayout) {
+TEtiquetasZPL MontaEtiquetasZPL(const TParametrosEtiquetaList& parametros, const QString& sql,
+                                const QString& resolucao, double idLayout) {
     const QString resolucaoImpressora = resolucao.isEmpty() ? ResolucaoEstacao() : resolucao;
 
     norva::Query layout;
@@ -119,9 +126,22 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString
         AtribuiParametro(dados, {nomeNoLayout, parametro->valor, parametro->tipoDados});
     }
     dados.open();
-    for (dados.first(); !dados.eof(); dados.next()) {
-        EnviaImpressora(PreencheModeloZPL(modelo, dados), porta);
+    TEtiquetasZPL etiquetas;
+    etiquetas.dpi = DpiDaResolucao(resolucaoImpressora);
+    for (dados.first(); !dados.eof(); dados.next())
+        etiquetas.programas.append(PreencheModeloZPL(modelo, dados));
+    return etiquetas;
+}
+
+bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& parametros, const QString& porta, const QString& sql,
+                        const QString& resolucao, double idLayout,
+                        const std::function<void(const QString& programa, int dpi)>& impressa) {
+    const TEtiquetasZPL etiquetas = MontaEtiquetasZPL(parametros, sql, resolucao, idLayout);
+    for (const QString& programa : etiquetas.programas) {
+        EnviaImpressora(programa, porta);
         AtualizaUsoLayout(norva::kDataBase, idLayout);
+        if (impressa)
+            impressa(programa, etiquetas.dpi);
     }
     return true;
 }

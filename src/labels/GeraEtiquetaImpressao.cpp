@@ -5,6 +5,7 @@
 #include "GeraEtiquetaTesteira.h"
 #include "LayoutRegistro.h"
 #include "PortaImpressora.h"
+#include "ProgramaEtiqueta.h"
 #include "SaidaImpressora.h"
 #include "Spooler.h"
 #include "VocabularioEtiqueta.h"
@@ -51,18 +52,6 @@ void GravaArquivoImpressao(QTemporaryFile& saida, const QStringList& linhas) {
         throw ErroImpressao(saida.errorString());
 }
 
-TCampoLayout CampoAtual(const norva::Query& campos) {
-    TCampoLayout campo;
-    campo.ordemRegistro = int(campos.asInteger(QStringLiteral("ORDEM_REGISTRO")));
-    campo.fixo = campos.asInteger(QStringLiteral("FIXO")) == 1;
-    campo.tipo = campos.asString(QStringLiteral("TIPO"));
-    campo.conteudo = campos.asString(QStringLiteral("CONTEUDO"));
-    campo.formato = campos.asString(QStringLiteral("FORMATO"));
-    campo.tamanho = campos.asString(QStringLiteral("TAMANHO"));
-    campo.eliminaEspacoVazio = campos.asInteger(QStringLiteral("ELIMINA_ESPACO_VAZIO")) == 1;
-    return campo;
-}
-
 } // namespace
 
 bool TGeraEtiquetaTesteira::ImprimeEtiqueta(bool secundaria) {
@@ -72,14 +61,7 @@ bool TGeraEtiquetaTesteira::ImprimeEtiqueta(bool secundaria) {
         return true;
     }
     norva::Query layout(dataBaseNameThread);
-    layout.addLine(QStringLiteral("/*PRG #8214*/"));
-    layout.addLine(
-        QStringLiteral("SELECT ID_LAYOUT_EXP, DESCRICAO, PREFIXO, EXTENSAO, TIPO, ID_IDIOMA, SQL, ATIVO,"));
-    layout.addLine(QStringLiteral("       COALESCE(NOVO_LAYOUT, 0) NOVO_LAYOUT"));
-    layout.addLine(QStringLiteral("  FROM NORVA_VEN.LAYOUT_EXP"));
-    layout.addLine(QStringLiteral(" WHERE ID_LAYOUT_EXP = :ID_LAYOUT"));
-    layout.setParam(QStringLiteral("ID_LAYOUT"), idLayout);
-    layout.open();
+    AbreLayoutEtiqueta(layout, idLayout);
     if (layout.isEmpty()) {
         Mensagem(QStringLiteral("Verifique a existência do Layout Informado(") + Id(idLayout) +
                      QStringLiteral(")!"),
@@ -101,7 +83,8 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaModelo(double idLayout, const norva::
                                 quantidadeEtiquetasInternas);
         TomaTravaImpressora(); // template labels always go to a port
         return ImprimeEtiquetaZPL(parametros, etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(),
-                                  idLayout);
+                                  idLayout,
+                                  [this](const QString& programa, int dpi) { Impressa(programa, dpi); });
     } catch (const std::exception& e) {
         Mensagem(norva::messageOf(e), kFonteLayout, true);
         return false;
@@ -121,41 +104,9 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva
         }
 
         norva::Query dados(dataBaseNameThread);
-        dados.setSql(etiqueta.sqlFixaImpressao.trimmed().isEmpty() ? layout.asString(QStringLiteral("SQL"))
-                                                                   : etiqueta.sqlFixaImpressao);
-        const QStringList declarados = dados.paramNames();
-        TParametrosEtiquetaList parametros;
-        MontaParametrosEtiqueta(parametros, etiqueta, TTipoLayout::Registro, declarados, 0);
-        for (int i = 0; i < parametros.Count(); ++i) {
-            const TParametrosEtiqueta& parametro = *parametros.Get(i);
-            AtribuiParametro(
-                dados, {NomeNoLayout(dados.text(), parametro.nome), parametro.valor, parametro.tipoDados});
-        }
-        dados.open();
-
-        norva::Query campos(dataBaseNameThread);
-        campos.addLine(QStringLiteral("/*PRG #8214*/"));
-        campos.addLine(QStringLiteral(
-            "SELECT r.ordem ordem_registro, c.ID_LAYOUT_EXP_CAMPO, c.ID_LAYOUT_EXP_REGISTRO,"));
-        campos.addLine(QStringLiteral("       c.ORDEM, c.TIPO, c.FORMATO, c.TAMANHO, c.CONTEUDO, c.NOME,"));
-        campos.addLine(QStringLiteral("       c.ELIMINA_ESPACO_VAZIO, r.FIXO"));
-        campos.addLine(QStringLiteral("  FROM NORVA_VEN.LAYOUT_EXP_CAMPO c"));
-        campos.addLine(QStringLiteral(
-            "  JOIN NORVA_VEN.LAYOUT_EXP_REGISTRO r ON r.id_layout_exp_registro = c.id_layout_exp_registro"));
-        campos.addLine(QStringLiteral(" WHERE r.id_layout_exp = :id_layout_exp"));
-        campos.addLine(QStringLiteral(" ORDER BY r.ordem, c.ordem"));
-        campos.setParam(QStringLiteral("id_layout_exp"), idLayout);
-        campos.open();
-        QString listaSelect;
-        Impressaodll = false;
-        for (campos.first(); !campos.eof(); campos.next())
-            MontaCampoLayout(listaSelect, CampoAtual(campos), dados, Impressaodll);
-
         norva::Query gerada(dataBaseNameThread);
-        gerada.setSql(MontaSqlGerada(listaSelect, dados.text(), dados));
-        for (const QString& nome : declarados)
-            gerada.setParam(nome, dados.param(nome));
-        gerada.open();
+        AbreConsultasRegistro(dados, gerada, etiqueta, layout, Impressaodll);
+        const QStringList declarados = dados.paramNames();
 
         if (gerada.isEmpty()) {
             QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") +
@@ -168,15 +119,20 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva
             DesfazLoteEtiqueta(QStringLiteral("02-") + mensagem);
         } else if (Impressaodll) {
             TomaTravaImpressora();
-            EnviaImpressora(TextoImpressaoUnicode(gerada), etiqueta.portaImpressora);
+            const QString programa = ProgramaRegistro(gerada, true);
+            EnviaImpressora(programa, etiqueta.portaImpressora);
             impressa = true;
+            Impressa(programa);
         } else {
-            GravaArquivoImpressao(arquivo, LinhasArquivoImpressao(gerada));
+            const QStringList linhas = LinhasArquivoImpressao(gerada);
+            GravaArquivoImpressao(arquivo, linhas);
             const bool falhou = etiqueta.usaSpoolImpressora
                                     ? ImprimeArquivoSpooler(arquivo.fileName(), QString()) != 0
                                     : ImprimeArquivoPorta(arquivo.fileName(), etiqueta.portaImpressora);
             if (falhou)
                 DesfazLoteEtiqueta(QStringLiteral("04-Falha na impressão"));
+            else
+                Impressa(linhas.join(QString()));
             impressa = !falhou;
         }
     } catch (const std::exception& e) {
@@ -237,7 +193,7 @@ bool TGeraEtiquetaTesteira::ImprimeArquivoPorta(const QString& arquivo, const QS
             falha(QStringLiteral("Problemas ao enviar dados para a impressora !"));
         if (!saida.fecha())
             falha(QStringLiteral("Problemas ao fechar a conexão com a impressora !"));
-    } catch (const PortaNaoConfigurada& e) {
+    } catch (const PortaRecusada& e) {
         falha(QString::fromStdString(e.what()));
     } catch (const std::exception&) {
         falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
@@ -276,6 +232,14 @@ int TGeraEtiquetaTesteira::ImprimeArquivoSpooler(const QString& arquivo, const Q
         return falha(QStringLiteral("Problemas ao escalonar impressão na fila de Impressão!"),
                      trabalho.erro());
     return 0;
+}
+
+void TGeraEtiquetaTesteira::Impressa(const QString& programa, int dpi) {
+    if (!etiqueta.Tela)
+        return;
+    // Record layouts have no resolution of their own: they print at the workstation's.
+    const int pontos = dpi > 0 ? dpi : DpiDaResolucao(ResolucaoEstacao());
+    NaTela([&programa, pontos](TTelaEtiqueta& tela) { tela.EtiquetaImpressa(programa, pontos); });
 }
 
 void TGeraEtiquetaTesteira::RegistraSegundaVia() {

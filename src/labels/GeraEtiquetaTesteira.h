@@ -51,6 +51,8 @@ private:
     bool ImprimeEtiquetaRegistro(double idLayout, const norva::Query& layout);
     bool ImprimeArquivoPorta(const QString& arquivo, const QString& porta);
     int ImprimeArquivoSpooler(const QString& arquivo, const QString& impressora);
+    // Tells the screen the label program that reached the printer; `dpi` 0: the workstation's.
+    void Impressa(const QString& programa, int dpi = 0);
     void RegistraSegundaVia();
     void MarcaSegundaVia(int valor);
 

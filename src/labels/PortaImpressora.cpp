@@ -1,6 +1,7 @@
 #include "PortaImpressora.h"
 
 #include "Spooler.h"
+#include "StatusImpressora.h"
 #include "session/InstallationSettings.h"
 
 #include <QDeadlineTimer>
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +22,8 @@ namespace {
 constexpr int kEsperaMs = 5000;
 // How often a pipe without a reader is tried again while the stage's time lasts.
 constexpr int kNovaTentativaMs = 50;
+// A printer answers its host status at once; one that takes longer is not going to print either.
+constexpr int kEsperaStatusMs = 2000;
 
 bool PortaDoSpooler(const QString& porta) {
     const QString nome = porta.trimmed().toUpper();
@@ -32,8 +37,15 @@ bool PortaDaEstacao(const QString& porta) {
 }
 
 // Opens a device or file for writing without waiting on it: a pipe nobody reads yet is tried
-// again until the deadline.
+// again until the deadline. A character device is opened for reading too, when it lets us, so that
+// a serial printer can answer.
 int AbreSemEsperar(const QByteArray& caminho, const QDeadlineTimer& prazo) {
+    struct stat tipo {};
+    if (::stat(caminho.constData(), &tipo) == 0 && S_ISCHR(tipo.st_mode)) {
+        const int descritor = ::open(caminho.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (descritor >= 0)
+            return descritor;
+    }
     for (;;) {
         const int descritor = ::open(caminho.constData(),
                                      O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
@@ -119,10 +131,45 @@ bool TPortaImpressora::abreDestino(const QString& destino) {
         if (!socket->waitForConnected(kEsperaMs))
             return false;
         m_socket = std::move(socket);
+        verificaStatus();
         return true;
     }
     m_descritor = AbreSemEsperar(destino.toLocal8Bit(), QDeadlineTimer(kEsperaMs));
+    if (m_descritor >= 0 && ::isatty(m_descritor)) {
+        // A serial line passes the bytes as they are, both ways; its speed stays as it was set.
+        termios linha{};
+        if (::tcgetattr(m_descritor, &linha) == 0) {
+            ::cfmakeraw(&linha);
+            ::tcsetattr(m_descritor, TCSANOW, &linha);
+        }
+        verificaStatus();
+    }
     return m_descritor >= 0;
+}
+
+void TPortaImpressora::verificaStatus() {
+    const QDeadlineTimer prazo(kEsperaStatusMs);
+    std::optional<TStatusImpressora> status;
+    if (escreve(QByteArrayLiteral("~HS"))) {
+        QByteArray resposta;
+        while (!(status = LeStatusImpressora(resposta)) && !prazo.hasExpired())
+            resposta += leAte(prazo);
+    }
+    if (!status)
+        throw ImpressoraIndisponivel(MensagemImpressoraSemResposta(m_porta));
+    if (const QString mensagem = MensagemStatusImpressora(*status, m_porta); !mensagem.isEmpty())
+        throw ImpressoraIndisponivel(mensagem);
+}
+
+QByteArray TPortaImpressora::leAte(const QDeadlineTimer& prazo) {
+    if (m_socket)
+        return m_socket->waitForReadyRead(int(prazo.remainingTime())) ? m_socket->readAll() : QByteArray();
+    pollfd espera{m_descritor, POLLIN, 0};
+    if (::poll(&espera, 1, int(prazo.remainingTime())) <= 0)
+        return {};
+    char bloco[512];
+    const ssize_t lido = ::read(m_descritor, bloco, sizeof bloco);
+    return lido > 0 ? QByteArray(bloco, lido) : QByteArray();
 }
 
 bool TPortaImpressora::escreve(const QByteArray& dados) {

@@ -75,7 +75,7 @@ void EnviaImpressora(const QString& texto, const QString& porta) {
         TPortaImpressora saida(porta);
         if (!EscrevePorta(saida, dados))
             throw ErroImpressao(erro);
-    } catch (const PortaNaoConfigurada&) {
+    } catch (const PortaRecusada&) {
         throw;
     } catch (const std::exception&) {
         throw ErroImpressao(erro);

@@ -10,7 +10,8 @@
 inline constexpr char kFimDeLinha[] = "\r\n";
 
 // Sends one label program, in UTF-8 and followed by one line end; nothing for a blank text.
-// Throws PortaNaoConfigurada for a port the workstation does not map, and ErroImpressao
+// Throws PortaRecusada for a port the workstation does not map or a printer whose status says it
+// cannot print, and ErroImpressao
 // "Problemas ao abrir conexão com a porta ... da impressora !" on any other failure.
 void EnviaImpressora(const QString& texto, const QString& porta);
 

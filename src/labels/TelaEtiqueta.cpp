@@ -15,6 +15,8 @@ bool TTelaEtiqueta::MostraConfirmacao() {
 
 void TTelaEtiqueta::OcultaConfirmacao() {}
 
+void TTelaEtiqueta::EtiquetaImpressa(const QString&, int) {}
+
 void TTelaEtiqueta::Mensagem(const QString& texto, int tamanhoFonte, bool somErro) {
     ApresentaMensagem(texto, tamanhoFonte, somErro);
 }

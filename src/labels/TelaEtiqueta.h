@@ -23,6 +23,9 @@ public:
     // Shows that a label was good; false when the screen has nothing to show (nothing to wait for).
     virtual bool MostraConfirmacao();
     virtual void OcultaConfirmacao();
+    // A label program that reached the printer (or the spooler), for a printer of `dpi` dots per
+    // inch: what a preview of the last label shows.
+    virtual void EtiquetaImpressa(const QString& programa, int dpi);
     // After each label: reopens the screen's queries below that are set.
     virtual void AtualizaConsultas();
     // By default the installed message presenter.

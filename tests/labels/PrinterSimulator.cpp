@@ -11,20 +11,26 @@ namespace {
 constexpr int kWaitMs = 20000;
 } // namespace
 
-PrinterSimulator::PrinterSimulator() {
+PrinterSimulator::PrinterSimulator(const QStringList& options) {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(NORVA_LABEL_PRINTER), {QStringLiteral("--port"), QStringLiteral("0"),
-                                                          QStringLiteral("--dir"), m_folder.path()});
+    m_process.start(
+        QStringLiteral(NORVA_LABEL_PRINTER),
+        QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--dir"), m_folder.path()} +
+            options);
     if (!m_process.waitForStarted(kWaitMs))
         throw std::runtime_error("the label printer simulator did not start");
     while (!m_process.canReadLine())
         if (!m_process.waitForReadyRead(kWaitMs))
             throw std::runtime_error("the label printer simulator did not listen");
-    static const QRegularExpression listening(QStringLiteral("^listening on 127\\.0\\.0\\.1:([0-9]+)$"));
+    static const QRegularExpression listening(
+        QStringLiteral("^listening on (127\\.0\\.0\\.1:([0-9]+)|/.+)$"));
     const QRegularExpressionMatch m = listening.match(QString::fromUtf8(m_process.readLine()).trimmed());
     if (!m.hasMatch())
         throw std::runtime_error("unexpected label printer simulator output");
-    m_port = quint16(m.captured(1).toUInt());
+    if (m.captured(2).isEmpty())
+        m_device = m.captured(1);
+    else
+        m_port = quint16(m.captured(2).toUInt());
 }
 
 PrinterSimulator::~PrinterSimulator() {
@@ -33,7 +39,27 @@ PrinterSimulator::~PrinterSimulator() {
 }
 
 QString PrinterSimulator::address() const {
-    return QStringLiteral("127.0.0.1:") + QString::number(m_port);
+    return m_device.isEmpty() ? QStringLiteral("127.0.0.1:") + QString::number(m_port) : m_device;
+}
+
+QByteArray PrinterSimulator::nextJobLine(int waitMs) {
+    for (;;) {
+        while (!m_process.canReadLine())
+            if (!m_process.waitForReadyRead(waitMs))
+                return {};
+        const QByteArray line = m_process.readLine();
+        if (line.startsWith("job "))
+            return line;
+        if (line.startsWith("status "))
+            ++m_statusRequests;
+    }
+}
+
+int PrinterSimulator::statusRequests() {
+    QByteArray line = nextJobLine(0);
+    if (!line.isEmpty())
+        throw std::runtime_error("a job arrived while counting status requests: " + line.toStdString());
+    return m_statusRequests;
 }
 
 QByteArray PrinterSimulator::readJob(const QByteArray& line) {
@@ -45,17 +71,17 @@ QByteArray PrinterSimulator::readJob(const QByteArray& line) {
 }
 
 QByteArray PrinterSimulator::nextJob() {
-    while (!m_process.canReadLine())
-        if (!m_process.waitForReadyRead(kWaitMs))
-            throw std::runtime_error("the label printer received no job");
-    return readJob(m_process.readLine());
+    const QByteArray line = nextJobLine(kWaitMs);
+    if (line.isEmpty())
+        throw std::runtime_error("the label printer received no job");
+    return readJob(line);
 }
 
 bool PrinterSimulator::takeArrivedJob(QByteArray& bytes) {
-    m_process.waitForReadyRead(0);
-    if (!m_process.canReadLine())
+    const QByteArray line = nextJobLine(0);
+    if (line.isEmpty())
         return false;
-    bytes = readJob(m_process.readLine());
+    bytes = readJob(line);
     return true;
 }
 

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QDir>
+#include "PrinterBehaviour.h"
+
 #include <QTcpServer>
 
-// Receives label programs like a network label printer on its raw port: every connection is one job,
-// kept byte for byte when the sender closes it.
+// A network label printer on its raw port: every connection is one job, kept byte for byte when the
+// sender closes it, less the host status requests, which are answered on the connection.
 class LabelPrinterServer : public QTcpServer {
     Q_OBJECT
 public:
-    // `jobFolder` empty: jobs are received and reported but not kept.
-    explicit LabelPrinterServer(const QString& jobFolder, QObject* parent = nullptr);
+    explicit LabelPrinterServer(PrinterBehaviour& printer, QObject* parent = nullptr);
 
 private:
     void acceptJob();
-    void finishJob(QTcpSocket* socket, const QByteArray& bytes);
 
-    QString m_jobFolder;
-    int m_jobs = 0;
+    PrinterBehaviour& m_printer;
 };
