@@ -159,6 +159,7 @@ TEST_F(LeituraGs1Test, ACompanyChoosesItsOwnIdentifiers) {
     EXPECT_EQ(leitura->mapeamentoGs1().identificador(QStringLiteral("NUMERO_CAIXA")), QStringLiteral("10"));
     EXPECT_EQ(leitura->mapeamentoGs1().identificador(QStringLiteral("CODIGO_SIF")), QString());
     EXPECT_EQ(leitura->mapeamentoGs1().identificador(QStringLiteral("PESO_LIQUIDO")), QStringLiteral("310"));
+    EXPECT_EQ(leitura->mapeamentoGs1().identificador(QStringLiteral("DATA_ABATE")), QStringLiteral("7007"));
     // The label's 7030 would be refused: it is no longer read, the screen's SIF is.
     EXPECT_EQ(registra(gs1("]C101078912340000191000010021|2100099999|70300769999")),
               QStringLiteral("00010021|20.300|1234"));
