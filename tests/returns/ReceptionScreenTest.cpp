@@ -207,8 +207,8 @@ TEST_F(ReceptionScreenTest, AClosedEntryOpensWithEveryEntryAreaDisabled) {
                            "where id_lote_devolucao = 62"));
     screen->cbEncerrados->setChecked(true);
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(62, 4);
-    for (QWidget* area : {r.PanelDados, r.PanelCodigoBarras, r.PanelBalanca,
-                          static_cast<QWidget*>(r.GrupoGrade->B_ExcluiItem)})
+    for (QWidget* area : std::initializer_list<QWidget*>{r.PanelDados, r.PanelCodigoBarras, r.PanelBalanca,
+                                                         r.GrupoGrade->B_ExcluiItem})
         EXPECT_FALSE(area->isEnabled()) << area->objectName().toStdString();
     EXPECT_EQ(r.FirstTabField, nullptr);
 }

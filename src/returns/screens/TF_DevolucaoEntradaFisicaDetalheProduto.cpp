@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -175,8 +176,8 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     pesagem->SetarConfiguracaoBalanca();
 
     const bool aberto = !contexto.loteEncerrado();
-    for (QWidget* area :
-         {PanelDados, PanelCodigoBarras, PanelBalanca, static_cast<QWidget*>(GrupoGrade->B_ExcluiItem)})
+    for (QWidget* area : std::initializer_list<QWidget*>{PanelDados, PanelCodigoBarras, PanelBalanca,
+                                                         GrupoGrade->B_ExcluiItem})
         area->setEnabled(aberto);
     for (QAction* acao : {Novo1, Grava1, Adiciona1, Modifica1, Exclui1})
         acao->setEnabled(aberto);
