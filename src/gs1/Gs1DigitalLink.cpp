@@ -9,13 +9,8 @@
 
 namespace {
 
-constexpr const char* kContexto = "Gs1DigitalLink";
 // The primary key's qualifiers, in the order the path gives them.
 constexpr std::u16string_view kQualificadores[] = {u"22", u"10", u"21"};
-
-QString tr(const char* texto) {
-    return QCoreApplication::translate(kContexto, texto);
-}
 
 QStringView semSimbologia(QStringView codigo) {
     if (codigo.size() >= 3 && codigo[0] == u']' &&
@@ -24,11 +19,25 @@ QStringView semSimbologia(QStringView codigo) {
     return codigo;
 }
 
+// Whether `uri` starts with `prefixo` (lower case ASCII), in any case.
+bool comecaSemCaixa(QStringView uri, std::string_view prefixo) {
+    if (uri.size() < qsizetype(prefixo.size()))
+        return false;
+    for (std::size_t i = 0; i < prefixo.size(); ++i) {
+        char16_t u = uri[qsizetype(i)].unicode();
+        if (u >= u'A' && u <= u'Z')
+            u += u'a' - u'A';
+        if (u != char16_t(prefixo[i]))
+            return false;
+    }
+    return true;
+}
+
 // The length of the URI's scheme with its "://", 0 when it is neither http nor https.
 qsizetype tamanhoEsquema(QStringView uri) {
-    if (uri.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
+    if (comecaSemCaixa(uri, "http://"))
         return 7;
-    if (uri.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+    if (comecaSemCaixa(uri, "https://"))
         return 8;
     return 0;
 }
@@ -69,13 +78,33 @@ public:
 
     Gs1Leitura le(QStringView codigo) {
         const QStringView uri = semSimbologia(codigo);
-        m.codigo().reserve(uri.size() + 16);
+        // The bracketed form is written in place: "(ai)value" takes the room of "/ai/value" or
+        // "&ai=value" and percent-decoding shortens it; it grows if need be (a short GTIN's zeros).
+        m.codigo().resize(uri.size() + 8);
         leUri(uri);
+        m.codigo().truncate(m_tamanho);
         return m.resultado();
     }
 
 private:
     Gs1Montagem m;
+    qsizetype m_tamanho = 0; // of the bracketed form written
+
+    // Room for `n` more characters.
+    QChar* saida(qsizetype n) {
+        QString& c = m.codigo();
+        if (m_tamanho + n > c.size())
+            c.resize(std::max(2 * c.size(), m_tamanho + n));
+        return c.data() + m_tamanho;
+    }
+    void escreve(QStringView texto) {
+        std::copy(texto.begin(), texto.end(), saida(texto.size()));
+        m_tamanho += texto.size();
+    }
+    void escreve(QChar c) {
+        *saida(1) = c;
+        ++m_tamanho;
+    }
 
     static QString titulo(const Gs1Identificador& id) { return QLatin1String(id.titulo); }
 
@@ -109,8 +138,11 @@ private:
         if (chave < 0) {
             if (n > 0)
                 if (const Gs1Identificador* id = identificadorExato(s.back()))
-                    return m.recusa(tr("Falta o valor do campo (%1) %2 no URI.").arg(s.back(), titulo(*id)));
-            return m.recusa(tr("O URI não traz a chave primária (01) GTIN no caminho."));
+                    return m.recusa(QCoreApplication::translate("Gs1DigitalLink",
+                                                                "Falta o valor do campo (%1) %2 no URI.")
+                                        .arg(s.back(), titulo(*id)));
+            return m.recusa(QCoreApplication::translate(
+                "Gs1DigitalLink", "O URI não traz a chave primária (01) GTIN no caminho."));
         }
         if (!anexa(*identificadorExato(u"01"), u"01", s[chave + 1], true))
             return false;
@@ -123,14 +155,18 @@ private:
             const int ordem = ordemQualificador(ai);
             if (ordem < 0)
                 return m.recusa(
-                    tr("O identificador (%1) %2 não qualifica a chave (01) GTIN: vai na consulta do URI.")
+                    QCoreApplication::translate(
+                        "Gs1DigitalLink",
+                        "O identificador (%1) %2 não qualifica a chave (01) GTIN: vai na consulta do URI.")
                         .arg(ai, titulo(*id)));
             if (ordem == ultimo)
                 return repetido(ai, *id);
             if (ordem < ultimo) {
                 const QStringView anterior = s[i - 2];
-                return m.recusa(tr("Qualificador fora de ordem no URI: (%1) %2 depois de (%3) %4.")
-                                    .arg(ai, titulo(*id), anterior, titulo(*identificadorExato(anterior))));
+                return m.recusa(
+                    QCoreApplication::translate(
+                        "Gs1DigitalLink", "Qualificador fora de ordem no URI: (%1) %2 depois de (%3) %4.")
+                        .arg(ai, titulo(*id), anterior, titulo(*identificadorExato(anterior))));
             }
             ultimo = ordem;
             if (!anexa(*id, ai, s[i + 1], false))
@@ -153,8 +189,10 @@ private:
             if (!m.elementString().valor(ai).isNull())
                 return repetido(ai, *id);
             if (ai == u"01" || ordemQualificador(ai) >= 0)
-                return m.recusa(tr("O identificador (%1) %2 vai no caminho do URI, não na consulta.")
-                                    .arg(ai, titulo(*id)));
+                return m.recusa(
+                    QCoreApplication::translate(
+                        "Gs1DigitalLink", "O identificador (%1) %2 vai no caminho do URI, não na consulta.")
+                        .arg(ai, titulo(*id)));
             if (!anexa(*id, ai, igual >= 0 ? parametro.sliced(igual + 1) : QStringView(), false))
                 return false;
         }
@@ -162,36 +200,42 @@ private:
     }
 
     bool repetido(QStringView ai, const Gs1Identificador& id) {
-        return m.recusa(tr("Identificador repetido no URI: (%1) %2.").arg(ai, titulo(id)));
+        return m.recusa(
+            QCoreApplication::translate("Gs1DigitalLink", "Identificador repetido no URI: (%1) %2.")
+                .arg(ai, titulo(id)));
     }
 
     // Appends "(ai)value" to the element string, the value percent-decoded (a GTIN made GTIN-14), and
     // checks the field.
     bool anexa(const Gs1Identificador& id, QStringView ai, QStringView valor, bool gtin) {
-        QString& c = m.codigo();
-        c += u'(';
-        const qsizetype inicioCodigo = c.size();
-        c += ai;
-        c += u')';
-        const qsizetype inicioValor = c.size();
-        for (qsizetype i = 0; i < valor.size(); ++i) {
-            if (valor[i] != u'%') {
-                c += valor[i];
-                continue;
-            }
+        escreve(u'(');
+        const qsizetype inicioCodigo = m_tamanho;
+        escreve(ai);
+        escreve(u')');
+        const qsizetype inicioValor = m_tamanho;
+        qsizetype trecho = 0; // the start of the characters not yet copied
+        for (qsizetype i = valor.indexOf(u'%'); i >= 0; i = valor.indexOf(u'%', trecho)) {
             const int alto = i + 2 < valor.size() ? valorHexa(valor[i + 1]) : -1;
             const int baixo = alto >= 0 ? valorHexa(valor[i + 2]) : -1;
             if (baixo < 0)
-                return m.recusa(tr("Codificação percentual inválida no URI: %1.")
+                return m.recusa(QCoreApplication::translate("Gs1DigitalLink",
+                                                            "Codificação percentual inválida no URI: %1.")
                                     .arg(valor.sliced(i, std::min<qsizetype>(3, valor.size() - i))));
-            c += QChar(alto * 16 + baixo);
-            i += 2;
+            escreve(valor.sliced(trecho, i - trecho));
+            escreve(QChar(alto * 16 + baixo));
+            trecho = i + 3;
         }
-        const qsizetype tamanho = c.size() - inicioValor;
+        escreve(valor.sliced(trecho));
+        const qsizetype tamanho = m_tamanho - inicioValor;
         if (gtin && (tamanho == 8 || tamanho == 12 || tamanho == 13) &&
-            soDigitos(QStringView(c).sliced(inicioValor)))
-            c.insert(inicioValor, QString(14 - tamanho, u'0'));
-        return m.aceita(id, inicioCodigo, ai.size(), inicioValor, c.size() - inicioValor);
+            soDigitos(QStringView(m.codigo()).sliced(inicioValor, tamanho))) {
+            saida(14 - tamanho);
+            QChar* const inicio = m.codigo().data() + inicioValor;
+            std::copy_backward(inicio, inicio + tamanho, inicio + 14);
+            std::fill(inicio, inicio + 14 - tamanho, QChar(u'0'));
+            m_tamanho = inicioValor + 14;
+        }
+        return m.aceita(id, inicioCodigo, ai.size(), inicioValor, m_tamanho - inicioValor);
     }
 };
 

@@ -68,10 +68,48 @@ bool comeca(QStringView codigo, std::string_view prefixo) {
     return true;
 }
 
+constexpr bool emOrdem() {
+    for (std::size_t i = 1; i < kIdentificadores.size(); ++i)
+        if (!(kIdentificadores[i - 1].codigo < kIdentificadores[i].codigo))
+            return false;
+    return true;
+}
+static_assert(emOrdem(), "the identifiers sharing their first two digits lie together");
+
+// The entries of the identifiers that start with each pair of digits, [inicio, fim) of the table.
+struct Faixa {
+    std::size_t inicio = 0, fim = 0;
+};
+
+constexpr int par(char16_t a, char16_t b) {
+    return (a - u'0') * 10 + (b - u'0');
+}
+
+constexpr std::array<Faixa, 100> indice() {
+    std::array<Faixa, 100> faixas{};
+    for (std::size_t i = 0; i < kIdentificadores.size(); ++i) {
+        Faixa& f = faixas[std::size_t(par(kIdentificadores[i].codigo[0], kIdentificadores[i].codigo[1]))];
+        if (f.fim == 0)
+            f.inicio = i;
+        f.fim = i + 1;
+    }
+    return faixas;
+}
+
+constexpr std::array<Faixa, 100> kIndice = indice();
+
+bool ehDigito(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 } // namespace
 
 const Gs1Identificador* identificadorGs1(QStringView codigo, int& tamanhoCodigo) {
-    for (const Gs1Identificador& id : kIdentificadores) {
+    if (codigo.size() < 2 || !ehDigito(codigo[0]) || !ehDigito(codigo[1]))
+        return nullptr;
+    const Faixa faixa = kIndice[std::size_t(par(codigo[0].unicode(), codigo[1].unicode()))];
+    for (std::size_t i = faixa.inicio; i < faixa.fim; ++i) {
+        const Gs1Identificador& id = kIdentificadores[i];
         if (!comeca(codigo, id.codigo))
             continue;
         const int tamanho = int(id.codigo.size());

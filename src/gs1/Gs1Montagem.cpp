@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr const char* kContexto = "Gs1ElementString";
 constexpr double kQuilosPorLibra = 0.45359237;
 
 bool soDigitos(QStringView v) {
@@ -59,12 +58,11 @@ int anoCorrente() {
     return int(year_month_day(floor<days>(system_clock::now())).year());
 }
 
-// YYMMDD with the century the GS1 rule picks: up to 50 years ahead of this year, otherwise the past.
-// Day 00, where the identifier allows it, is the month's last day.
-QDate data(QStringView v, bool dia00) {
+// YYMMDD with the century the GS1 rule picks: up to 50 years ahead of this year (`agora`), otherwise
+// the past. Day 00, where the identifier allows it, is the month's last day.
+QDate data(QStringView v, bool dia00, int agora) {
     if (!soDigitos(v))
         return {};
-    const int agora = anoCorrente();
     int ano = agora / 100 * 100 + numero(v.first(2));
     if (ano - agora >= 51)
         ano -= 100;
@@ -80,18 +78,19 @@ QDate data(QStringView v, bool dia00) {
 }
 
 // A harvest date, or the first of a range of two: both must be dates.
-QDate periodo(QStringView v) {
+QDate periodo(QStringView v, int agora) {
     if (v.size() != 6 && v.size() != 12)
         return {};
-    const QDate inicio = data(v.first(6), false);
-    return v.size() == 6 || data(v.sliced(6), false).isValid() ? inicio : QDate();
+    const QDate inicio = data(v.first(6), false, agora);
+    return v.size() == 6 || data(v.sliced(6), false, agora).isValid() ? inicio : QDate();
 }
 
 } // namespace
 
 bool Gs1Montagem::desconhecido(QStringView ai) {
     return recusa(
-        QCoreApplication::translate(kContexto, "Identificador de aplicação GS1 desconhecido: (%1).").arg(ai));
+        QCoreApplication::translate("Gs1ElementString", "Identificador de aplicação GS1 desconhecido: (%1).")
+            .arg(ai));
 }
 
 bool Gs1Montagem::recusa(QString mensagem) {
@@ -101,13 +100,13 @@ bool Gs1Montagem::recusa(QString mensagem) {
 
 bool Gs1Montagem::recusa(const char* texto, const Gs1Campo& campo) {
     return recusa(
-        QCoreApplication::translate(kContexto, texto)
+        QCoreApplication::translate("Gs1ElementString", texto)
             .arg(m_es.identificador(campo), QLatin1String(campo.identificador->titulo), m_es.valor(campo)));
 }
 
 Gs1Leitura Gs1Montagem::resultado() {
     if (m_erro.isEmpty() && m_es.campos.isEmpty())
-        m_erro = QCoreApplication::translate(kContexto, "Código GS1 sem dados.");
+        m_erro = QCoreApplication::translate("Gs1ElementString", "Código GS1 sem dados.");
     if (!m_erro.isEmpty())
         return {std::nullopt, m_erro};
     return {std::move(m_es), {}};
@@ -141,8 +140,11 @@ bool Gs1Montagem::aceita(const Gs1Identificador& id, qsizetype inicioCodigo, qsi
     case Gs1Formato::Data:
     case Gs1Formato::DataExata:
     case Gs1Formato::Periodo: {
-        const QDate d =
-            id.formato == Gs1Formato::Periodo ? periodo(v) : data(v, id.formato == Gs1Formato::Data);
+        if (m_anoCorrente == 0)
+            m_anoCorrente = anoCorrente();
+        const QDate d = id.formato == Gs1Formato::Periodo
+                            ? periodo(v, m_anoCorrente)
+                            : data(v, id.formato == Gs1Formato::Data, m_anoCorrente);
         if (!d.isValid())
             return recusa(QT_TRANSLATE_NOOP("Gs1ElementString", "Data inválida no campo (%1) %2: %3."),
                           campo);

@@ -29,4 +29,5 @@ private:
 
     Gs1ElementString m_es;
     QString m_erro;
+    int m_anoCorrente = 0; // read with the code's first date
 };
