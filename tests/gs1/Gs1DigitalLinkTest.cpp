@@ -3,28 +3,11 @@
 // malformed URI refused with a message naming its fault.
 #include "gs1/Gs1DigitalLink.h"
 
+#include "Gs1Texto.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-namespace {
-
-// "|" stands for the group separator (0x1D).
-QString gs1(const char* codigo) {
-    QString c = QString::fromUtf8(codigo);
-    c.replace(u'|', QChar(0x1D));
-    return c;
-}
-
-// The fields as "ai=value" in the order read.
-std::vector<std::string> campos(const Gs1ElementString& es) {
-    std::vector<std::string> todos;
-    for (const Gs1Campo& campo : es.campos)
-        todos.push_back(QStringLiteral("%1=%2").arg(es.identificador(campo), es.valor(campo)).toStdString());
-    return todos;
-}
-
-} // namespace
 
 TEST(Gs1DigitalLinkTest, IsRecognisedByItsSchemeAloneOrAfterAPlainDataMatrixOrQrIdentifier) {
     const struct {

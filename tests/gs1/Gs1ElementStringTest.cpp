@@ -2,6 +2,8 @@
 // bracketed form, the fields and their decoded weights and dates, and each reason a code is refused.
 #include "gs1/Gs1ElementString.h"
 
+#include "Gs1Texto.h"
+
 #include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
@@ -9,21 +11,6 @@
 #include <vector>
 
 namespace {
-
-// "|" stands for the group separator (0x1D), which a scanner sends for FNC1.
-QString gs1(const char* codigo) {
-    QString c = QString::fromLatin1(codigo);
-    c.replace(u'|', QChar(0x1D));
-    return c;
-}
-
-// The fields as "ai=value" in the order read.
-std::vector<std::string> campos(const Gs1ElementString& es) {
-    std::vector<std::string> todos;
-    for (const Gs1Campo& campo : es.campos)
-        todos.push_back(QStringLiteral("%1=%2").arg(es.identificador(campo), es.valor(campo)).toStdString());
-    return todos;
-}
 
 struct CodigoValido {
     const char* nome;

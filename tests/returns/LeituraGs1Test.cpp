@@ -87,13 +87,8 @@ TEST_F(LeituraGs1Test, BoxLabelsAreReadBesideTheStoredLayouts) {
 }
 
 TEST_F(LeituraGs1Test, TheCodesWeightAndDatesForABoxTheReportDoesNotHold) {
-    // A lot whose order re-invoices finds box 00010006 of order 5002 by the label's GTIN.
-    db->exec(QStringLiteral(
-        "insert into norva_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido) "
-        "values (2, 5003);"
-        "update norva_ven.pedido set sequencial_categoria_pedido = 2 where sequencial_pedido = 5003;"
-        "update norva_ven.boletim_ocorrencia_dev set sequencial_pedido = 5003 where "
-        "id_boletim_ocorrencia_dev = 1"));
+    // Box 00010006 of order 5002 is found by the label's GTIN.
+    boletim1RefaturaPedido5002();
     carrega();
     const QString caixa6 = gs1("|2100010006|70300761234");
     const QString completo = gs1("]C1010789123400001931030205051126120517270131") + caixa6;

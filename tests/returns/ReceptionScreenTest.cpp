@@ -495,14 +495,9 @@ TEST_F(ReceptionScreenTest, TheScalePanelFollowsTheScaleAndConfirmsAStableWeight
 }
 
 TEST_F(ReceptionScreenTest, TheSameGs1BoxFromEveryReaderAndCodeRegistersTheSameItem) {
-    // Lot 1's order re-invoices order 5002: its box 00010006 is no box of the report, so the item is
-    // what the code says (product by GTIN, weight, production date, slaughter date 7007, SIF 7030).
-    db->exec(QStringLiteral(
-        "insert into norva_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido) "
-        "values (2, 5003);"
-        "update norva_ven.pedido set sequencial_categoria_pedido = 2 where sequencial_pedido = 5003;"
-        "update norva_ven.boletim_ocorrencia_dev set sequencial_pedido = 5003 where "
-        "id_boletim_ocorrencia_dev = 1"));
+    // Box 00010006 of order 5002 is no box of the report, so the item is what the code says (product
+    // by GTIN, weight, production date, slaughter date 7007, SIF 7030).
+    boletim1RefaturaPedido5002();
     const norva::test::OwnTemporaryFolder pasta; // where the serial reader keeps its settings
     norva::PseudoTerminal scanner;
     // How a reader sends the group separator, written "|" in the codes below.
