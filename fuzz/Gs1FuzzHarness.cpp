@@ -35,13 +35,13 @@ void exerciseGs1(const std::uint8_t* data, std::size_t size) {
     const Gs1ElementString& es = *leitura.elementString;
     check(!es.campos.isEmpty(), "a result has fields");
     for (const Gs1Campo& campo : es.campos) {
-        check(campo.inicioValor + campo.tamanhoValor <= codigo.size(), "a value lies within the code");
+        check(campo.inicioValor + campo.tamanhoValor <= es.codigo.size(), "a value lies within the code");
         const Gs1Identificador& id = *campo.identificador;
         check(campo.tamanhoValor >= id.minimo && campo.tamanhoValor <= id.maximo, "a value has its length");
         int tamanho = 0;
         check(identificadorGs1(es.identificador(campo), tamanho) == &id, "an identifier is in the table");
         check(es.valor(es.identificador(campo)).data() != nullptr, "a field is found by its identifier");
-        check(campo.data.isValid() == (id.formato == Gs1Formato::Data), "a date field has its date");
+        check(campo.data.isValid() == formatoData(id.formato), "a date field has its date");
         check(std::isfinite(campo.quilos) && campo.quilos >= 0, "a weight is finite and not negative");
     }
     check(pesoValido(es.pesoLiquidoKg) && pesoValido(es.pesoBrutoKg), "weights are finite and not negative");

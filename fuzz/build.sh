@@ -17,7 +17,7 @@ for target in balanca packet; do
   clang++ "${FLAGS[@]}" "$ROOT/fuzz/fuzz_$target.cpp" "${COMMON[@]}" "${QT[@]}" -o "$OUT/fuzz_$target"
 done
 clang++ "${FLAGS[@]}" "$ROOT/fuzz/fuzz_gs1.cpp" "$ROOT/fuzz/Gs1FuzzHarness.cpp" "$ROOT/src/gs1/Gs1ElementString.cpp" \
-  "$ROOT/src/gs1/Gs1Identifiers.cpp" "${QT[@]}" -o "$OUT/fuzz_gs1"
+  "$ROOT/src/gs1/Gs1Identifiers.cpp" "$ROOT/src/gs1/Gs1Montagem.cpp" "$ROOT/src/gs1/Gs1DigitalLink.cpp" "${QT[@]}" -o "$OUT/fuzz_gs1"
 echo "built $OUT/fuzz_balanca $OUT/fuzz_packet $OUT/fuzz_gs1"
 
 if [ "${1:-}" = run ]; then

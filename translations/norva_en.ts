@@ -72,6 +72,37 @@
     </message>
 </context>
 <context>
+    <name>Gs1DigitalLink</name>
+    <message>
+        <source>Falta o valor do campo (%1) %2 no URI.</source>
+        <translation>Missing value of field (%1) %2 in the URI.</translation>
+    </message>
+    <message>
+        <source>O URI não traz a chave primária (01) GTIN no caminho.</source>
+        <translation>The URI carries no primary key (01) GTIN in its path.</translation>
+    </message>
+    <message>
+        <source>O identificador (%1) %2 não qualifica a chave (01) GTIN: vai na consulta do URI.</source>
+        <translation>Identifier (%1) %2 does not qualify key (01) GTIN: it belongs in the URI&apos;s query.</translation>
+    </message>
+    <message>
+        <source>Qualificador fora de ordem no URI: (%1) %2 depois de (%3) %4.</source>
+        <translation>Qualifier out of order in the URI: (%1) %2 after (%3) %4.</translation>
+    </message>
+    <message>
+        <source>O identificador (%1) %2 vai no caminho do URI, não na consulta.</source>
+        <translation>Identifier (%1) %2 belongs in the URI&apos;s path, not its query.</translation>
+    </message>
+    <message>
+        <source>Identificador repetido no URI: (%1) %2.</source>
+        <translation>Repeated identifier in the URI: (%1) %2.</translation>
+    </message>
+    <message>
+        <source>Codificação percentual inválida no URI: %1.</source>
+        <translation>Invalid percent-encoding in the URI: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Gs1ElementString</name>
     <message>
         <source>Falta o separador de grupo (GS) após o campo (%1) %2: %3.</source>
@@ -104,6 +135,18 @@
     <message>
         <source>Código de país inválido no campo (%1) %2: %3.</source>
         <translation>Invalid country code in field (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Identificador de aplicação GS1 desconhecido: (%1).</source>
+        <translation>Unknown GS1 application identifier: (%1).</translation>
+    </message>
+    <message>
+        <source>O código não é um código GS1.</source>
+        <translation>The code is not a GS1 code.</translation>
+    </message>
+    <message>
+        <source>Código GS1 sem dados.</source>
+        <translation>GS1 code without data.</translation>
     </message>
 </context>
 <context>

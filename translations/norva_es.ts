@@ -72,6 +72,37 @@
     </message>
 </context>
 <context>
+    <name>Gs1DigitalLink</name>
+    <message>
+        <source>Falta o valor do campo (%1) %2 no URI.</source>
+        <translation>Falta el valor del campo (%1) %2 en el URI.</translation>
+    </message>
+    <message>
+        <source>O URI não traz a chave primária (01) GTIN no caminho.</source>
+        <translation>El URI no trae la clave primaria (01) GTIN en la ruta.</translation>
+    </message>
+    <message>
+        <source>O identificador (%1) %2 não qualifica a chave (01) GTIN: vai na consulta do URI.</source>
+        <translation>El identificador (%1) %2 no califica la clave (01) GTIN: va en la consulta del URI.</translation>
+    </message>
+    <message>
+        <source>Qualificador fora de ordem no URI: (%1) %2 depois de (%3) %4.</source>
+        <translation>Calificador fuera de orden en el URI: (%1) %2 después de (%3) %4.</translation>
+    </message>
+    <message>
+        <source>O identificador (%1) %2 vai no caminho do URI, não na consulta.</source>
+        <translation>El identificador (%1) %2 va en la ruta del URI, no en la consulta.</translation>
+    </message>
+    <message>
+        <source>Identificador repetido no URI: (%1) %2.</source>
+        <translation>Identificador repetido en el URI: (%1) %2.</translation>
+    </message>
+    <message>
+        <source>Codificação percentual inválida no URI: %1.</source>
+        <translation>Codificación porcentual inválida en el URI: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Gs1ElementString</name>
     <message>
         <source>Falta o separador de grupo (GS) após o campo (%1) %2: %3.</source>
@@ -104,6 +135,18 @@
     <message>
         <source>Código de país inválido no campo (%1) %2: %3.</source>
         <translation>Código de país inválido en el campo (%1) %2: %3.</translation>
+    </message>
+    <message>
+        <source>Identificador de aplicação GS1 desconhecido: (%1).</source>
+        <translation>Identificador de aplicación GS1 desconocido: (%1).</translation>
+    </message>
+    <message>
+        <source>O código não é um código GS1.</source>
+        <translation>El código no es un código GS1.</translation>
+    </message>
+    <message>
+        <source>Código GS1 sem dados.</source>
+        <translation>Código GS1 sin datos.</translation>
     </message>
 </context>
 <context>

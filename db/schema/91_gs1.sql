@@ -1,4 +1,5 @@
--- GS1-128 labels read beside the plant's own layouts.
+-- GS1 labels (GS1-128, GS1 DataMatrix and QR, Digital Link URIs) read beside
+-- the plant's own layouts.
 --
 -- A layout of kind 'G' reads the codes of its length as GS1 element
 -- strings: a scanner set up to send no symbology identifier hands them over
@@ -11,6 +12,8 @@ alter table norva_pcp.parametro_codigo_barras
 -- it, and a null identifier reads the field from no GS1 code (the box's
 -- own data, or the screen's entry, then apply). A weight names its family
 -- ('310' reads 3100 to 3105). SSCC names the identifier of a pallet label.
+-- The slaughter date is the harvest date 7007 meat labels carry (the first
+-- day of a range); a label without it keeps the reading's own rule.
 create sequence norva_pcp.sq_parametro_gs1;
 create table norva_pcp.parametro_gs1 (
     id_parametro_gs1   bigint primary key default nextval('norva_pcp.sq_parametro_gs1'),
@@ -30,8 +33,18 @@ insert into norva_pcp.parametro_gs1 (codigo_empresa, coluna_relacionada, identif
     (null, 'QUANTIDADE',    '30'),
     (null, 'DATA_PRODUCAO', '11'),
     (null, 'DATA_VALIDADE', '17'),
-    (null, 'DATA_ABATE',    null),
+    (null, 'DATA_ABATE',    '7007'),
     (null, 'SSCC',          '00');
+
+-- What a workstation's scanners send for the group separator (FNC1) of a
+-- GS1 element string when they cannot send the character itself, as a
+-- keyboard-type scanner cannot: a reader inside a GS1 element string reads
+-- it as the separator. Null: the scanners send the separator. It holds a
+-- character outside the GS1 character set 82 (and no blank), so no data of
+-- a field can be taken for it.
+alter table norva_pcp.parametro_balanca
+    add column substituto_separador_gs1 varchar(10)
+        check (substituto_separador_gs1 !~ '^[!"%-?A-Z_a-z]*$' and substituto_separador_gs1 !~ '\s');
 
 -- The SSCC the shipping printed on a pallet's label: a returned pallet is
 -- found by it.

@@ -20,7 +20,8 @@ struct Gs1Campo {
 // A GS1 element string read and checked: the fields in the order they came, the raw values and the
 // decoded weights (in kg) and dates.
 struct Gs1ElementString {
-    QString codigo; // the code as read; the fields point into it
+    QString codigo; // the code as read, or a Digital Link URI's fields in the bracketed form; the fields
+                    // point into it
     QVarLengthArray<Gs1Campo, 8> campos;
     std::optional<double> pesoLiquidoKg; // 310n or 320n
     std::optional<double> pesoBrutoKg;   // 330n or 340n
@@ -44,10 +45,11 @@ struct Gs1Leitura {
     QString erro;
 };
 
-// Whether `codigo` is to be read as a GS1 element string: it starts with a GS1 symbology identifier
-// (]C1 GS1-128, ]d2 DataMatrix, ]Q3 QR, ]e0 DataBar) or is in the bracketed human-readable form.
+// Whether `codigo` is to be read as GS1: it starts with a GS1 symbology identifier (]C1 GS1-128,
+// ]d2 DataMatrix, ]Q3 QR, ]e0 DataBar), is in the bracketed human-readable form, or is a Digital
+// Link URI (ehDigitalLink).
 bool ehCodigoGs1(QStringView codigo);
 
-// Reads and checks a GS1 code (one ehCodigoGs1 accepts); the group separator (0x1D) ends a
-// variable-length field.
+// Reads and checks a GS1 code (one ehCodigoGs1 accepts); in an element string the group separator
+// (0x1D) ends a variable-length field.
 Gs1Leitura leGs1(const QString& codigo);

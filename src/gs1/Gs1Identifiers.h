@@ -9,11 +9,19 @@ enum class Gs1Formato {
     Numerico,     // N: digits only
     Alfanumerico, // X: the GS1 character set 82
     Data,         // N6 YYMMDD, day 00 meaning the month's last day
+    DataExata,    // N6 YYMMDD of a real day
+    Periodo,      // N6 or N12: a YYMMDD date of a real day, or a range of two, the first decoded
     Peso,         // N6 with the identifier's last digit as the number of decimals
     Valor,        // N..15 with the identifier's last digit as the number of decimals
     PaisValor,    // N3 ISO country/currency code, then N..15 with decimals as Valor
     PaisTexto,    // N3 ISO country code, then X
+    Paises,       // N3 to N15: one to five ISO country codes
 };
+
+// Whether a field of this format decodes to a date.
+constexpr bool formatoData(Gs1Formato formato) {
+    return formato == Gs1Formato::Data || formato == Gs1Formato::DataExata || formato == Gs1Formato::Periodo;
+}
 
 enum class Gs1Unidade { Nenhuma, Quilo, Libra };
 

@@ -2,27 +2,15 @@
 // bracketed form, the fields and their decoded weights and dates, and each reason a code is refused.
 #include "gs1/Gs1ElementString.h"
 
+#include "Gs1Texto.h"
+
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-// "|" stands for the group separator (0x1D), which a scanner sends for FNC1.
-QString gs1(const char* codigo) {
-    QString c = QString::fromLatin1(codigo);
-    c.replace(u'|', QChar(0x1D));
-    return c;
-}
-
-// The fields as "ai=value" in the order read.
-std::vector<std::string> campos(const Gs1ElementString& es) {
-    std::vector<std::string> todos;
-    for (const Gs1Campo& campo : es.campos)
-        todos.push_back(QStringLiteral("%1=%2").arg(es.identificador(campo), es.valor(campo)).toStdString());
-    return todos;
-}
 
 struct CodigoValido {
     const char* nome;
@@ -164,6 +152,51 @@ TEST(Gs1ElementStringTest, ReadsBoxesAndPalletsWithTheirWeightsAndDates) {
     }
 }
 
+TEST(Gs1ElementStringTest, ReadsTheIdentifiersMeatCasesCarry) {
+    const Gs1Leitura leitura = leGs1(gs1("]C10107891234567895"
+                                         "7006261130"
+                                         "7007261201261203|"
+                                         "423076032|"
+                                         "424076"
+                                         "425076|"
+                                         "426076"
+                                         "7002BOV-PICANHA|"
+                                         "251CARCACA9|"
+                                         "3740|"
+                                         "7039076ABC"));
+    EXPECT_EQ(leitura.erro, QString());
+    ASSERT_TRUE(leitura.elementString);
+    const Gs1ElementString& es = *leitura.elementString;
+    EXPECT_EQ(campos(es),
+              (std::vector<std::string>{"01=07891234567895", "7006=261130", "7007=261201261203", "423=076032",
+                                        "424=076", "425=076", "426=076", "7002=BOV-PICANHA", "251=CARCACA9",
+                                        "37=40", "7039=076ABC"}));
+    EXPECT_EQ(es.campo(u"7006")->data, QDate(2026, 11, 30));
+    EXPECT_EQ(es.campo(u"7007")->data, QDate(2026, 12, 1)); // a range: its first day
+    EXPECT_EQ(leGs1(gs1("(7007)261203")).elementString->campos[0].data, QDate(2026, 12, 3));
+    const struct {
+        const char* ai;
+        const char* titulo;
+    } titulos[] = {{"7002", "MEAT CUT"},
+                   {"7006", "FIRST FREEZE DATE"},
+                   {"7007", "HARVEST DATE"},
+                   {"423", "COUNTRY - INITIAL PROCESS."},
+                   {"424", "COUNTRY - PROCESS."},
+                   {"425", "COUNTRY - DISASSEMBLY"},
+                   {"426", "COUNTRY - FULL PROCESS"},
+                   {"7034", "PROCESSOR # 4"},
+                   {"7039", "PROCESSOR # 9"},
+                   {"3105", "NET WEIGHT (kg)"},
+                   {"3205", "NET WEIGHT (lb)"}};
+    for (const auto& t : titulos) {
+        int tamanho = 0;
+        const Gs1Identificador* id = identificadorGs1(QString::fromLatin1(t.ai), tamanho);
+        ASSERT_NE(id, nullptr) << t.ai;
+        EXPECT_STREQ(id->titulo, t.titulo);
+        EXPECT_EQ(tamanho, int(std::strlen(t.ai)));
+    }
+}
+
 TEST(Gs1ElementStringTest, FindsARawValueByIdentifier) {
     const Gs1Leitura leitura = leGs1(gs1("]C1010789123456789510LOTE42|7030076SIF1234"));
     ASSERT_TRUE(leitura.elementString);
@@ -222,6 +255,18 @@ TEST(Gs1ElementStringTest, RefusesFaultyCodesWithAMessageAndNoResult) {
         {"processor approval without its country", "]C17030BR1234",
          "Código de país inválido no campo (7030) PROCESSOR # 0: BR1234."},
         {"symbology identifier alone", "]C1", "Código GS1 sem dados."},
+        {"first freeze date on day 00", "(7006)261100",
+         "Data inválida no campo (7006) FIRST FREEZE DATE: 261100."},
+        {"harvest date of 8 digits", "(7007)26120126",
+         "Data inválida no campo (7007) HARVEST DATE: 26120126."},
+        {"harvest range ending on no date", "(7007)261201261300",
+         "Data inválida no campo (7007) HARVEST DATE: 261201261300."},
+        {"countries not in threes", "(423)0760",
+         "Tamanho inválido no campo (423) COUNTRY - INITIAL PROCESS.: 0760."},
+        {"six countries", "(425)076076076076076076",
+         "Tamanho inválido no campo (425) COUNTRY - DISASSEMBLY: 076076076076076076."},
+        {"a country that is no number", "(426)BRA",
+         "O campo (426) COUNTRY - FULL PROCESS aceita só dígitos: BRA."},
     };
     for (const CodigoRecusado& caso : casos) {
         SCOPED_TRACE(caso.nome);

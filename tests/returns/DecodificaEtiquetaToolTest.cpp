@@ -71,7 +71,7 @@ TEST_F(DecodificaEtiquetaToolTest, PrintsEveryIdentifierOfAGs1Code) {
              "net weight       20.300",
              "quantity         (not in the code: 30)",
              "validity date    2027-01-31",
-             "slaughter date   (no identifier chosen)",
+             "slaughter date   (not in the code: 7007)",
          })
         EXPECT_TRUE(lido.contains(QString::fromUtf8(linha))) << linha << "\n" << lido.toStdString();
 
@@ -87,4 +87,48 @@ TEST_F(DecodificaEtiquetaToolTest, PrintsEveryIdentifierOfAGs1Code) {
     EXPECT_TRUE(
         decodifica({QStringLiteral("1"), QStringLiteral("]C10107891234000019112613052100010024")})
             .contains(QStringLiteral("refused          Data inválida no campo (11) PROD DATE: 261305.")));
+}
+
+TEST_F(DecodificaEtiquetaToolTest, PrintsADigitalLinkAndACodeWithTheWorkstationsSubstitute) {
+    const QStringList caixa26 = {
+        QStringLiteral("1"),
+        QStringLiteral("https://rastreio.norva.example/caixa/01/07891234000019/10/L2612/21/00010026"
+                       "?3103=020450&11=261205&17=270131&7007=261203&7030=0761234")};
+    const QString lido = decodifica(caixa26);
+    for (const char* linha : {
+             "  (01)   GTIN                     07891234000019",
+             "  (10)   BATCH/LOT                L2612",
+             "  (21)   SERIAL                   00010026",
+             "  (3103) NET WEIGHT (kg)          020450 = 20.450 kg",
+             "  (11)   PROD DATE                261205 = 2026-12-05",
+             "  (17)   USE BY OR EXPIRY         270131 = 2027-01-31",
+             "  (7007) HARVEST DATE             261203 = 2026-12-03",
+             "  (7030) PROCESSOR # 0            0761234",
+             "box number       00010026",
+             "net weight       20.450",
+             "slaughter date   2026-12-03",
+         })
+        EXPECT_TRUE(lido.contains(QString::fromUtf8(linha))) << linha << "\n" << lido.toStdString();
+    const QString aceito =
+        decodifica(QStringList{QStringLiteral("--lot"), QStringLiteral("1"), QStringLiteral("--item"),
+                               QStringLiteral("1"), QStringLiteral("--workstation"), QStringLiteral("DEMO")} +
+                   caixa26);
+    EXPECT_TRUE(aceito.contains(QStringLiteral("accepted         box 00010026, product 1")))
+        << aceito.toStdString();
+    EXPECT_TRUE(
+        decodifica({QStringLiteral("1"), QStringLiteral("https://example.com/01/07891234000019/21/S/10/L")})
+            .contains(QStringLiteral("refused          Qualificador fora de ordem no URI: (10) BATCH/LOT "
+                                     "depois de (21) SERIAL.")));
+
+    // The demo workstation's scanners send "|" for the group separator; another workstation's do not.
+    const QString comSubstituto = QStringLiteral("]C1010789123400001931030203001126120517270131"
+                                                 "10L2612|2100010021|70300761234");
+    EXPECT_TRUE(decodifica({QStringLiteral("--workstation"), QStringLiteral("DEMO"), QStringLiteral("1"),
+                            comSubstituto})
+                    .contains(QStringLiteral("  (21)   SERIAL                   00010021")));
+    EXPECT_TRUE(
+        decodifica(
+            {QStringLiteral("--workstation"), QStringLiteral("OUTRA"), QStringLiteral("1"), comSubstituto})
+            .contains(QStringLiteral("refused          Falta o separador de grupo (GS) após o campo (10) "
+                                     "BATCH/LOT: L2612|2100010021|70300761234.")));
 }

@@ -87,13 +87,8 @@ TEST_F(LeituraGs1Test, BoxLabelsAreReadBesideTheStoredLayouts) {
 }
 
 TEST_F(LeituraGs1Test, TheCodesWeightAndDatesForABoxTheReportDoesNotHold) {
-    // A lot whose order re-invoices finds box 00010006 of order 5002 by the label's GTIN.
-    db->exec(QStringLiteral(
-        "insert into norva_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido) "
-        "values (2, 5003);"
-        "update norva_ven.pedido set sequencial_categoria_pedido = 2 where sequencial_pedido = 5003;"
-        "update norva_ven.boletim_ocorrencia_dev set sequencial_pedido = 5003 where "
-        "id_boletim_ocorrencia_dev = 1"));
+    // Box 00010006 of order 5002 is found by the label's GTIN.
+    boletim1RefaturaPedido5002();
     carrega();
     const QString caixa6 = gs1("|2100010006|70300761234");
     const QString completo = gs1("]C1010789123400001931030205051126120517270131") + caixa6;
@@ -159,6 +154,7 @@ TEST_F(LeituraGs1Test, ACompanyChoosesItsOwnIdentifiers) {
     EXPECT_EQ(leitura->mapeamentoGs1().identificador(QStringLiteral("NUMERO_CAIXA")), QStringLiteral("10"));
     EXPECT_EQ(leitura->mapeamentoGs1().identificador(QStringLiteral("CODIGO_SIF")), QString());
     EXPECT_EQ(leitura->mapeamentoGs1().identificador(QStringLiteral("PESO_LIQUIDO")), QStringLiteral("310"));
+    EXPECT_EQ(leitura->mapeamentoGs1().identificador(QStringLiteral("DATA_ABATE")), QStringLiteral("7007"));
     // The label's 7030 would be refused: it is no longer read, the screen's SIF is.
     EXPECT_EQ(registra(gs1("]C101078912340000191000010021|2100099999|70300769999")),
               QStringLiteral("00010021|20.300|1234"));

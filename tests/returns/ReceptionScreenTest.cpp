@@ -210,9 +210,8 @@ TEST_F(ReceptionScreenTest, AClosedEntryOpensWithEveryEntryAreaDisabled) {
                            "where id_lote_devolucao = 62"));
     screen->cbEncerrados->setChecked(true);
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(62, 4);
-    for (QWidget* area :
-         {r.PanelDados, static_cast<QWidget*>(r.PanelCodigoBarras), static_cast<QWidget*>(r.PanelBalanca),
-          static_cast<QWidget*>(r.GrupoGrade->B_ExcluiItem)})
+    for (QWidget* area : std::initializer_list<QWidget*>{r.PanelDados, r.PanelCodigoBarras, r.PanelBalanca,
+                                                         r.GrupoGrade->B_ExcluiItem})
         EXPECT_FALSE(area->isEnabled()) << area->objectName().toStdString();
     EXPECT_EQ(r.FirstTabField, nullptr);
 }
@@ -545,4 +544,135 @@ TEST_F(ReceptionScreenTest, AnotherScaleChosenDropsTheLastScalesWeightAndIsWatch
                QStringLiteral("Balança sem comunicação! O último peso foi descartado.");
     }));
     EXPECT_EQ(itensNoBanco(1), QString());
+}
+
+TEST_F(ReceptionScreenTest, TheSameGs1BoxFromEveryReaderAndCodeRegistersTheSameItem) {
+    // Box 00010006 of order 5002 is no box of the report, so the item is what the code says (product
+    // by GTIN, weight, production date, slaughter date 7007, SIF 7030).
+    boletim1RefaturaPedido5002();
+    const norva::test::OwnTemporaryFolder pasta; // where the serial reader keeps its settings
+    norva::PseudoTerminal scanner;
+    // How a reader sends the group separator, written "|" in the codes below.
+    enum class Leitor {
+        Serial,      // a serial scanner: the character 0x1D
+        Ctrl,        // a keyboard-type scanner into "CodBar": Ctrl+]
+        Caractere,   // the same, typing the character 0x1D
+        Substituto,  // the same, typing the workstation's substitute "|"
+        SerialTexto, // a serial scanner sending the substitute
+    };
+    const QString item = QStringLiteral("00010006|20.505|1234|2026-12-05|2026-12-03|1");
+    const char* const gs1128 = "]C1010789123400001931030205051126120517270131"
+                               "10L2612|2100010006|7007261203|70300761234";
+    const struct {
+        const char* nome;
+        Leitor leitor;
+        const char* codigo;
+        QString resultado; // the item registered, or the message
+        bool semSubstituto = false;
+    } casos[] = {
+        {"GS1-128 from a serial scanner", Leitor::Serial, gs1128, item},
+        {"GS1-128 typed with Ctrl+]", Leitor::Ctrl, gs1128, item},
+        {"GS1-128 typed with the separator character", Leitor::Caractere, gs1128, item},
+        {"GS1-128 typed with the substitute", Leitor::Substituto, gs1128, item},
+        {"GS1-128 with the substitute from a serial scanner", Leitor::SerialTexto, gs1128, item},
+        {"GS1 DataMatrix typed with Ctrl+]", Leitor::Ctrl,
+         "]d2010789123400001931030205051126120517270131"
+         "10L2612|2100010006|7007261203|70300761234",
+         item},
+        {"a Digital Link URI typed", Leitor::Substituto,
+         "https://id.gs1.org/01/07891234000019/10/L2612/21/00010006"
+         "?3103=020505&11=261205&17=270131&7007=261203&7030=0761234",
+         item},
+        {"a Digital Link URI with a path prefix and percent-encoding, whose \"|\" is data of no field",
+         Leitor::Substituto,
+         "https://rastreio.norva.example/caixa/01/7891234000019/10/L%32612/21/0001%30006"
+         "?3103=020505&11=261205&17=270131&7007=261203&7030=076%31234&campanha=a|b",
+         item},
+        {"a Digital Link URI from a plain Data Matrix on a serial scanner", Leitor::Serial,
+         "]d1HTTPS://ID.GS1.ORG/01/07891234000019/10/L2612/21/00010006"
+         "?3103=020505&11=261205&17=270131&7007=261203&7030=0761234",
+         item},
+        {"the substitute where the workstation has none", Leitor::Substituto, gs1128,
+         QStringLiteral("Falta o separador de grupo (GS) após o campo (10) BATCH/LOT: "
+                        "L2612|2100010006|7007261203|70300761234."),
+         true},
+        {"an unknown identifier", Leitor::Ctrl,
+         "https://id.gs1.org/01/07891234000019/21/00010006?3103=020505&99=1",
+         QStringLiteral("Identificador de aplicação GS1 desconhecido: (99).")},
+        {"a bad check digit", Leitor::Ctrl, "https://id.gs1.org/01/07891234000018/21/00010006",
+         QStringLiteral("Dígito verificador inválido no campo (01) GTIN: 07891234000018.")},
+        {"a qualifier out of order", Leitor::Ctrl,
+         "https://id.gs1.org/01/07891234000019/21/00010006/10/L2612",
+         QStringLiteral("Qualificador fora de ordem no URI: (10) BATCH/LOT depois de (21) SERIAL.")},
+        {"a repeated identifier", Leitor::Ctrl,
+         "https://id.gs1.org/01/07891234000019/21/00010006?3103=020505&21=00010006",
+         QStringLiteral("Identificador repetido no URI: (21) SERIAL.")},
+        {"a qualifier in the query", Leitor::Ctrl, "https://id.gs1.org/01/07891234000019?21=00010006",
+         QStringLiteral("O identificador (21) SERIAL vai no caminho do URI, não na consulta.")},
+        {"a data attribute in the path", Leitor::Ctrl, "https://id.gs1.org/01/07891234000019/3103/020505",
+         QStringLiteral("O identificador (3103) NET WEIGHT (kg) não qualifica a chave (01) GTIN: vai na "
+                        "consulta do URI.")},
+        {"no primary key", Leitor::Ctrl, "https://id.gs1.org/caixa/00010006",
+         QStringLiteral("O URI não traz a chave primária (01) GTIN no caminho.")},
+        {"a qualifier without its value", Leitor::Ctrl, "https://id.gs1.org/01/07891234000019/21",
+         QStringLiteral("Falta o valor do campo (21) SERIAL no URI.")},
+        {"a bad percent-encoding", Leitor::Ctrl, "https://id.gs1.org/01/07891234000019/21/0001%G0006",
+         QStringLiteral("Codificação percentual inválida no URI: %G0.")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db->exec(QStringLiteral("delete from norva_ven.item_lote_devolucao where id_lote_devolucao = 1;"
+                                "update norva_pcp.parametro_balanca set tipo_leitor = 'L', "
+                                "substituto_separador_gs1 = %1 where estacao = 'DEMO'")
+                     .arg(caso.semSubstituto ? QStringLiteral("null") : QStringLiteral("'|'")));
+        const bool serial = caso.leitor == Leitor::Serial || caso.leitor == Leitor::SerialTexto;
+        if (serial)
+            norva::test::leitorSerialNaEstacaoDemo(*db, scanner.devicePath());
+        dialogs->clear();
+        TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+        const QStringList partes = QString::fromLatin1(caso.codigo).split(u'|');
+        if (serial) {
+            const QChar separador = caso.leitor == Leitor::Serial ? QChar(0x1D) : QChar(u'|');
+            ASSERT_TRUE(scanner.write(partes.join(separador).toLatin1() + "\r\n"));
+            ASSERT_TRUE(norva::test::processEventsUntil(
+                [&] { return r.Q_ItemLoteDevolucao->recordCount() == 1 || !dialogs->shown.isEmpty(); }));
+        } else {
+            ativa(r);
+            norva::DBEdit* codBar = r.PanelCodigoBarras->EdtCodBar;
+            codBar->setFocus();
+            for (qsizetype i = 0; i < partes.size(); ++i) {
+                if (i > 0 && caso.leitor == Leitor::Ctrl)
+                    QTest::keyClick(codBar, Qt::Key_BracketRight, Qt::ControlModifier);
+                else if (i > 0 && caso.leitor == Leitor::Caractere)
+                    QTest::sendKeyEvent(QTest::Click, codBar, Qt::Key_unknown, QString(QChar(0x1D)),
+                                        Qt::NoModifier);
+                else if (i > 0)
+                    QTest::keyClicks(codBar, QStringLiteral("|"));
+                QTest::keyClicks(codBar, partes[i]);
+            }
+            // The scanner's Enter leaves the field.
+            QTest::keyClick(codBar, Qt::Key_Return);
+        }
+        EXPECT_EQ(dialogs->shown.isEmpty()
+                      ? db->scalar(QStringLiteral(
+                            "select string_agg(concat_ws('|', numero_caixa, peso, codigo_sif, data_producao, "
+                            "data_abate, sequencial_produto), E'\\n') from norva_ven.item_lote_devolucao "
+                            "where id_lote_devolucao = 1"))
+                      : dialogs->texts().join(u'\n'),
+                  caso.resultado);
+        recepcao.reset();
+    }
+}
+
+TEST_F(ReceptionScreenTest, TheBarCodeFieldKeepsTheGroupSeparatorTypedAsAKey) {
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    ativa(r);
+    norva::DBEdit* codBar = r.PanelCodigoBarras->EdtCodBar;
+    codBar->setFocus();
+    QTest::keyClicks(codBar, QStringLiteral("]C110A"));
+    QTest::keyClick(codBar, Qt::Key_BracketRight, Qt::ControlModifier);
+    QTest::keyClicks(codBar, QStringLiteral("21B"));
+    QTest::sendKeyEvent(QTest::Click, codBar, Qt::Key_unknown, QString(QChar(0x1D)), Qt::NoModifier);
+    QTest::keyClick(codBar, Qt::Key_BracketRight); // a "]" without Ctrl is a "]"
+    EXPECT_EQ(codBar->text(), QStringLiteral("]C110A\u001D21B\u001D]"));
 }

@@ -48,6 +48,16 @@ protected:
                      .arg(itemBoletim)
                      .arg(pallet));
     }
+    // Report 1's order becomes a re-invoicing of report 2's order 5002: lot 1 finds the boxes shipped
+    // in order 5002, which report 1 does not hold, by what their labels say.
+    void boletim1RefaturaPedido5002() {
+        db->exec(QStringLiteral(
+            "insert into norva_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido) "
+            "values (2, 5003);"
+            "update norva_ven.pedido set sequencial_categoria_pedido = 2 where sequencial_pedido = 5003;"
+            "update norva_ven.boletim_ocorrencia_dev set sequencial_pedido = 5003 where "
+            "id_boletim_ocorrencia_dev = 1"));
+    }
     void apontaWebhook(const QString& url) {
         db->exec(
             QStringLiteral("update norva_mat.integracao_api set url = '%1' where nome = 'BrivantaWebhooks'")

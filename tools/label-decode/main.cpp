@@ -1,7 +1,7 @@
 // For technicians: "why was this box refused?". Cuts a label code with the plant's bar-code layout
-// for its length, or reads it as a GS1 element string, and prints every field; given a returns entry and a
-// report item it also runs the reading's checks against them, in a transaction that is rolled back, and
-// prints what the reading would register or the message it would show.
+// for its length, or reads it as a GS1 element string or Digital Link URI, and prints every field; given a
+// returns entry and a report item it also runs the reading's checks against them, in a transaction that is
+// rolled back, and prints what the reading would register or the message it would show.
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/Database.h"
@@ -163,8 +163,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("norva-label-decode"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Cuts a label code with the plant's bar-code layout for its length, or reads a GS1 code (<GS> in\n"
-        "it stands for the group separator), and prints each field. With --lot and --item it also runs\n"
+        "Cuts a label code with the plant's bar-code layout for its length, or reads a GS1 code (an\n"
+        "element string, where <GS> or the workstation's substitute stands for the group separator, or a\n"
+        "Digital Link URI), and prints each field. With --lot and --item it also runs\n"
         "the reading's checks for that report item and prints what would be registered or the exact\n"
         "message (\\r and \\n written out); nothing is written to the database."));
     parser.addHelpOption();
@@ -178,7 +179,10 @@ int main(int argc, char** argv) {
                                   QStringLiteral("id"));
     const QCommandLineOption estacao(
         QStringLiteral("workstation"),
-        QStringLiteral("Workstation whose parameters apply (default: this one)."), QStringLiteral("name"));
+        QStringLiteral(
+            "Workstation whose parameters apply: its scanners' group separator substitute and the\n"
+            "checks (default: this one)."),
+        QStringLiteral("name"));
     parser.addOptions({conninfo, lote, item, estacao});
     parser.addPositionalArgument(QStringLiteral("company"), QStringLiteral("Company code."));
     parser.addPositionalArgument(QStringLiteral("code"), QStringLiteral("The code as the scanner read it."));
@@ -196,6 +200,7 @@ int main(int argc, char** argv) {
     norva::Database database(norva::kDataBase);
     database.adoptHandle(conn);
     const double empresa = parser.positionalArguments().at(0).toDouble();
+    const QString estacaoLeitura = parser.isSet(estacao) ? parser.value(estacao) : RetornaNomeEstacao();
     const QString codigo =
         parser.positionalArguments().at(1).trimmed().replace(QStringLiteral("<GS>"), QChar(0x1D));
     int resultado = 0;
@@ -205,14 +210,15 @@ int main(int argc, char** argv) {
         ParametroCodigoBarras layout;
         std::printf("code \"%s\", %d characters\n", qPrintable(visivel(codigo)), int(codigo.size()));
         const bool temLayout = layout.LocalizaParametros(int(codigo.size()));
-        if (const QString gs1 = elementStringGs1(codigo, layout); !gs1.isEmpty()) {
+        const QString substituto = SubstitutoSeparadorGs1(empresa, estacaoLeitura);
+        if (const QString gs1 = elementStringGs1(codigo, layout, substituto); !gs1.isEmpty()) {
             const Gs1Leitura leitura = leGs1(gs1);
             if (leitura.elementString) {
                 MapeamentoGs1 mapeamento;
                 mapeamento.Carrega(empresa);
                 imprimeGs1(*leitura.elementString, mapeamento);
             } else {
-                linha("refused", leitura.erro);
+                linha("refused", visivel(leitura.erro));
             }
         } else if (!temLayout) {
             linha("refused", visivel(DecodificacaoEtiqueta::SemLayout(int(codigo.size()))));
@@ -227,7 +233,7 @@ int main(int argc, char** argv) {
         }
         if (parser.isSet(lote))
             confere(codigo, empresa, parser.value(lote).toDouble(), parser.value(item).toDouble(),
-                    parser.isSet(estacao) ? parser.value(estacao) : RetornaNomeEstacao(), dialogs);
+                    estacaoLeitura, dialogs);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "norva-label-decode: %s\n", qPrintable(norva::messageOf(e)));
         resultado = 1;

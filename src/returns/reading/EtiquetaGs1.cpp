@@ -1,6 +1,7 @@
 #include "EtiquetaGs1.h"
 
 #include "LeituraSql.h"
+#include "gs1/Gs1DigitalLink.h"
 #include "platform/database/Query.h"
 
 void MapeamentoGs1::Carrega(double codigoEmpresa) {
@@ -54,8 +55,20 @@ EtiquetaGs1 MapeamentoGs1::etiqueta(const Gs1ElementString& es) const {
     return etiqueta;
 }
 
-QString elementStringGs1(const QString& codigo, const ParametroCodigoBarras& layout) {
-    if (ehCodigoGs1(codigo))
-        return codigo;
-    return layout.gs1() ? QStringLiteral("]C1") + codigo : QString();
+QString SubstitutoSeparadorGs1(double codigoEmpresa, const QString& estacao) {
+    norva::Query q;
+    q.setSql(LeituraSql::SubstitutoSeparadorGs1());
+    q.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    q.setParam(QStringLiteral("ESTACAO"), estacao);
+    q.open();
+    return q.isEmpty() ? QString() : q.asString(QStringLiteral("SUBSTITUTO_SEPARADOR_GS1"));
+}
+
+QString elementStringGs1(const QString& codigo, const ParametroCodigoBarras& layout,
+                         const QString& substituto) {
+    QString gs1 = ehCodigoGs1(codigo) ? codigo : layout.gs1() ? QStringLiteral("]C1") + codigo : QString();
+    // Only an element string has separators; a URI or the bracketed form may hold the substitute as data.
+    if (!substituto.isEmpty() && gs1.startsWith(u']') && !ehDigitalLink(gs1))
+        gs1 = gs1.first(3) + gs1.sliced(3).replace(substituto, QChar(0x1D));
+    return gs1;
 }

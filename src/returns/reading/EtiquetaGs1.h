@@ -33,7 +33,15 @@ private:
     QHash<QString, QString> m_identificadores;
 };
 
-// `codigo` as the GS1 element string to read: as it is when it carries a GS1 symbology identifier or
-// is in the bracketed form, after "]C1" when `layout` (the layout for its length) is marked as GS1, as
-// scanners that send no symbology identifier hand those over; empty for a code of the plant's layouts.
-QString elementStringGs1(const QString& codigo, const ParametroCodigoBarras& layout);
+// What workstation `estacao` of the company has its scanners send for the GS1 group separator, which a
+// keyboard-type scanner cannot type (SUBSTITUTO_SEPARADOR_GS1 of its device row); empty when they send
+// the separator itself.
+QString SubstitutoSeparadorGs1(double codigoEmpresa, const QString& estacao);
+
+// `codigo` as the GS1 code to read: as it is when it carries a GS1 symbology identifier, is in the
+// bracketed form or is a Digital Link URI, after "]C1" when `layout` (the layout for its length) is
+// marked as GS1, as scanners that send no symbology identifier hand those over; empty for a code of
+// the plant's layouts. In an element string (after its symbology identifier) `substituto`, when given,
+// is read as the group separator.
+QString elementStringGs1(const QString& codigo, const ParametroCodigoBarras& layout,
+                         const QString& substituto);

@@ -36,6 +36,7 @@ LeituraEtiqueta::LeituraEtiqueta(const ContextoRecepcao& contexto, RegistroItemD
     : m_contexto(contexto), m_registro(registro) {
     Q_ConferenciaCaixa.setSql(LeituraSql::ConferenciaCaixa());
     m_mapeamentoGs1.Carrega(contexto.codigoEmpresa);
+    m_substitutoSeparadorGs1 = SubstitutoSeparadorGs1(contexto.codigoEmpresa, contexto.nomeTerminal);
 }
 
 void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
@@ -135,7 +136,7 @@ void LeituraEtiqueta::reconheceGs1(const QString& codigo) {
     const int tamanho = int(codigo.size());
     if (!ehCodigoGs1(codigo) && !parametros.lido(tamanho))
         parametros.LocalizaParametros(tamanho);
-    const QString elementString = elementStringGs1(codigo, parametros);
+    const QString elementString = elementStringGs1(codigo, parametros, m_substitutoSeparadorGs1);
     if (elementString.isEmpty())
         return;
     const Gs1Leitura leitura = leGs1(elementString);

@@ -74,8 +74,9 @@ private:
     void confere(const QString& numeroCaixa, const CamposLeitura& campos);
     Produto produtoDaCaixa();
     Produto produtoPorEan(const QString& codigo);
-    // Sets m_gs1 when `codigo` is a GS1 code: a GS1 symbology identifier, the bracketed form, or a
-    // layout the plant marks as GS1 for its length; a GS1 code that does not read is refused.
+    // Sets m_gs1 when `codigo` is a GS1 code: a GS1 symbology identifier, the bracketed form, a Digital
+    // Link URI, or a layout the plant marks as GS1 for its length; a GS1 code that does not read is
+    // refused.
     void reconheceGs1(const QString& codigo);
     ItemLido decodifica(const QString& codigo, const CamposLeitura& tela);
     // The tares of a box the report does not know: the code's, else the product's (the scale's total).
@@ -97,6 +98,7 @@ private:
     const ContextoRecepcao& m_contexto;
     RegistroItemDevolucao& m_registro;
     MapeamentoGs1 m_mapeamentoGs1;
+    QString m_substitutoSeparadorGs1; // what the workstation's scanners send for the group separator
     bool m_etiquetaPallet = false;    // of the code being read
     std::optional<EtiquetaGs1> m_gs1; // the code being read, when it is GS1
     QVariant m_palletExpedicao;       // the shipping pallet of the pallet label being read

@@ -22,6 +22,13 @@ QString ParametroGs1() {
  ORDER BY COLUNA_RELACIONADA, CODIGO_EMPRESA NULLS LAST)");
 }
 
+QString SubstitutoSeparadorGs1() {
+    return QStringLiteral(R"(SELECT SUBSTITUTO_SEPARADOR_GS1
+  FROM NORVA_PCP.PARAMETRO_BALANCA
+ WHERE ESTACAO = :ESTACAO
+   AND CODIGO_EMPRESA = :CODIGO_EMPRESA)");
+}
+
 QString ConferenciaCaixa() {
     // :SEQUENCIAL_PEDIDO and :SEQUENCIAL_ITEM_PEDIDO are Q_LoteEntrada's filters; the SIFs sold are
     // those of the report item's order (:PEDIDO_BOLETIM) and product (:PRODUTO_BOLETIM).

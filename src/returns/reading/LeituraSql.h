@@ -12,6 +12,9 @@ QString ParametroCodigoBarras();
 // The GS1 identifier of each field of the reading (COLUNA_RELACIONADA, IDENTIFICADOR): company
 // :CODIGO_EMPRESA's own, else the plant's default.
 QString ParametroGs1();
+// What the scanners of workstation :ESTACAO of company :CODIGO_EMPRESA send for the GS1 group
+// separator (SUBSTITUTO_SEPARADOR_GS1); no row without a device row.
+QString SubstitutoSeparadorGs1();
 // Everything a read box number is checked against, in one row: the SIFs sold for the report item
 // (SIFS_VENDIDOS, as ValidaSIF lists them), whether the box is in the closed order the lot filters by
 // (CAIXA_DO_PEDIDO, as Q_LoteEntrada finds it), the box within the lot's occurrence report

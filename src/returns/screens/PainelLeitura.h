@@ -20,6 +20,11 @@ public:
     norva::DBEdit* EdtCodBar;
     QCheckBox* chkEtiqPallet;
 
+protected:
+    // "CodBar" keeps the GS1 group separator a keyboard-type scanner types (Ctrl+] or the character
+    // itself), which a line edit drops as a control character.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLabel* m_rotulo;
 };

@@ -176,9 +176,8 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     pesagem->SetarConfiguracaoBalanca();
 
     const bool aberto = !contexto.loteEncerrado();
-    for (QWidget* area :
-         {PanelDados, static_cast<QWidget*>(PanelCodigoBarras), static_cast<QWidget*>(PanelBalanca),
-          static_cast<QWidget*>(GrupoGrade->B_ExcluiItem)})
+    for (QWidget* area : std::initializer_list<QWidget*>{PanelDados, PanelCodigoBarras, PanelBalanca,
+                                                         GrupoGrade->B_ExcluiItem})
         area->setEnabled(aberto);
     for (QAction* acao : {Novo1, Grava1, Adiciona1, Modifica1, Exclui1})
         acao->setEnabled(aberto);
@@ -306,8 +305,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::aplicaModo(QChar modo) {
                                 : 0;
         PanelBalanca->edtTara->SetValue(tara);
         PanelBalanca->mostraTara(tara);
-        // The weighing core owns the confirm button and the waiting line: it sets both as it enters.
         pesagem->EntraModoBalanca();
+        PanelBalanca->lblAguardandoPesagem->setVisible(contexto.parametroPeriferico.protocoloBalancaPrix ==
+                                                       1);
+        PanelBalanca->B_Pesagem->setEnabled(contexto.parametroPeriferico.protocoloBalancaPrix == 1);
     }
     PanelCampos->Edit3->setStyleSheet(QString());
     foca(e.painelCodigoBarras && PanelCodigoBarras->EdtCodBar->isEnabled()
