@@ -6,6 +6,7 @@
 #include "ReturnsFixture.h"
 #include "framework/numedit/TNumEdit.h"
 #include "framework/search/TF_PesquisaGlobal5.h"
+#include "labels/screens/VisualizacaoEtiqueta.h"
 #include "platform/database/Dataset.h"
 #include "platform/widgets/FieldControls.h"
 #include "returns/screens/PainelBalanca.h"
@@ -170,6 +171,7 @@ TEST_F(ReturnsWalkTest, ThreeBoxesTypedOnTheReceptionGetLabelsAndOneIsDeleted) {
     int itensNaGrade = -1;
     QString totalNaGrade;
     QList<QByteArray> etiquetas;
+    bool previewMostrada = false;
     operador.quando(
         [](QWidget* ativa) {
             return qobject_cast<TF_DevolucaoEntradaFisicaDetalheProduto*>(ativa) != nullptr;
@@ -202,6 +204,10 @@ TEST_F(ReturnsWalkTest, ThreeBoxesTypedOnTheReceptionGetLabelsAndOneIsDeleted) {
                 if (impressora.takeArrivedJob(job))
                     etiquetas.append(job);
             }
+            // The preview shows the last label that reached the printer.
+            while (r->VisualizacaoEtiqueta->imagem().isNull() && !espera.hasExpired(15000))
+                QApplication::processEvents();
+            previewMostrada = !r->VisualizacaoEtiqueta->imagem().isNull();
             r->Q_ItemLoteDevolucao->first(); // the newest box
             dialogs->answers.enqueue(norva::Dialogs::Yes);
             r->GrupoGrade->B_ExcluiItem->click();
@@ -229,6 +235,7 @@ TEST_F(ReturnsWalkTest, ThreeBoxesTypedOnTheReceptionGetLabelsAndOneIsDeleted) {
                                         "from norva_ven.item_lote_devolucao where id_lote_devolucao = 1")),
               QStringLiteral("20.100 19.800"));
     ASSERT_EQ(etiquetas.size(), 3);
+    EXPECT_TRUE(previewMostrada);
     for (const QByteArray& etiqueta : etiquetas)
         EXPECT_TRUE(etiqueta.contains("^XA")) << etiqueta.left(80).toStdString();
     qunsetenv("NORVA_SETTINGS");

@@ -70,5 +70,6 @@ void EtiquetaItemDevolucao::ImprimeEtiquetaItem(double idItemLoteDevolucao,
     etq.idLayoutImpressao = vIdLayoutEtiqueta;
     etq.portaImpressora = portaImpressora.trimmed();
     etq.usaSpoolImpressora = m_contexto.parametroPeriferico.UsaSpoolImpressaoEtiqueta;
+    etq.Tela = tela;
     TGeraEtiquetaTesteira::CriarEtq(etq, false);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "labels/TelaEtiqueta.h"
 #include "platform/database/Query.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -27,6 +29,8 @@ public:
     void ImprimeEtiquetaItem(double idItemLoteDevolucao, const QString& portaImpressora) const;
 
     double vIdLayoutEtiqueta = 0;
+    // The screen the generator tells of each label that reached the printer; none: nobody is told.
+    QPointer<TTelaEtiqueta> tela;
 
 private:
     const ContextoRecepcao& m_contexto;

@@ -6,9 +6,11 @@
 #include "PainelLeitura.h"
 #include "PainelOpcoes.h"
 #include "TF_DevolucaoEntradaFisicaDetalhe.h"
+#include "TelaEtiquetaRecepcao.h"
 #include "devices/Rotinas.h"
 #include "framework/numedit/TNumEdit.h"
 #include "labels/screens/TF_ImpressaoEtiquetaInternaGRF.h"
+#include "labels/screens/VisualizacaoEtiqueta.h"
 #include "pallets/screens/TF_FramePaletizar.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
@@ -92,6 +94,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaPaineis() {
     F_FramePaletizar1->setObjectName(QStringLiteral("F_FramePaletizar1"));
     F_FramePaletizar1->setVisible(false);
     baixo->addWidget(F_FramePaletizar1);
+    VisualizacaoEtiqueta = new TVisualizacaoEtiqueta(ClientArea);
+    VisualizacaoEtiqueta->setObjectName(QStringLiteral("VisualizacaoEtiqueta"));
+    baixo->addWidget(VisualizacaoEtiqueta);
+    m_telaEtiqueta = new TelaEtiquetaRecepcao(VisualizacaoEtiqueta, this);
     layout->addLayout(baixo, 1);
 }
 
@@ -149,6 +155,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     registro->focaCampo = [this](CampoRecepcao campo) { focaCampo(campo); };
     registro->SinalizaSucesso = [this] { norva::playSoundOrBeep(m_somHabilitado ? m_somOk : QString()); };
     antena.SinalizaSucesso = registro->SinalizaSucesso;
+    registro->etiqueta.tela = m_telaEtiqueta;
     resumoDestinos = std::make_unique<ResumoDestinos>(contexto);
     registro->itemRegistrado = [this](const ItemRegistrado&) { itemLido(); };
     leitura = std::make_unique<LeituraEtiqueta>(contexto, *registro);

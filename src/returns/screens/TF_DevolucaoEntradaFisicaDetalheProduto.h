@@ -22,6 +22,8 @@ class QTimer;
 class QToolButton;
 class TF_DevolucaoEntradaFisicaDetalhe;
 class TF_FramePaletizar;
+class TVisualizacaoEtiqueta;
+class TelaEtiquetaRecepcao;
 namespace norva {
 class ComDataPacket;
 class ComPort;
@@ -54,8 +56,9 @@ public:
     PainelGrade* GrupoGrade;
     norva::Dataset* Q_ItemLoteDevolucao;
     norva::DatasetModel* DS_ItemLoteDevolucao;
-    norva::Dataset* Q_Destino;            // the destinations offered by the drop-down and the grid
-    TF_FramePaletizar* F_FramePaletizar1; // visible only while palletizing
+    norva::Dataset* Q_Destino;                   // the destinations offered by the drop-down and the grid
+    TF_FramePaletizar* F_FramePaletizar1;        // visible only while palletizing
+    TVisualizacaoEtiqueta* VisualizacaoEtiqueta; // the last box label that reached the printer
 
     ContextoRecepcao contexto;
     std::unique_ptr<RegistroItemDevolucao> registro;
@@ -155,4 +158,5 @@ private:
     QString m_somOk;
     bool m_somHabilitado = false;
     bool m_filtrosAtivos = false;
+    TelaEtiquetaRecepcao* m_telaEtiqueta; // what the label generator tells the screen
 };
