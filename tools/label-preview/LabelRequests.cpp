@@ -1,7 +1,7 @@
 #include "LabelRequests.h"
 
 #include "platform/database/Query.h"
-#include "returns/RecepcaoSql.h"
+#include "returns/reception/RecepcaoSql.h"
 #include "session/SharedRoutines.h"
 
 #include <stdexcept>
