@@ -270,7 +270,7 @@ void TGeraEtiquetaTesteira::InsereProducaoAutomatica() {
     producao.setParam(QStringLiteral("string_plc"),
                       etiqueta.PreEtiquetasLeitura + u'%' +
                           norva::FormatFloat(QStringLiteral("00"), etiqueta.PreEtiquetaQtdePecas) + u'%' +
-                          TextoValor(etiqueta.pesoLiquido * 1000) + u'g');
+                          norva::displayTextOf(etiqueta.pesoLiquido * 1000) + u'g');
     producao.setParam(QStringLiteral("mensagem_erro"),
                       QStringLiteral("Gerado Lote Entrada (Saída de Produção)"));
     producao.setParam(QStringLiteral("id_tabela_pcp"), etiqueta.idTabelaPcp);

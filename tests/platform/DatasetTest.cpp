@@ -16,7 +16,6 @@ namespace {
 class DatasetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         conn = testDb.connect();
         session.adoptHandle(conn);
         testDb.exec(QStringLiteral("create table public.caixa (id bigint primary key, nome varchar(40), "
