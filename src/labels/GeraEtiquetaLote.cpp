@@ -2,7 +2,6 @@
 // slot, the slaughter-lot counters, the undo of a label that was not printed and the slaughter
 // record marks.
 #include "EtiquetaZPL.h"
-#include "FormatoNumero.h"
 #include "GeraEtiquetaTesteira.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/DisplayFormat.h"
@@ -60,13 +59,14 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixaEtiqueta() {
         parametros.open();
         const double sequencia = RetornaSequencia(QStringLiteral("NORVA_PCP.SQ_NUMERO_CAIXA"));
         const QString formato = parametros.asString(QStringLiteral("formato_numero_caixa"));
-        QString numero = FormataNumero(sequencia, formato.isEmpty() ? QStringLiteral("00000000") : formato);
+        QString numero =
+            norva::FormatFloat(formato.isEmpty() ? QStringLiteral("00000000") : formato, sequencia);
         if (parametros.asInteger(QStringLiteral("imprime_empresa")) == 1) {
             bool ok = false;
             const double codigoFabrica = etiqueta.codigoFabricaCodBar.trimmed().toDouble(&ok);
             if (!ok)
                 return {}; // the sequence value is used up
-            numero += FormataNumero(codigoFabrica, QStringLiteral("000"));
+            numero += norva::FormatFloat(QStringLiteral("000"), codigoFabrica);
         }
         return numero;
     } catch (const std::exception&) {
