@@ -213,7 +213,7 @@ void TGeraEtiquetaTesteira::ReprocessaLoteAnterior() {
         QStringLiteral("           a.id_lote_entrada, a.tipo_movimento, a.especie_movimento, NULL, 'S', 0)"));
     anterior.addLine(QStringLiteral("  FROM anterior a"));
     anterior.setParam(QStringLiteral("id_lote_anterior"), etiqueta.idLoteAnteriorRep);
-    anterior.open();
+    anterior.execSql();
 }
 
 void TGeraEtiquetaTesteira::VinculaEtiquetasInternas() {
@@ -387,7 +387,7 @@ void TGeraEtiquetaTesteira::DesfazLoteEtiqueta(const QString& motivo) {
             QStringLiteral("SELECT pkg_lote_entrada.excluir_lote_nao_impresso(:id_lote_entrada, :motivo)"));
         lote.setParam(QStringLiteral("id_lote_entrada"), etiqueta.idLoteEntradaGerado);
         lote.setParam(QStringLiteral("motivo"), motivo);
-        lote.open();
+        lote.execSql();
     }
     if (etiqueta.reprocessamento == 1) {
         norva::Query restaura(dataBaseNameThread);
