@@ -1,10 +1,15 @@
 #include "HostFixture.h"
+#include "platform/database/Dataset.h"
+#include "platform/widgets/DBGrid.h"
 #include "plugin/Library.h"
 #include "returns/screens/TF_DevolucaoEntradaFisica.h"
 #include "session/SharedRoutines.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QProcess>
+#include <QTableView>
+#include <QTest>
 #include <unistd.h>
 
 using norva::test::execOn;
@@ -64,6 +69,13 @@ protected:
         ASSERT_GT(rows, 0);
         ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(u'|').toStdString();
     }
+    // A click on the title of the list's column `column`, where the operator clicks.
+    void clickTitle(int column) {
+        QHeaderView* header = F_DevolucaoEntradaFisica->cxGrid1->view()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+    }
 
     const QString lost = QStringLiteral(
         "Se perdió la conexión con la base de datos. Compruebe la red y el servidor e intente de nuevo.");
@@ -100,4 +112,33 @@ TEST_F(ConnectionLossTest, TheFirstActionAfterTheServerIsBackWorks) {
         EXPECT_EQ(session.asString(QStringLiteral("u")), QStringLiteral("norva_user"));
         EXPECT_EQ(session.asString(QStringLiteral("d")), QStringLiteral("ISO, DMY"));
     }
+}
+
+// A title click that cannot reach the server leaves the list's statement as it was; while the list
+// holds no rows there is nothing to sort by, and once it is read again the titles sort it.
+TEST_F(ConnectionLossTest, ATitleClickWhileTheServerIsAwayLeavesTheStatementAsItWas) {
+    openList();
+    norva::Dataset& list = *F_DevolucaoEntradaFisica->MainTable;
+    const QStringList statement = list.sql();
+    stopServer("fast");
+    clickTitle(0);
+    EXPECT_EQ(dialogs.texts(), QStringList{lost});
+    dialogs.clear();
+    EXPECT_EQ(list.sql(), statement);
+    clickTitle(0);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(list.sql(), statement);
+
+    startServer();
+    clickTitle(0);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(list.sql(), statement);
+    search->trigger();
+    EXPECT_EQ(list.recordCount(), rows);
+    clickTitle(0);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(list.sql().last(),
+              QStringLiteral("ORDER BY \"%1\" ASC")
+                  .arg(list.serverFieldName(F_DevolucaoEntradaFisica->cxGrid1->model()->fieldOf(0))));
+    EXPECT_EQ(list.recordCount(), rows);
 }
