@@ -9,9 +9,17 @@
 #include "session/SharedRoutines.h"
 
 #include <QStringDecoder>
+#include <atomic>
 #include <stdexcept>
 
 namespace {
+
+// Each module's connection is registered under a name of its own, for the shared routines it runs
+// on it.
+QString NomeConexao() {
+    static std::atomic<int> conexoes{0};
+    return QStringLiteral("Integracao_%1").arg(++conexoes);
+}
 
 const QString kForaDoPadrao =
     QStringLiteral("Atenção Json fora do padrão esperado pelo Brivanta ERP! Campos esperados: status e "
@@ -61,7 +69,7 @@ RespostaIntegracao VerificaRetorno(const nlohmann::json& objeto, const QString& 
 
 } // namespace
 
-TConexao::TConexao() {
+TConexao::TConexao() : m_database(NomeConexao()) {
     const norva::Database& sessao = DataModule_Library->Database1;
     QStringList params;
     for (const QString& nome : {QStringLiteral("SERVER NAME"), QStringLiteral("USER NAME"),
@@ -111,8 +119,8 @@ QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANo
 }
 
 QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico) {
-    const auto recurso =
-        BuscaRecursoIntegracaoHabilitado(ANomeApi, ChaveRecursoIntegracao::Procedimento, AServico);
+    const auto recurso = BuscaRecursoIntegracaoHabilitado(ANomeApi, ChaveRecursoIntegracao::Procedimento,
+                                                          AServico, m_database.name());
     return recurso ? recurso->nome : AServico;
 }
 
@@ -205,13 +213,23 @@ RespostaIntegracao TConexao::RequestJson(const QString& ANomeApi, const QString&
         const nlohmann::json objeto = documentoDe(retorno);
         retorno.replace(QChar(0), QChar::ReplacementCharacter);
         if (retorno.contains(QStringLiteral("status")) && retorno.contains(QStringLiteral("message"))) {
-            GravaLogIntegracao(ANomeApi, AServico, tipoLog, AStatusCode, Aid_integracao, jsonEnvio, retorno);
+            const bool aceita = objeto.is_object() && statusOk(objeto);
+            try {
+                GravaLogIntegracao(ANomeApi, AServico, tipoLog, AStatusCode, Aid_integracao, jsonEnvio,
+                                   retorno);
+            } catch (const std::exception& e) {
+                if (aceita)
+                    throw AceiteNaoConcluido(e.what());
+                throw;
+            }
             if (AJsonRetorno != u"N")
-                return {retorno, objeto.is_object() && statusOk(objeto)};
+                return {retorno, aceita};
             return VerificaRetorno(objeto, retorno);
         }
         retornoGuardado = retorno;
         throw std::runtime_error(kForaDoPadrao.toStdString());
+    } catch (const AceiteNaoConcluido&) {
+        throw; // the log is what failed
     } catch (const std::exception& e) {
         const QString texto = norva::messageOf(e);
         const bool guardado = !retornoGuardado.isEmpty();
