@@ -9,9 +9,17 @@
 #include "session/SharedRoutines.h"
 
 #include <QStringDecoder>
+#include <atomic>
 #include <stdexcept>
 
 namespace {
+
+// Each module's connection is registered under a name of its own, for the shared routines it runs
+// on it.
+QString NomeConexao() {
+    static std::atomic<int> conexoes{0};
+    return QStringLiteral("Integracao_%1").arg(++conexoes);
+}
 
 const QString kForaDoPadrao =
     QStringLiteral("Atenção Json fora do padrão esperado pelo Brivanta ERP! Campos esperados: status e "
@@ -19,7 +27,7 @@ const QString kForaDoPadrao =
 const QString kUtf8Invalido =
     QStringLiteral("Resposta do servidor de integração não é um texto UTF-8 válido.");
 const QString kNaoEhObjeto =
-    QStringLiteral("Resposta do servidor de integração não é um objeto JSON válido.");
+    QStringLiteral("Resposta do servidor de integração não é um único objeto JSON: ");
 
 // Answers are expected to be a status and a short message; anything far larger is refused.
 constexpr qsizetype kLimiteResposta = 1024 * 1024;
@@ -35,17 +43,22 @@ bool statusOk(const nlohmann::json& objeto) {
     return status != objeto.end() && status->is_string() && status->get<std::string>() == "OK";
 }
 
+// The answer as one JSON document, or a discarded value when it is anything else: nothing but
+// blanks may follow the document, and a NUL, which the parser takes for the end of the text, makes
+// it something else wherever it is.
 nlohmann::json documentoDe(const QString& retorno) {
+    if (retorno.contains(QChar(0)))
+        return nlohmann::json::value_t::discarded;
     const QByteArray texto = retorno.toUtf8();
     return nlohmann::json::parse(texto.constBegin(), texto.constEnd(), nullptr, false);
 }
 
-// The verdict of an answer asked for with "N": "OK" when accepted, the whole answer (not accepted)
-// when it has no status. A refused answer raises its message.
-RespostaIntegracao VerificaRetorno(const QString& retorno) {
-    const nlohmann::json objeto = documentoDe(retorno);
+// The verdict of an answer asked for with "N", given as the document read from it and as text:
+// "OK" when accepted, the whole answer (not accepted) when it has no status. A refused answer
+// raises its message; one that is not a single JSON object raises what came.
+RespostaIntegracao VerificaRetorno(const nlohmann::json& objeto, const QString& retorno) {
     if (!objeto.is_object())
-        throw std::runtime_error(kNaoEhObjeto.toStdString());
+        throw std::runtime_error((kNaoEhObjeto + retorno).toStdString());
     if (objeto.find("status") == objeto.end())
         return {retorno, false};
     if (statusOk(objeto))
@@ -56,7 +69,7 @@ RespostaIntegracao VerificaRetorno(const QString& retorno) {
 
 } // namespace
 
-TConexao::TConexao() {
+TConexao::TConexao() : m_database(NomeConexao()) {
     const norva::Database& sessao = DataModule_Library->Database1;
     QStringList params;
     for (const QString& nome : {QStringLiteral("SERVER NAME"), QStringLiteral("USER NAME"),
@@ -106,8 +119,8 @@ QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANo
 }
 
 QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico) {
-    const auto recurso =
-        BuscaRecursoIntegracaoHabilitado(ANomeApi, ChaveRecursoIntegracao::Procedimento, AServico);
+    const auto recurso = BuscaRecursoIntegracaoHabilitado(ANomeApi, ChaveRecursoIntegracao::Procedimento,
+                                                          AServico, m_database.name());
     return recurso ? recurso->nome : AServico;
 }
 
@@ -195,16 +208,28 @@ RespostaIntegracao TConexao::RequestJson(const QString& ANomeApi, const QString&
         if (mensagem >= 0)
             retorno.replace(mensagem, 10, QStringLiteral("\"message\""));
 
+        // Judged as it came; logged and shown with a NUL, which no text column or message holds,
+        // as U+FFFD.
+        const nlohmann::json objeto = documentoDe(retorno);
+        retorno.replace(QChar(0), QChar::ReplacementCharacter);
         if (retorno.contains(QStringLiteral("status")) && retorno.contains(QStringLiteral("message"))) {
-            GravaLogIntegracao(ANomeApi, AServico, tipoLog, AStatusCode, Aid_integracao, jsonEnvio, retorno);
-            if (AJsonRetorno != u"N") {
-                const nlohmann::json objeto = documentoDe(retorno);
-                return {retorno, objeto.is_object() && statusOk(objeto)};
+            const bool aceita = objeto.is_object() && statusOk(objeto);
+            try {
+                GravaLogIntegracao(ANomeApi, AServico, tipoLog, AStatusCode, Aid_integracao, jsonEnvio,
+                                   retorno);
+            } catch (const std::exception& e) {
+                if (aceita)
+                    throw AceiteNaoConcluido(e.what());
+                throw;
             }
-            return VerificaRetorno(retorno);
+            if (AJsonRetorno != u"N")
+                return {retorno, aceita};
+            return VerificaRetorno(objeto, retorno);
         }
         retornoGuardado = retorno;
         throw std::runtime_error(kForaDoPadrao.toStdString());
+    } catch (const AceiteNaoConcluido&) {
+        throw; // the log is what failed
     } catch (const std::exception& e) {
         const QString texto = norva::messageOf(e);
         const bool guardado = !retornoGuardado.isEmpty();

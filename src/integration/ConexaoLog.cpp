@@ -56,7 +56,7 @@ void TConexao::GravaLogIntegracao(const QString& ANomeApi, const QString& AServi
     if (recurso.isEmpty())
         return;
     const double idRecurso = recurso.asFloat(QStringLiteral("id_integracao_recurso"));
-    const double idLog = RetornaSequencia(QStringLiteral("norva_mat.sq_integracao_log"));
+    const double idLog = RetornaSequencia(QStringLiteral("norva_mat.sq_integracao_log"), m_database.name());
     const QString agora = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     const QString identificador = NomeDaOperacao(ATipo);
 

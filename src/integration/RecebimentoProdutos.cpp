@@ -103,8 +103,30 @@ RespostaIntegracao TRecebimentoProdutos::Post_RecebimentoProdutos(const QString&
         documento["dados"] = std::move(dados);
 
         int status = 0;
-        return conexao->RequestJson(kApi, QStringLiteral("I"), servico, AId_Recebimento_Fisico, documento,
-                                    status, AOperacao, AJsonRetorno);
+        try {
+            return conexao->RequestJson(kApi, QStringLiteral("I"), servico, AId_Recebimento_Fisico, documento,
+                                        status, AOperacao, AJsonRetorno);
+        } catch (const AceiteNaoConcluido& e) {
+            // The endpoint took a change that this sending reports as not made: it is told the
+            // opposite (an insert's delete, a delete's insert), which is logged like any exchange.
+            QString texto = norva::messageOf(e);
+            const QString oposta = AOperacao == u"I"   ? QStringLiteral("D")
+                                   : AOperacao == u"D" ? QStringLiteral("I")
+                                                       : QString();
+            if (!oposta.isEmpty()) {
+                documento["operacao"] = TConexao::RetornaOperacao(oposta).toStdString();
+                try {
+                    const RespostaIntegracao desfeito =
+                        conexao->RequestJson(kApi, QStringLiteral("I"), servico, AId_Recebimento_Fisico,
+                                             documento, status, oposta, AJsonRetorno);
+                    if (!desfeito.aceita)
+                        texto += u'\r' + desfeito.texto;
+                } catch (const std::exception& desfazer) {
+                    texto += u'\r' + norva::messageOf(desfazer);
+                }
+            }
+            return {texto, false};
+        }
     } catch (const std::exception& e) {
         return {norva::messageOf(e), false};
     }

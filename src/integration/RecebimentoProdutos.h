@@ -15,7 +15,8 @@ public:
     // `ADevolucao` "S" for a returns lot, "N" for a product reception; `AOperacao` "I", "D" or
     // another letter. Returns the endpoint's answer ("OK" when accepted and asked with "N"), "OK"
     // (accepted) when the resource is not configured, or, not accepted, the text of whatever went
-    // wrong on the way.
+    // wrong on the way. When the endpoint accepted but the sending failed here afterwards, it is sent
+    // the opposite operation ("D" for "I", "I" for "D").
     RespostaIntegracao Post_RecebimentoProdutos(const QString& AId_Recebimento_Fisico,
                                                 const QString& ADevolucao, const QString& AOperacao,
                                                 const QString& AJsonRetorno);

@@ -2,11 +2,9 @@
 
 #include "ErroImpressao.h"
 #include "SaidaImpressora.h"
+#include "platform/database/DisplayFormat.h"
 #include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
-
-#include <QDateTime>
-#include <QLocale>
 
 namespace {
 
@@ -48,38 +46,16 @@ int DpiDaResolucao(const QString& resolucao) {
     return 203;
 }
 
-QString TextoValor(const QVariant& valor) {
-    if (valor.isNull() || !valor.isValid())
-        return {};
-    switch (valor.typeId()) {
-    case QMetaType::Double: {
-        // In the workstation's number format, as every other text of the system.
-        QLocale local;
-        local.setNumberOptions(QLocale::OmitGroupSeparator);
-        return local.toString(valor.toDouble(), 'g', 15);
-    }
-    case QMetaType::QDate:
-        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime: {
-        const QDateTime momento = valor.toDateTime();
-        return momento.time() == QTime(0, 0) ? momento.toString(QStringLiteral("dd/MM/yyyy"))
-                                             : momento.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    }
-    default:
-        return valor.toString();
-    }
-}
-
 QString PreencheModeloZPL(const QString& modelo, const norva::Query& dados) {
     QString etiqueta = modelo;
     const QStringList colunas = dados.fieldNames();
     for (int c = 0; c < colunas.size(); ++c) {
         const QString marcador = QStringLiteral("<<") + colunas[c] + QStringLiteral(">>");
         if (etiqueta.contains(marcador))
-            etiqueta.replace(marcador, TextoValor(dados.value(c)), Qt::CaseInsensitive);
+            etiqueta.replace(marcador, norva::displayTextOf(dados.value(c)), Qt::CaseInsensitive);
         const QString marcadorUnicode = QStringLiteral("<<UNICODE ") + colunas[c] + QStringLiteral(">>");
         if (etiqueta.contains(marcadorUnicode))
-            etiqueta.replace(marcadorUnicode, HexParaTexto(TextoValor(dados.value(c)).toLatin1()),
+            etiqueta.replace(marcadorUnicode, HexParaTexto(norva::displayTextOf(dados.value(c)).toLatin1()),
                              Qt::CaseInsensitive);
     }
     return etiqueta;

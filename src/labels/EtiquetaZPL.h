@@ -39,10 +39,7 @@ QString ResolucaoEstacao();
 int DpiDaResolucao(const QString& resolucao);
 
 // The label of the current row of `dados`: a placeholder <<COLUMN>> present with exactly that case is
-// replaced, in every case, by the column's text; <<UNICODE COLUMN>> by the column read as hexadecimal
-// UTF-16 text.
+// replaced, in every case, by the column's text as the plant's screens show it (numbers with the
+// plant's decimal comma, whatever the host's locale); <<UNICODE COLUMN>> by the column read as
+// hexadecimal UTF-16 text.
 QString PreencheModeloZPL(const QString& modelo, const norva::Query& dados);
-
-// A value as a label shows it: numbers without trailing zeros in the workstation's number format, dates as
-// dd/mm/yyyy, timestamps with their time unless it is midnight, null as empty.
-QString TextoValor(const QVariant& valor);

@@ -10,6 +10,7 @@
 #include "Spooler.h"
 #include "VocabularioEtiqueta.h"
 #include "platform/core/EventGuard.h"
+#include "platform/database/DisplayFormat.h"
 #include "platform/database/NamedParameters.h"
 #include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
@@ -113,7 +114,7 @@ bool TGeraEtiquetaTesteira::ImprimeEtiquetaRegistro(double idLayout, const norva
                                Id(idLayout) + QStringLiteral(") ! Parametros: ");
             for (const QString& nome : declarados)
                 mensagem += NomeNoLayout(dados.text(), nome) + QStringLiteral(" = ") +
-                            TextoValor(dados.param(nome)) + u'\r';
+                            norva::displayTextOf(dados.param(nome)) + u'\r';
             mensagem += QStringLiteral("Total parametros: ") + QString::number(declarados.size());
             Mensagem(mensagem, kFonteLayout, true);
             DesfazLoteEtiqueta(QStringLiteral("02-") + mensagem);

@@ -2,7 +2,6 @@
 // slot, the slaughter-lot counters, the undo of a label that was not printed and the slaughter
 // record marks.
 #include "EtiquetaZPL.h"
-#include "FormatoNumero.h"
 #include "GeraEtiquetaTesteira.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/DisplayFormat.h"
@@ -60,13 +59,14 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixaEtiqueta() {
         parametros.open();
         const double sequencia = RetornaSequencia(QStringLiteral("NORVA_PCP.SQ_NUMERO_CAIXA"));
         const QString formato = parametros.asString(QStringLiteral("formato_numero_caixa"));
-        QString numero = FormataNumero(sequencia, formato.isEmpty() ? QStringLiteral("00000000") : formato);
+        QString numero =
+            norva::FormatFloat(formato.isEmpty() ? QStringLiteral("00000000") : formato, sequencia);
         if (parametros.asInteger(QStringLiteral("imprime_empresa")) == 1) {
             bool ok = false;
             const double codigoFabrica = etiqueta.codigoFabricaCodBar.trimmed().toDouble(&ok);
             if (!ok)
                 return {}; // the sequence value is used up
-            numero += FormataNumero(codigoFabrica, QStringLiteral("000"));
+            numero += norva::FormatFloat(QStringLiteral("000"), codigoFabrica);
         }
         return numero;
     } catch (const std::exception&) {
@@ -213,7 +213,7 @@ void TGeraEtiquetaTesteira::ReprocessaLoteAnterior() {
         QStringLiteral("           a.id_lote_entrada, a.tipo_movimento, a.especie_movimento, NULL, 'S', 0)"));
     anterior.addLine(QStringLiteral("  FROM anterior a"));
     anterior.setParam(QStringLiteral("id_lote_anterior"), etiqueta.idLoteAnteriorRep);
-    anterior.open();
+    anterior.execSql();
 }
 
 void TGeraEtiquetaTesteira::VinculaEtiquetasInternas() {
@@ -270,7 +270,7 @@ void TGeraEtiquetaTesteira::InsereProducaoAutomatica() {
     producao.setParam(QStringLiteral("string_plc"),
                       etiqueta.PreEtiquetasLeitura + u'%' +
                           norva::FormatFloat(QStringLiteral("00"), etiqueta.PreEtiquetaQtdePecas) + u'%' +
-                          TextoValor(etiqueta.pesoLiquido * 1000) + u'g');
+                          norva::displayTextOf(etiqueta.pesoLiquido * 1000) + u'g');
     producao.setParam(QStringLiteral("mensagem_erro"),
                       QStringLiteral("Gerado Lote Entrada (Saída de Produção)"));
     producao.setParam(QStringLiteral("id_tabela_pcp"), etiqueta.idTabelaPcp);
@@ -387,7 +387,7 @@ void TGeraEtiquetaTesteira::DesfazLoteEtiqueta(const QString& motivo) {
             QStringLiteral("SELECT pkg_lote_entrada.excluir_lote_nao_impresso(:id_lote_entrada, :motivo)"));
         lote.setParam(QStringLiteral("id_lote_entrada"), etiqueta.idLoteEntradaGerado);
         lote.setParam(QStringLiteral("motivo"), motivo);
-        lote.open();
+        lote.execSql();
     }
     if (etiqueta.reprocessamento == 1) {
         norva::Query restaura(dataBaseNameThread);

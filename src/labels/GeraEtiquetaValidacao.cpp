@@ -60,7 +60,7 @@ void TGeraEtiquetaTesteira::ValidaAtePrimeiraRecusa(const QDateTime& agora) {
                            "Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (") +
                            QString::number(pecas) +
                            QStringLiteral(") ultrapassou a quantidade restante possível(") +
-                           TextoValor(restante) +
+                           norva::displayTextOf(restante) +
                            QStringLiteral(") em Relação a Matéria Prima que Entrou na Produção!"),
                        18);
             };
@@ -79,7 +79,7 @@ void TGeraEtiquetaTesteira::ValidaAtePrimeiraRecusa(const QDateTime& agora) {
         if (etiqueta.imprimeCodigoFabricaCodBar && etiqueta.codigoFabricaCodBar.isEmpty()) {
             Recusa(QStringLiteral("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de "
                                   "Produção! Linha código => ") +
-                       TextoValor(etiqueta.idLinhaProducao),
+                       norva::displayTextOf(etiqueta.idLinhaProducao),
                    20);
             return;
         }
@@ -178,9 +178,9 @@ void TGeraEtiquetaTesteira::ValidaAtePrimeiraRecusa(const QDateTime& agora) {
                        QStringLiteral(" Kg, Quantidade Produzida ") +
                        norva::FormatFloat(QStringLiteral("#####0.00"), rastreio.pesoProduzido) +
                        QStringLiteral(" Kg. Ordem de Recebimento ") +
-                       TextoValor(rastreio.idOrdemRecebimento) + QStringLiteral(" de ") +
+                       norva::displayTextOf(rastreio.idOrdemRecebimento) + QStringLiteral(" de ") +
                        DataTexto(rastreio.dataRecebimento) + QStringLiteral(" ID. Rastreio: ") +
-                       TextoValor(etiqueta.idRastreioOrigem),
+                       norva::displayTextOf(etiqueta.idRastreioOrigem),
                    18);
             return;
         }
@@ -249,8 +249,8 @@ bool TGeraEtiquetaTesteira::ValidaOrdemProducao() {
                 return recusa(
                     QStringLiteral("Operação não permitida! Já existe lançamento de produção manual para "
                                    "este produto ") +
-                        etiqueta.codigoProduto + QStringLiteral(" e OP ") + TextoValor(etiqueta.idTabelaPcp) +
-                        QStringLiteral(" !"),
+                        etiqueta.codigoProduto + QStringLiteral(" e OP ") +
+                        norva::displayTextOf(etiqueta.idTabelaPcp) + QStringLiteral(" !"),
                     18);
         }
     } catch (const std::exception& e) {

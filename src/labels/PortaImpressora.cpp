@@ -25,15 +25,21 @@ constexpr int kNovaTentativaMs = 50;
 // A printer answers its host status at once; one that takes longer is not going to print either.
 constexpr int kEsperaStatusMs = 2000;
 
-bool PortaDoSpooler(const QString& porta) {
+// Windows names its printer devices with or without a final colon ("LPT1:", "PRN:"): both spellings
+// mean the device, in capitals.
+QString NomeDispositivo(const QString& porta) {
     const QString nome = porta.trimmed().toUpper();
+    return nome.endsWith(u':') ? nome.chopped(1) : nome;
+}
+
+bool PortaDoSpooler(const QString& porta) {
+    const QString nome = NomeDispositivo(porta);
     return nome == QStringLiteral("PRN") || nome == QStringLiteral("TSPRN");
 }
 
 bool PortaDaEstacao(const QString& porta) {
-    static const QRegularExpression padrao(QStringLiteral("^(LPT|COM)[1-9]$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return padrao.match(porta.trimmed()).hasMatch();
+    static const QRegularExpression padrao(QStringLiteral("^(LPT|COM)[1-9]$"));
+    return padrao.match(NomeDispositivo(porta)).hasMatch();
 }
 
 // Opens a device or file for writing without waiting on it: a pipe nobody reads yet is tried
@@ -103,9 +109,10 @@ bool TPortaImpressora::abre() {
     if (PortaDoSpooler(m_porta))
         return abreFila(Spooler::destinoPadrao());
     if (PortaDaEstacao(m_porta)) {
-        const QString destino = InstallationSettings().printerPort(m_porta.trimmed());
+        const QString nome = NomeDispositivo(m_porta);
+        const QString destino = InstallationSettings().printerPort(nome);
         if (destino.isEmpty())
-            throw PortaNaoConfigurada(m_porta.trimmed().toUpper());
+            throw PortaNaoConfigurada(nome);
         QString host;
         quint16 numero = 0;
         if (!destino.startsWith(u'/') && !enderecoRede(destino, host, numero))

@@ -34,14 +34,14 @@ public:
 };
 
 // Where a label program goes when it is not a RAW job on a named printer: "PRN" and "TSPRN" (any
-// case) the spooler's default destination; LPTn and COMn what the workstation's settings name for
-// them (a device path, "host:port" or a spooler queue); a network label printer ("host:port", raw
-// TCP, as they listen on 9100); or a device or file path, which is rewritten from the start. Each
-// stage reports its own failure, because the operator's messages tell them apart, and none waits
-// longer than a few seconds for a printer that does not take the data (a device or pipe nobody
-// reads, a network printer that does not answer). A printer on a network or serial port is asked
-// for its host status first, because a job it cannot print would "succeed" all the same; spooler
-// queues, files and other devices are written as they are.
+// case, with or without a final colon) the spooler's default destination; LPTn and COMn (likewise)
+// what the workstation's settings name for them (a device path, "host:port" or a spooler queue); a
+// network label printer ("host:port", raw TCP, as they listen on 9100); or a device or file path,
+// which is rewritten from the start. Each stage reports its own failure, because the operator's
+// messages tell them apart, and none waits longer than a few seconds for a printer that does not take
+// the data (a device or pipe nobody reads, a network printer that does not answer). A printer on a
+// network or serial port is asked for its host status first, because a job it cannot print would
+// "succeed" all the same; spooler queues, files and other devices are written as they are.
 class TPortaImpressora {
 public:
     explicit TPortaImpressora(const QString& porta);

@@ -133,10 +133,10 @@ void SubstituiTextoSQL(Query& query, const QString& textoAntigo, const QString& 
         lines[i] = SubstituiTexto(lines[i], textoAntigo, textoNovo);
 }
 
-double RetornaSequencia(const QString& sequencia) {
+double RetornaSequencia(const QString& sequencia, const QString& databaseName) {
     const QString nome = sequencia.trimmed();
     try {
-        Query q;
+        Query q(databaseName.isEmpty() ? norva::kDataBase : databaseName);
         // The name is bound, so it can only ever name a sequence.
         q.setSql(QStringLiteral("SELECT nextval(lower(:nome)) SEQUENCIAL"));
         q.setParam(QStringLiteral("nome"), nome);

@@ -44,7 +44,8 @@ QVariant RetornaCampo(const QString& tabela, const QString& campo, const QString
 QVariant RetornaConfiguracao(const QString& campo);
 QVariant RetornaEmpresa();
 void SubstituiTextoSQL(norva::Query& query, const QString& textoAntigo, const QString& textoNovo);
-double RetornaSequencia(const QString& sequencia);
+// On the session registered as `databaseName`; blank: the shared session.
+double RetornaSequencia(const QString& sequencia, const QString& databaseName = {});
 QDateTime RetornaDataServidor();
 void LimpaClausulaIn(int chave);
 void GravaClausulaIn(int chave, const QVariant& valor);

@@ -1,7 +1,6 @@
 #include "framework/numedit/TNumEdit.h"
 
 #include <QClipboard>
-#include <QLocale>
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
@@ -11,12 +10,11 @@
 
 namespace {
 
-// The plant's workstation: comma as decimal separator, point between thousands.
+// The plant's workstation: comma as decimal separator, point between thousands, whatever the host's
+// own locale.
 class NumEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         edit = new TNumEdit(&window);
         other = new QLineEdit(&window);
         auto* layout = new QVBoxLayout(&window);
@@ -26,7 +24,6 @@ protected:
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    void TearDown() override { QLocale::setDefault(previous); }
 
     // Focuses the edit showing `value` and puts the caret at `caret` (-1: everything selected).
     void enter(double value, int caret) {
@@ -39,7 +36,6 @@ protected:
         }
     }
 
-    QLocale previous;
     QWidget window;
     TNumEdit* edit = nullptr;
     QLineEdit* other = nullptr;

@@ -257,12 +257,12 @@ TEST_F(PesquisaGlobal5Test, TypedTextNeverChangesTheStatementBeyondItsCondition)
 
 // What the operator types is compared with what the grid shows: dates and decimals as displayed,
 // letters with the server's case mapping, backslashes and marker texts as plain characters, and an
-// empty text shows every row again. The sibling without automatic OK keeps the dialog open between
-// searches; the condition is built the same way.
+// empty text shows every row again. The grid writes numbers as the plant does whatever the host's
+// own locale, so the search reads them the same way under each. The sibling without automatic OK
+// keeps the dialog open between searches; the condition is built the same way.
 TEST_F(PesquisaGlobal5Test, SearchInputsMatchTheTextAsDisplayed) {
     dialog = F_PesquisaGlobal2;
     const QLocale antes;
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     db->exec(QStringLiteral(
         "create table public.pesquisa_formatos (codigo numeric primary key, nome varchar(60), data date, "
         "momento timestamp(0), peso numeric(10,3));"
@@ -321,6 +321,18 @@ TEST_F(PesquisaGlobal5Test, SearchInputsMatchTheTextAsDisplayed) {
          QStringLiteral("01/04/2024"),
          {QStringLiteral("2")}},
         {"decimal equal", 4, QStringLiteral("="), Maiusculas, QStringLiteral("2,5"), {QStringLiteral("1")}},
+        {"decimal equal, identical",
+         4,
+         QStringLiteral("="),
+         Identico,
+         QStringLiteral("2,5"),
+         {QStringLiteral("1")}},
+        {"decimal greater, identical",
+         4,
+         QStringLiteral(">"),
+         Identico,
+         QStringLiteral("1234,4"),
+         {QStringLiteral("3")}},
         {"decimal containing",
          4,
          QStringLiteral("Contendo"),
@@ -347,26 +359,33 @@ TEST_F(PesquisaGlobal5Test, SearchInputsMatchTheTextAsDisplayed) {
          QStringLiteral("/* Clausula WHERE */"),
          {QStringLiteral("4")}},
     };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        QStringList achados, depois;
-        quandoAberto([&] {
-            QRadioButton* const radios[] = {dialog->RadioMaiuscula, dialog->RadioMinuscula,
-                                            dialog->RadioIdentico};
-            procura(caso.coluna, caso.operador, caso.texto, radios[caso.caso]);
-            achados = coluna(0);
-            // The statement is still sound: a second search and an empty one work.
-            procura(1, QStringLiteral("Iniciado"), QStringLiteral("AB"), dialog->RadioMaiuscula);
-            procura(1, QStringLiteral("Iniciado"), QString(), dialog->RadioMaiuscula);
-            depois = coluna(0);
-            dialog->B_Cancela->click();
-        });
-        dialog->Open(sql, 1, 2, 3, pgWordSearch, QStringLiteral("Código"));
-        EXPECT_EQ(achados, caso.codigos);
-        EXPECT_EQ(depois, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                       QStringLiteral("4")}));
-        EXPECT_EQ(erros, QStringList());
-        erros.clear();
+    // The locales hosts run with: LANG=C.UTF-8 (what scripts/run inherits) and an American desktop.
+    for (const QLocale& host : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(host);
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(host.name().toStdString() + ": " + caso.nome);
+            QStringList achados, depois, pesos;
+            quandoAberto([&] {
+                QRadioButton* const radios[] = {dialog->RadioMaiuscula, dialog->RadioMinuscula,
+                                                dialog->RadioIdentico};
+                pesos = coluna(4);
+                procura(caso.coluna, caso.operador, caso.texto, radios[caso.caso]);
+                achados = coluna(0);
+                // The statement is still sound: a second search and an empty one work.
+                procura(1, QStringLiteral("Iniciado"), QStringLiteral("AB"), dialog->RadioMaiuscula);
+                procura(1, QStringLiteral("Iniciado"), QString(), dialog->RadioMaiuscula);
+                depois = coluna(0);
+                dialog->B_Cancela->click();
+            });
+            dialog->Open(sql, 1, 2, 3, pgWordSearch, QStringLiteral("Código"));
+            EXPECT_EQ(pesos, (QStringList{QStringLiteral("2,5"), QStringLiteral("12"),
+                                          QStringLiteral("1234,5"), QStringLiteral("-0,25")}));
+            EXPECT_EQ(achados, caso.codigos);
+            EXPECT_EQ(depois, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                           QStringLiteral("4")}));
+            EXPECT_EQ(erros, QStringList());
+            erros.clear();
+        }
     }
     QLocale::setDefault(antes);
 }

@@ -247,9 +247,16 @@ TEST_F(ConexaoTest, HttpErrorStatusesAreRefusalsLoggedByStatus) {
     }
 }
 
-// Success is an answer of 2xx whose status is the text "OK": no other answer is accepted, whatever
-// text it carries.
+// Success is an answer of 2xx that is one JSON object whose status is the text "OK": no other answer
+// is accepted, whatever text it carries; one that is more than one document is shown as it came, a
+// NUL (which no text can hold) as U+FFFD.
 TEST_F(ConexaoTest, OnlyA2xxAnswerWithStatusOkIsAccepted) {
+    const QString ok = QStringLiteral(R"({"status":"OK","message":"Documento recebido."})");
+    const QString nul = ok + QStringLiteral("\uFFFDlixo");
+    const QString dois =
+        ok + QStringLiteral(R"({"status":"Erro","message":"Documento recusado pelo destino."})");
+    const QString naoUnico =
+        QStringLiteral("Resposta do servidor de integração não é um único objeto JSON: ");
     const struct {
         const char* servico;
         const char* jsonRetorno;
@@ -264,6 +271,10 @@ TEST_F(ConexaoTest, OnlyA2xxAnswerWithStatusOkIsAccepted) {
         {"status-true", "N", false, QString(), QStringLiteral("OK")},
         {"status-true", "S", false, QStringLiteral(R"({"status":true,"message":"OK"})"), QString()},
         {"status-500-ok", "N", false, QStringLiteral("OK"), QString()},
+        {"trailing-nul", "N", false, QString(), naoUnico + nul},
+        {"trailing-nul", "S", false, nul, QString()},
+        {"two-documents", "N", false, QString(), naoUnico + dois},
+        {"two-documents", "S", false, dois, QString()},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.servico) + ' ' + caso.jsonRetorno);
@@ -275,6 +286,15 @@ TEST_F(ConexaoTest, OnlyA2xxAnswerWithStatusOkIsAccepted) {
         EXPECT_EQ(envio.erro, caso.erro);
         db->exec(QStringLiteral("delete from norva_mat.integracao_recurso where nome_recurso = 'Pedidos'"));
     }
+}
+
+// The log keeps an answer holding a NUL whole, what followed the NUL too.
+TEST_F(ConexaoTest, AnAnswerHoldingANulIsLoggedWhole) {
+    createResource(QStringLiteral("Pedidos"), QStringLiteral("trailing-nul/pedidos"));
+    envia(QStringLiteral("trailing-nul/pedidos"), QStringLiteral("S"));
+    EXPECT_EQ(
+        logColumn(QStringLiteral("json_retorno")),
+        QStringList{QStringLiteral("{\"status\":\"OK\",\"message\":\"Documento recebido.\"}\uFFFDlixo")});
 }
 
 TEST_F(ConexaoTest, RefusedConnectionIsLoggedAsServerOfflineAndRaised) {

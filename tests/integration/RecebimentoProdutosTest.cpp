@@ -146,6 +146,44 @@ TEST_F(RecebimentoProdutosTest, RefusedAnswersAndUnreachableEndpointsBecomeTheRe
                      QStringLiteral("Conexão Recusada (Servidor não está online)")}));
 }
 
+// Once the endpoint accepted a document, a failure on our side (here the log refusing the row of the
+// acceptance) leaves the endpoint believing a change the caller will not keep: it is told the
+// opposite, which is logged, and the sending ends as not accepted with the failure's text.
+TEST_F(RecebimentoProdutosTest, AFailureAfterTheEndpointAcceptedSendsTheOppositeAndLogsIt) {
+    db->exec(
+        QStringLiteral("create table public.log_recusado (identificador text);"
+                       "grant select on public.log_recusado to public;"
+                       "create function public.recusa_log() returns trigger language plpgsql as $$ begin "
+                       "if new.identificador in (select identificador from public.log_recusado) then "
+                       "raise exception 'Registro recusado pelo teste'; end if; return new; end $$;"
+                       "create trigger recusa_log before insert on norva_mat.integracao_log "
+                       "for each row execute function public.recusa_log()"));
+    const struct {
+        const char* operacao;
+        const char* enviada;
+        const char* oposta;
+        const char* recusado;
+        QString log;
+    } casos[] = {
+        {"I", "insert", "delete", "INCLUSÃO", QStringLiteral("Integração Concluida|0|-|EXCLUSÃO|9001")},
+        {"D", "delete", "insert", "EXCLUSÃO", QStringLiteral("Integração Concluida|0|-|INCLUSÃO|9001")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.operacao);
+        db->exec(QStringLiteral("delete from norva_mat.integracao_log; delete from public.log_recusado; "
+                                "insert into public.log_recusado values ('%1')")
+                     .arg(QString::fromUtf8(caso.recusado)));
+        EXPECT_EQ(posta(QStringLiteral("9001"), QStringLiteral("S"), QString::fromLatin1(caso.operacao)),
+                  u"recusada: Registro recusado pelo teste");
+        EXPECT_EQ(endpoint->nextDocument().value(QStringLiteral("operacao")).toString(),
+                  QLatin1String(caso.enviada));
+        EXPECT_EQ(endpoint->nextDocument().value(QStringLiteral("operacao")).toString(),
+                  QLatin1String(caso.oposta));
+        EXPECT_TRUE(endpoint->receivedNothingElse());
+        EXPECT_EQ(logLines(), QStringList{caso.log});
+    }
+}
+
 TEST_F(RecebimentoProdutosTest, ModuleConnectionFailureReachesTheCaller) {
     DataModule_Library->Database1.setParams(
         {QStringLiteral("SERVER NAME=host=%1 dbname=nao_existe").arg(TestDatabase::host()),

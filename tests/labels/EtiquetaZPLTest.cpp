@@ -94,6 +94,7 @@ TEST_F(EtiquetaZPLTest, APlaceholderIsFilledOnlyWhenPresentWithTheColumnsExactCa
     } casos[] = {
         {QStringLiteral("P=<<peso>>;<<Peso>>"), QStringLiteral("P=<<peso>>;<<Peso>>\r\n")},
         {QStringLiteral("P=<<PESO>>;<<Peso>>;<<peso>>"), QStringLiteral("P=12,5;12,5;12,5\r\n")},
+        {QStringLiteral("T=<<TOTAL>>"), QStringLiteral("T=1234,5\r\n")},
         {QStringLiteral("N=<<UNICODE NOME>>"), QStringLiteral("N=Ação\r\n")},
         {QStringLiteral("N=<<NOME>>"), QStringLiteral("N=4100E700E3006F00\r\n")},
         {QStringLiteral("D=<<DIA>> <<MOMENTO>> <<MEIANOITE>> <<NADA>>."),
@@ -103,9 +104,10 @@ TEST_F(EtiquetaZPLTest, APlaceholderIsFilledOnlyWhenPresentWithTheColumnsExactCa
     for (const auto& caso : casos) {
         insertTemplateLayout(
             id,
-            QStringLiteral("select 12.50::numeric as peso, '4100E700E3006F00' as nome, "
-                           "date '2024-03-05' as dia, timestamp '2024-03-05 14:30' as momento, "
-                           "timestamp '2024-03-05' as meianoite, null::text as nada"),
+            QStringLiteral(
+                "select 12.50::numeric as peso, 1234.5::numeric as total, '4100E700E3006F00' as nome, "
+                "date '2024-03-05' as dia, timestamp '2024-03-05 14:30' as momento, "
+                "timestamp '2024-03-05' as meianoite, null::text as nada"),
             {caso.modelo, {}, {}});
         EXPECT_EQ(imprime(id), caso.esperado) << caso.modelo.toStdString();
         ++id;

@@ -218,7 +218,9 @@ TEST_F(GeraEtiquetaTesteiraTest, BoxNumbersFollowTheCompanysFormatAndFactoryCode
         {true, QStringLiteral("0-0"), 0, 7, "C=123-4\r\n"},
         {true, QStringLiteral("\"CX\"00000000"), 0, 7, "C=CX00001234\r\n"},
         {true, QStringLiteral("'L'#####"), 0, 7, "C=L1234\r\n"},
-        {true, QStringLiteral("\\#000000"), 0, 7, "C=#001234\r\n"},
+        {true, QStringLiteral("\\#000000"), 0, 7, "C=\\001234\r\n"},
+        {true, QStringLiteral("00000000.00"), 0, 7, "C=00001234,00\r\n"},
+        {true, QStringLiteral("#,##0"), 0, 7, "C=1.234\r\n"},
     };
     for (const auto& caso : casos) {
         db->exec(QStringLiteral("select setval('norva_pcp.sq_numero_caixa', 1233)"));

@@ -80,6 +80,12 @@ TEST(EnviaImpressoraTest, WindowsPortNamesMeanTheWorkstationsPrinters) {
         {QStringLiteral("LPT1"), nullptr, lpt1, {}},
         {QStringLiteral("com2"), &cups.genericPrinter(), {}, {}},
         {QStringLiteral("LPT3"), nullptr, {}, QStringLiteral("Porta LPT3 não configurada nesta estação!")},
+        // Windows also spells its device names with a final colon.
+        {QStringLiteral("PRN:"), &cups.defaultPrinter(), {}, {}},
+        {QStringLiteral("tsprn:"), &cups.defaultPrinter(), {}, {}},
+        {QStringLiteral("LPT1:"), nullptr, lpt1, {}},
+        {QStringLiteral("com2:"), &cups.genericPrinter(), {}, {}},
+        {QStringLiteral("lpt3:"), nullptr, {}, QStringLiteral("Porta LPT3 não configurada nesta estação!")},
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(MensagemDe([&] { EnviaImpressora(kRotulo, caso.porta); }), caso.erro)

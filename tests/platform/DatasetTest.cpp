@@ -16,7 +16,6 @@ namespace {
 class DatasetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         conn = testDb.connect();
         session.adoptHandle(conn);
         testDb.exec(QStringLiteral("create table public.caixa (id bigint primary key, nome varchar(40), "
@@ -285,8 +284,12 @@ struct FormatCase {
     const char* text;
 };
 
+// As the plant's platform formats numbers: "0" a digit always written, "#" a digit written when
+// significant, the first "." the place of the decimal point, "," thousands separators, quoted and
+// any other characters written as they are, sections for positive;negative;zero; the separators
+// are the plant's whatever the host's own locale.
 TEST(FormatFloatTest, WritesNumbersAsTheDisplayFormatsSay) {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QLocale before;
     const FormatCase cases[] = {
         {",0.000", 1234.5, "1.234,500"},
         {",0.000", 0, "0,000"},
@@ -297,9 +300,30 @@ TEST(FormatFloatTest, WritesNumbersAsTheDisplayFormatsSay) {
         {"#,##0.00", 999999.999, "1.000.000,00"},
         {"0.##", 1.5, "1,5"},
         {"000", 7, "007"},
+        {"00000000.00", 1234, "00001234,00"},
+        {"00000000.00", 1234.567, "00001234,57"},
+        {"000-0000", 1234, "000-1234"},
+        {"0-0", 1234, "123-4"},
+        {"\"CX\"00000000", 1234, "CX00001234"},
+        {"'R$ '#,##0.00", 1234.5, "R$ 1.234,50"},
+        {"'R$ '#,##0.00", -1234.5, "-R$ 1.234,50"},
+        {"0.0 kg", 12.34, "12,3 kg"},
+        {"#", 0, ""},
+        {"#.##", 0.5, ",5"},
+        {".00", 12.5, "12,50"},
+        {"0.00;(0.00)", -5, "(5,00)"},
+        {"0.00;(0.00);'zero'", 0, "zero"},
+        {"0.00;;'zero'", -5, "-5,00"},
+        {"0.00;(0.00);'zero'", 0.001, "zero"},
+        {"", 1234.5, "1234,5"},
     };
-    for (const FormatCase& c : cases)
-        EXPECT_EQ(FormatFloat(QString::fromLatin1(c.format), c.value), QString::fromUtf8(c.text)) << c.format;
+    for (const QLocale& host : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(host);
+        for (const FormatCase& c : cases)
+            EXPECT_EQ(FormatFloat(QString::fromLatin1(c.format), c.value), QString::fromUtf8(c.text))
+                << host.name().toStdString() << ' ' << c.format << ' ' << c.value;
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -312,6 +312,51 @@ TEST_F(QueryTest, LostConnectionInsideATransactionWritesNothingAndTheNextStateme
     EXPECT_EQ(preparations, 2);
 }
 
+// A session the server ended while it was idle: the next read finds it out and is sent again on a
+// session prepared anew, so the operator's action works; a write is not sent again (the operator
+// reads that the connection was lost and nothing is written), and the next statement works.
+TEST_F(QueryTest, AfterTheServerEndedAnIdleSessionAReadIsSentAgainAndAWriteIsNot) {
+    int preparations = 0;
+    session.afterConnect = [&](Database&) { ++preparations; };
+    const QString lost = QStringLiteral(
+        "A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e tente novamente.");
+    testDb.exec(QStringLiteral("insert into public.sample (id) values (1)"));
+    const auto count = [this] {
+        Query q(session);
+        q.setSql(QStringLiteral("select count(*) n from public.sample"));
+        q.open();
+        return q.asInteger(QStringLiteral("n"));
+    };
+    const auto insert = [this] {
+        Query q(session);
+        q.setSql(QStringLiteral("insert into public.sample (id) values (2)"));
+        q.execSql();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> statement;
+        QString error;
+    };
+    const Case cases[] = {
+        {"a read", [&] { EXPECT_EQ(count(), 1); }, QString()},
+        {"a write", insert, lost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        preparations = 0;
+        testDb.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
+        QString error;
+        try {
+            c.statement();
+        } catch (const DatabaseError& e) {
+            error = e.message();
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(count(), 1);
+        EXPECT_EQ(preparations, 1);
+    }
+}
+
 namespace {
 
 // A loopback TCP port in front of the test cluster's Unix socket, served on a thread of its own since

@@ -83,9 +83,16 @@ TEST_F(EntryPointsTest, ErrorBeforeDBSyncIsShownInAnErrorBox) {
     EXPECT_EQ(F_DevolucaoEntradaFisica, nullptr); // the screen is freed
 }
 
-TEST_F(EntryPointsTest, ModalOpeningOnADroppedConnectionIsShownAndFreesTheScreen) {
+// The connection is dropped and cannot be had back (the database takes no new ones).
+TEST_F(EntryPointsTest, ModalOpeningOnALostConnectionIsShownAndFreesTheScreen) {
     Library::DBSync(host);
-    db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(host)));
+    PGconn* admin = PQconnectdb(QStringLiteral("host=%1 dbname=postgres user=postgres")
+                                    .arg(TestDatabase::host())
+                                    .toUtf8()
+                                    .constData());
+    execOn(admin, QStringLiteral("alter database %1 allow_connections false").arg(db.name()));
+    execOn(admin, QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(host)));
+    PQfinish(admin);
     EXPECT_NO_THROW(Library::Ex_F_DevolucaoEntradaFisica(true));
     EXPECT_EQ(dialogs.texts(),
               QStringList{QStringLiteral("A conexão com o banco de dados foi perdida. Verifique "
@@ -330,8 +337,9 @@ TEST(PluginLibraryTest, AFailingEntryIsShownAndTheHostGoesOn) {
     ModalCloser closer;
     plugin.dbSync(nullptr, outsider, nullptr); // the hand-over table is out of its reach
     EXPECT_EQ(closer.titles.size(), 1);
+    db.exec(QStringLiteral("alter role %1 nologin").arg(outsiderRole));
     db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(outsider)));
-    plugin.open(nullptr, true); // the server clock cannot be read
+    plugin.open(nullptr, true); // the server clock cannot be read: the session is lost for good
     EXPECT_EQ(closer.titles.size(), 2);
     plugin.libExit();
     EXPECT_TRUE(plugin.library.unload());

@@ -466,8 +466,10 @@ TEST_F(RegistroItemDevolucaoTest, AFailingInsertRollsBackWithTheDatabaseMessage)
         SCOPED_TRACE(caso.nome);
         if (caso.transacaoAberta) {
             sessao.startTransaction();
-            sessao.exec(QStringLiteral("update norva_ven.lote_devolucao set placa_veiculo = 'XYZ9A99' "
-                                       "where id_lote_devolucao = 1"));
+            norva::Query anterior(sessao);
+            anterior.setSql(QStringLiteral("update norva_ven.lote_devolucao set placa_veiculo = 'XYZ9A99' "
+                                           "where id_lote_devolucao = 1"));
+            anterior.execSql();
         }
         try {
             registro->AdicionaItem(manual(150));

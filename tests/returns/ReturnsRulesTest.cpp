@@ -9,7 +9,10 @@
 #include "returns/entry/EncerramentoEntrada.h"
 #include "returns/entry/VeiculoEntrada.h"
 
+#include <QThread>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -461,6 +464,79 @@ TEST_F(ReturnsRulesTest, TheEndpointIsToldOnlyOfAChangeTheDatabaseKeeps) {
     const QJsonObject desfaz = endpoint.nextDocument();
     EXPECT_EQ(desfaz.value(QStringLiteral("operacao")).toString(), QStringLiteral("delete"));
     EXPECT_EQ(desfaz.value(QStringLiteral("id_integracao")).toInt(), 30);
+    EXPECT_EQ(noBanco(30, QStringLiteral("data_encerramento")), QString());
+    EXPECT_TRUE(entradas->isNull(QStringLiteral("DATA_ENCERRAMENTO")));
+    EXPECT_FALSE(entradas->updatesPending());
+}
+
+// Ends the session's server process while the endpoint works on a document: once the integration's
+// own connection has read where to send it (the session is then waiting, inside the closing's
+// transaction, for the answer).
+class SessaoPerdidaDuranteEnvio {
+public:
+    SessaoPerdidaDuranteEnvio(const norva::test::TestDatabase& db, int pidSessao)
+        : m_thread([this, &db, pidSessao] {
+              for (int tentativa = 0; tentativa < 1500 && !m_perdida; ++tentativa) {
+                  const QString enviando = db.scalar(
+                      QStringLiteral(
+                          "select count(*) from pg_stat_activity where datname = current_database() "
+                          "and pid not in (%1, pg_backend_pid()) and state = 'idle' "
+                          "and query like '%from norva_mat.integracao_api%'")
+                          .arg(pidSessao));
+                  if (enviando != u"0") {
+                      db.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pidSessao));
+                      m_perdida = true;
+                  }
+                  QThread::msleep(20);
+              }
+          }) {}
+    ~SessaoPerdidaDuranteEnvio() { espera(); }
+    bool perdida() {
+        espera();
+        return m_perdida;
+    }
+
+private:
+    void espera() {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    std::atomic<bool> m_perdida{false};
+    std::thread m_thread;
+};
+
+// The endpoint accepted the closing, then the session's connection was lost before the commit: the
+// acceptance is logged on the integration's own connection, the endpoint is told the opposite, and
+// the entry stays open as the database has it.
+TEST_F(ReturnsRulesTest, AnAcceptedClosingLostWithTheSessionIsUndoneAtTheEndpoint) {
+    EndpointProcess endpoint;
+    entrada(30, 3);
+    apontaWebhook(endpoint.baseUrl() + QStringLiteral("/delay-1/"));
+    posiciona(30);
+    EncerramentoEntrada encerramento(*entradas);
+    dialogs->answers.enqueue(Dialogs::Yes);
+    SessaoPerdidaDuranteEnvio perda(*db, PQbackendPID(hostConnection));
+    try {
+        encerramento.Encerrar();
+        ADD_FAILURE() << "the lost session was not reported";
+    } catch (const norva::DatabaseError& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("A conexão com o banco de dados foi perdida. Verifique a rede e o "
+                                 "servidor e tente novamente."));
+    } catch (const norva::Abort&) {
+        ADD_FAILURE() << "the closing was refused";
+    }
+    ASSERT_TRUE(perda.perdida());
+    EXPECT_EQ(dialogs->texts(), QStringList{kConfirma});
+    EXPECT_EQ(endpoint.nextDocument().value(QStringLiteral("operacao")).toString(), QStringLiteral("insert"));
+    const QJsonObject desfaz = endpoint.nextDocument();
+    EXPECT_EQ(desfaz.value(QStringLiteral("operacao")).toString(), QStringLiteral("delete"));
+    EXPECT_EQ(desfaz.value(QStringLiteral("id_integracao")).toInt(), 30);
+    EXPECT_EQ(db->scalar(QStringLiteral("select string_agg(identificador || '|' || situacao || '|' || "
+                                        "resolve_integracao, ',' order by id_integracao_log) "
+                                        "from norva_mat.integracao_log where chave = '30'")),
+              QStringLiteral("INCLUSÃO|Integração Concluida|0,EXCLUSÃO|Integração Concluida|0"));
     EXPECT_EQ(noBanco(30, QStringLiteral("data_encerramento")), QString());
     EXPECT_TRUE(entradas->isNull(QStringLiteral("DATA_ENCERRAMENTO")));
     EXPECT_FALSE(entradas->updatesPending());

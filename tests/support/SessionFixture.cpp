@@ -10,8 +10,6 @@ void SessionFixture::SetUp() {
     db = std::make_unique<TestDatabase>();
     hostConnection = db->connect(QStringLiteral("norva"));
     prepareHostSession(hostConnection);
-    // The plant's number and date formats, as the library's start-up sets them.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     DataModule_Library = new TDataModule_Library();
     DataModule_Library->Database1.setParams(handOverParameters(hostConnection));
     DataModule_Library->Database1.adoptHandle(hostConnection);
@@ -20,7 +18,6 @@ void SessionFixture::SetUp() {
 void SessionFixture::TearDown() {
     delete DataModule_Library;
     DataModule_Library = nullptr;
-    QLocale::setDefault(m_hostLocale);
     if (hostConnection)
         PQfinish(hostConnection);
     hostConnection = nullptr;

@@ -4,7 +4,6 @@
 #include "TestDatabase.h"
 #include "platform/core/Dialogs.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <memory>
@@ -24,7 +23,6 @@ protected:
 
 private:
     std::unique_ptr<ScopedScriptedDialogs> m_dialogs;
-    QLocale m_hostLocale;
 };
 
 } // namespace norva::test

@@ -17,10 +17,11 @@ const QRegularExpression& delayPattern() {
 } // namespace
 
 bool isAnswerKind(const QString& kind) {
-    static const QStringList fixed = {QStringLiteral("ok"),          QStringLiteral("mensagem"),
-                                      QStringLiteral("erro"),        QStringLiteral("erro-ok"),
-                                      QStringLiteral("status-true"), QStringLiteral("not-json"),
-                                      QStringLiteral("huge"),        QStringLiteral("invalid-utf8")};
+    static const QStringList fixed = {QStringLiteral("ok"),           QStringLiteral("mensagem"),
+                                      QStringLiteral("erro"),         QStringLiteral("erro-ok"),
+                                      QStringLiteral("status-true"),  QStringLiteral("not-json"),
+                                      QStringLiteral("huge"),         QStringLiteral("invalid-utf8"),
+                                      QStringLiteral("trailing-nul"), QStringLiteral("two-documents")};
     return fixed.contains(kind) || statusPattern().match(kind).hasMatch() ||
            delayPattern().match(kind).hasMatch();
 }
@@ -48,6 +49,11 @@ EndpointAnswer answerFor(const QString& kind) {
     } else if (kind == u"invalid-utf8") {
         answer.body = "{\"status\":\"OK\",\"message\":\"Recebido com a\xE7\xFA"
                       "car\"}";
+    } else if (kind == u"trailing-nul") {
+        answer.body = QByteArray(R"({"status":"OK","message":"Documento recebido."})") + '\0' + "lixo";
+    } else if (kind == u"two-documents") {
+        answer.body = R"({"status":"OK","message":"Documento recebido."})"
+                      R"({"status":"Erro","message":"Documento recusado pelo destino."})";
     } else if (const auto status = statusPattern().match(kind); status.hasMatch()) {
         answer.status = status.captured(1).toInt();
         if (status.captured(2) == u"-body") {

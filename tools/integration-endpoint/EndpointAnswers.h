@@ -16,6 +16,8 @@
 //   not-json           200 with an HTML page
 //   huge               200 with a status/message body of 8 MiB
 //   invalid-utf8       200 with a status/message body holding bytes that are not UTF-8
+//   trailing-nul       200 with the "ok" body followed by a NUL and more bytes
+//   two-documents      200 with the "ok" body followed by the "erro" body
 //   delay-N            the "ok" answer after N seconds
 struct EndpointAnswer {
     int status = 200;

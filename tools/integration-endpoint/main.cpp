@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Integration endpoint simulator on 127.0.0.1. The first path segment picks the answer: ok, "
-        "mensagem, erro, status-NNN, status-NNN-body, not-json, huge, invalid-utf8, delay-N."));
+        "mensagem, erro, erro-ok, status-true, status-NNN, status-NNN-body, status-NNN-ok, not-json, huge, "
+        "invalid-utf8, trailing-nul, two-documents, delay-N."));
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (0: any free one)."),
                                   QStringLiteral("port"), QStringLiteral("8089"));

@@ -14,12 +14,17 @@ struct CursorEspera {
 };
 } // namespace
 
-void OrdenaPorTitulo(norva::Dataset& dataset, int field, const QString& direcao, bool whereSemOrderBy) {
+bool OrdenaPorTitulo(norva::Dataset& dataset, int field, const QString& direcao, bool whereSemOrderBy) {
+    // A closed list (its last opening failed) names no field: there is nothing to sort by.
+    const QString name = field < 0 ? QString() : dataset.serverFieldName(field);
+    if (name.isEmpty())
+        return false;
     const CursorEspera cursor;
-    QString orderBy = QStringLiteral("ORDER BY ") + norva::sqlIdentifier(dataset.serverFieldName(field));
+    QString orderBy = QStringLiteral("ORDER BY ") + norva::sqlIdentifier(name);
     if (!direcao.isEmpty())
         orderBy += u' ' + direcao;
     QStringList& lines = dataset.sql();
+    const QStringList previous = lines;
     if (whereSemOrderBy) {
         const qsizetype order = norva::lastMarkerLine(lines, norva::kOrderByMarker);
         if (order > 0)
@@ -31,5 +36,11 @@ void OrdenaPorTitulo(norva::Dataset& dataset, int field, const QString& direcao,
     } else {
         norva::replaceOrdering(lines, orderBy);
     }
-    dataset.open();
+    try {
+        dataset.open();
+    } catch (...) {
+        dataset.sql() = previous;
+        throw;
+    }
+    return true;
 }

@@ -163,7 +163,7 @@ void TF_EntryGrid5::CliqueTitulo(norva::DBGrid* grid, int column) {
 
 void TF_EntryGrid5::CliqueTituloCxGrid(norva::DBGrid* view, int column) {
     const bool ascendente = view->sortOrder(column) == Qt::AscendingOrder;
-    OrdenaPorTitulo(*view->dataset(), view->model()->fieldOf(column),
-                    ascendente ? QStringLiteral("DESC") : QStringLiteral("ASC"), false);
-    view->setSortOrder(column, ascendente ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (OrdenaPorTitulo(*view->dataset(), view->model()->fieldOf(column),
+                        ascendente ? QStringLiteral("DESC") : QStringLiteral("ASC"), false))
+        view->setSortOrder(column, ascendente ? Qt::DescendingOrder : Qt::AscendingOrder);
 }

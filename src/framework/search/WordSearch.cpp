@@ -1,9 +1,9 @@
 #include "WordSearch.h"
 
+#include "platform/database/DisplayFormat.h"
 #include "platform/database/SqlText.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <functional>
 #include <stdexcept>
 
@@ -16,7 +16,7 @@ bool comparaPorPadrao(const QString& operador) {
 
 // The column as the grid writes it, for comparing with what the operator read there and typed:
 // dates "dd/mm/yyyy", date-times with the time unless it is midnight, numbers in their general form
-// with the workstation's decimal point.
+// with the plant's decimal point.
 QString textoExibido(const QString& coluna, QMetaType tipo) {
     const QString c = norva::sqlIdentifier(coluna);
     switch (tipo.id()) {
@@ -30,7 +30,7 @@ QString textoExibido(const QString& coluna, QMetaType tipo) {
             .arg(c);
     case QMetaType::Double:
         return QStringLiteral("replace(CAST(trim_scale(CAST(%1 AS numeric)) AS text), '.', %2)")
-            .arg(c, norva::sqlLiteral(QLocale().decimalPoint()));
+            .arg(c, norva::sqlLiteral(norva::plantLocale().decimalPoint()));
     default:
         return QStringLiteral("CAST(%1 AS text)").arg(c);
     }
@@ -40,11 +40,10 @@ QString textoExibido(const QString& coluna, QMetaType tipo) {
 // text it cannot read goes as typed, and the server says what is wrong with it.
 QString valorNativo(const QString& texto, QMetaType tipo) {
     const QString t = texto.trimmed();
-    const QLocale local;
     switch (tipo.id()) {
     case QMetaType::Double: {
         bool ok = false;
-        const double numero = local.toDouble(t, &ok);
+        const double numero = norva::plantLocale().toDouble(t, &ok);
         return ok ? QString::number(numero, 'g', 17) : t;
     }
     case QMetaType::QDate: {

@@ -20,7 +20,7 @@ QString Predicado(const QString& operador, const QString& valor);
 
 // "WHERE " + the column expression + " " + the predicate, the column named by the server as `column`
 // in double quotes. The column is compared as the grid shows it (dates "dd/mm/yyyy", numbers with
-// the workstation's decimal point), with the typed text upper- or lower-cased by the server, as
+// the plant's decimal point), with the typed text upper- or lower-cased by the server, as
 // `caseOption` says; "Idêntico" compares numbers and dates by value except for patterns.
 QString Condicao(const QString& column, QMetaType type, const QString& operador, const QString& texto,
                  CaseOption caseOption);

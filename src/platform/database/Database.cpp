@@ -22,12 +22,19 @@ QHash<QString, Database*>& registry() {
 
 void ignoreNotice(void*, const char*) {}
 
+// The state of a lost connection, whatever told us (libpq or the server's last words).
+const QString kLostState = QStringLiteral("08006");
+
 // What the operator reads when the server went away; libpq's own text goes along as the detail.
 DatabaseError lostConnection(PGconn* conn) {
     return DatabaseError(
         QCoreApplication::translate("Database", "A conexão com o banco de dados foi perdida. Verifique a "
                                                 "rede e o servidor e tente novamente."),
-        QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+        kLostState, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+}
+
+bool isLost(const DatabaseError& error) {
+    return error.sqlState() == kLostState;
 }
 
 // Connects the handle again with its own parameters, giving up at `limit`: a server that accepts
@@ -48,18 +55,19 @@ bool resetWithin(PGconn* conn, std::chrono::seconds limit) {
     return state == PGRES_POLLING_OK;
 }
 
+// The server's error, or the lost connection: when the handle says so, when the failure came
+// without the server's words (libpq's own, in English: a connection the server closed while the
+// session was idle still reads as open until a statement finds it out), and when the server ended
+// the session (a FATAL error, as on its shutdown).
 DatabaseError errorOf(PGconn* conn, const PGresult* result) {
-    if (PQstatus(conn) != CONNECTION_OK)
+    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char* severity = result ? PQresultErrorField(result, PG_DIAG_SEVERITY_NONLOCALIZED) : nullptr;
+    const bool ended = severity && (qstrcmp(severity, "FATAL") == 0 || qstrcmp(severity, "PANIC") == 0);
+    if (PQstatus(conn) != CONNECTION_OK || !primary || ended)
         return lostConnection(conn);
-    if (result) {
-        const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
-        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-        const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
-        if (primary)
-            return DatabaseError(QString::fromUtf8(primary), QString::fromUtf8(state),
-                                 QString::fromUtf8(detail));
-    }
-    return DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QStringLiteral("08006"));
+    return DatabaseError(QString::fromUtf8(primary),
+                         QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)),
+                         QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL)));
 }
 
 // The session reads and writes text as UTF-8 and reads dates in ISO form. A host connection set to
@@ -176,6 +184,7 @@ void Database::releaseHandle() {
         PQfinish(m_conn);
     m_conn = nullptr;
     m_own = false;
+    m_lost = false;
     m_transactionDepth = 0;
 }
 
@@ -244,11 +253,12 @@ void Database::ensureConnected() {
         open();
         return;
     }
-    if (PQstatus(m_conn) != CONNECTION_OK) {
+    if (m_lost || PQstatus(m_conn) != CONNECTION_OK) {
         // Inside a transaction its earlier statements are gone with the old session: only its owner
         // may start over, after rolling it back.
         if (m_transactionDepth > 0 || !resetWithin(m_conn, connectTimeout))
             throw lostConnection(m_conn);
+        m_lost = false;
         m_prepared = false;
     }
     // A new session lacks what the old one was given: role, formats, company.
@@ -257,11 +267,14 @@ void Database::ensureConnected() {
 }
 
 void Database::runControl(const char* sql) {
-    if (PQstatus(m_conn) != CONNECTION_OK)
+    if (m_lost || PQstatus(m_conn) != CONNECTION_OK)
         throw lostConnection(m_conn);
     PGresultPtr result(PQexec(m_conn, sql));
-    if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
-        throw errorOf(m_conn, result.get());
+    if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
+        DatabaseError error = errorOf(m_conn, result.get());
+        m_lost = isLost(error);
+        throw error;
+    }
 }
 
 void Database::startTransaction() {
@@ -282,12 +295,28 @@ void Database::commit() {
 void Database::rollback() {
     std::lock_guard guard(m_lock);
     m_transactionDepth = 0;
-    if (m_conn && PQstatus(m_conn) == CONNECTION_OK)
+    if (m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK)
         runControl("ROLLBACK");
 }
 
-Result Database::exec(const QString& sql, const QVariantList& values) {
+Result Database::exec(const QString& sql, const QVariantList& values, Statement kind) {
     std::lock_guard guard(m_lock);
+    // Only a loss this statement found is worth a second try: for a handle already known lost the
+    // reset came first, and it is what failed.
+    const bool connected = m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK;
+    try {
+        return execOnce(sql, values);
+    } catch (const DatabaseError& error) {
+        if (!isLost(error))
+            throw;
+        m_lost = true; // the handle itself may still read as open
+        if (!connected || kind != Statement::Read || m_transactionDepth > 0 || m_preparing)
+            throw;
+    }
+    return execOnce(sql, values);
+}
+
+Result Database::execOnce(const QString& sql, const QVariantList& values) {
     ensureConnected();
     const QByteArray text = sql.toUtf8();
     const int count = int(values.size());
@@ -318,7 +347,7 @@ Result Database::exec(const QString& sql, const QVariantList& values) {
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
         DatabaseError error = errorOf(m_conn, result.get());
-        if (savepoint && PQstatus(m_conn) == CONNECTION_OK)
+        if (savepoint && !isLost(error))
             runControl("ROLLBACK TO SAVEPOINT norva_statement");
         throw error;
     }

@@ -18,7 +18,9 @@ namespace norva {
 // ("SERVER NAME", "USER NAME", "PASSWORD", ... as name=value lines) and then runs `afterConnect`.
 // Statements outside an explicit transaction are committed at once (autocommit).
 // A lost connection is reported in the operator's words; the next statement outside a transaction
-// resets the handle and runs `afterConnect` on the new session.
+// resets the handle and runs `afterConnect` on the new session. A read outside a transaction that
+// finds the connection gone (the server restarted since the last statement) is sent again, once,
+// on the new session; a write is not, as it may have been done before the connection went.
 // Statements from several threads are serialised on the session's own lock.
 class Database {
 public:
@@ -58,12 +60,15 @@ public:
     void commit();
     void rollback();
 
+    // What a statement does, which tells whether it may be sent again on a new session.
+    enum class Statement { Read, Write };
     // Runs one statement with `$n` placeholders; values are bound, never pasted into the text.
-    Result exec(const QString& sql, const QVariantList& values = {});
+    Result exec(const QString& sql, const QVariantList& values, Statement kind);
 
     std::recursive_mutex& lock() { return m_lock; }
 
 private:
+    Result execOnce(const QString& sql, const QVariantList& values);
     void runControl(const char* sql);
     // Runs `afterConnect` on a new session.
     void prepare();
@@ -72,6 +77,7 @@ private:
     QStringList m_params;
     PGconn* m_conn = nullptr;
     bool m_own = false;
+    bool m_lost = false; // a statement found the connection gone, though the handle may not say so
     bool m_prepared = false;
     bool m_preparing = false;
     int m_transactionDepth = 0;

@@ -36,9 +36,11 @@ public:
     // Names of the parameters that the current text uses, upper-case, in order.
     QStringList paramNames() const;
 
-    // Runs a row-returning statement and puts the cursor on the first row.
+    // Runs a row-returning statement and puts the cursor on the first row. It counts as a read: one
+    // that finds the connection lost outside a transaction is sent again on a new session.
     void open();
-    // Runs a statement whose rows, if any, are not kept; returns the affected row count.
+    // Runs a statement whose rows, if any, are not kept; returns the affected row count. It counts as
+    // a write, never sent twice.
     qlonglong execSql();
     void close();
     bool isOpen() const { return m_open; }
