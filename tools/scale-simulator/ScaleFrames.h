@@ -32,8 +32,8 @@ enum class ScaleFault {
     Corrupt,        // corrupt: once a cycle one byte of the weight field is garbled
     UnstableAnswer, // unstable-answer: the first two answers to requests for a load are unstable
     HalfOpen,       // half-open: a TCP connection goes silent after the stable phase, left open
-    Huge,           // huge: the load is a 309-digit number (bracket grammar; the others fill their
-                    // weight field with nines)
+    Huge,           // huge: the load is a 309-digit number (lider and bracket grammars; the others
+                    // fill their weight field with nines)
 };
 
 bool scaleFaultFromName(const QString& name, ScaleFault& fault);
