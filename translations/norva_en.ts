@@ -348,6 +348,25 @@
     </message>
 </context>
 <context>
+    <name>PesagemRecepcao</name>
+    <message>
+        <source>A balança não estabilizou o peso a tempo! O peso não foi confirmado; pese novamente.</source>
+        <translation>The scale did not settle on a weight in time! The weight was not confirmed; weigh again.</translation>
+    </message>
+    <message>
+        <source>Peso acima da capacidade da balança (%1 kg)! O peso não foi aceito.</source>
+        <translation>Weight above the scale&apos;s capacity (%1 kg)! The weight was not accepted.</translation>
+    </message>
+    <message>
+        <source>Leitura ilegível da balança: o peso foi ignorado.</source>
+        <translation>Unreadable scale reading: the weight was ignored.</translation>
+    </message>
+    <message>
+        <source> Reconectando (tentativa %1)...</source>
+        <translation> Reconnecting (attempt %1)...</translation>
+    </message>
+</context>
+<context>
     <name>StatusImpressora</name>
     <message>
         <source>A impressora %1 está com a cabeça de impressão aberta: nada foi impresso.</source>

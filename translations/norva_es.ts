@@ -348,6 +348,25 @@
     </message>
 </context>
 <context>
+    <name>PesagemRecepcao</name>
+    <message>
+        <source>A balança não estabilizou o peso a tempo! O peso não foi confirmado; pese novamente.</source>
+        <translation>¡La balanza no estabilizó el peso a tiempo! El peso no fue confirmado; pese nuevamente.</translation>
+    </message>
+    <message>
+        <source>Peso acima da capacidade da balança (%1 kg)! O peso não foi aceito.</source>
+        <translation>¡Peso por encima de la capacidad de la balanza (%1 kg)! El peso no fue aceptado.</translation>
+    </message>
+    <message>
+        <source>Leitura ilegível da balança: o peso foi ignorado.</source>
+        <translation>Lectura ilegible de la balanza: el peso fue ignorado.</translation>
+    </message>
+    <message>
+        <source> Reconectando (tentativa %1)...</source>
+        <translation> Reconectando (intento %1)...</translation>
+    </message>
+</context>
+<context>
     <name>StatusImpressora</name>
     <message>
         <source>A impressora %1 está com a cabeça de impressão aberta: nada foi impresso.</source>

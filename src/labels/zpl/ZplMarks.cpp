@@ -47,11 +47,11 @@ struct SizedFace {
     qreal lineHeight = 0; // the cell's height
 };
 
-SizedFace sizedFace(const FontSpec& spec) {
+SizedFace sizedFace(const PrinterFont& font) {
     SizedFace face;
-    if (spec.name == u'0' || spec.name == u'@') {
-        const int height = spec.height > 0 ? spec.height : (spec.width > 0 ? spec.width : 9);
-        const int width = spec.width > 0 ? spec.width : height;
+    if (font.name == u'0' || font.name == u'@') {
+        const int height = font.height > 0 ? font.height : (font.width > 0 ? font.width : 9);
+        const int width = font.width > 0 ? font.width : height;
         face.capHeight = height * kScalableCapShare;
         face.font = faceWithCapHeight(scalableFace(), face.capHeight);
         face.scaleX = qreal(width) / height;
@@ -60,10 +60,10 @@ SizedFace sizedFace(const FontSpec& spec) {
     }
     BitmapFont base = kBitmapFonts[0];
     for (const BitmapFont& f : kBitmapFonts)
-        if (spec.name == QLatin1Char(f.name))
+        if (font.name == QLatin1Char(f.name))
             base = f;
-    const int byHeight = spec.height > 0 ? qMax(1, qRound(qreal(spec.height) / base.height)) : 0;
-    const int byWidth = spec.width > 0 ? qMax(1, qRound(qreal(spec.width) / base.width)) : 0;
+    const int byHeight = font.height > 0 ? qMax(1, qRound(qreal(font.height) / base.height)) : 0;
+    const int byWidth = font.width > 0 ? qMax(1, qRound(qreal(font.width) / base.width)) : 0;
     const int height = base.height * (byHeight ? byHeight : (byWidth ? byWidth : 1));
     const int width = base.width * (byWidth ? byWidth : (byHeight ? byHeight : 1));
     face.capHeight = height * kBitmapCapShare;
@@ -107,7 +107,7 @@ void drawLine(QPainter& painter, const SizedFace& face, const QString& text, qre
 
 } // namespace
 
-Mark textMark(const QString& text, const FontSpec& font, const std::optional<FieldBlock>& block) {
+Mark textMark(const QString& text, const PrinterFont& font, const std::optional<FieldBlock>& block) {
     const SizedFace face = sizedFace(font);
     const QFontMetricsF metrics(face.font);
     const int baseline = qRound(face.capHeight);

@@ -17,7 +17,7 @@ struct Mark {
 
 // A printer font as ^A and ^CF give it: name "0" for the scalable font, A to H for the bitmap fonts,
 // height and width in dots (0: as the other, or the font's own size).
-struct FontSpec {
+struct PrinterFont {
     QChar name = u'A';
     int height = 0;
     int width = 0;
@@ -32,7 +32,7 @@ struct FieldBlock {
     QChar justification = u'L';
 };
 
-Mark textMark(const QString& text, const FontSpec& font, const std::optional<FieldBlock>& block);
+Mark textMark(const QString& text, const PrinterFont& font, const std::optional<FieldBlock>& block);
 
 // A linear symbol `moduleWidth` dots a module and `height` dots tall; with `interpretation` its text
 // under the bars (over them with `above`).

@@ -58,7 +58,7 @@ private:
     int m_width = 0;
     int m_length = 0;
     QPoint m_home;
-    FontSpec m_defaultFont;
+    PrinterFont m_defaultFont;
     int m_moduleWidth = 2;
     int m_barHeight = 10;
 
@@ -66,7 +66,7 @@ private:
     QPoint m_origin;
     bool m_typeset = false;
     bool m_reverse = false;
-    std::optional<FontSpec> m_font;
+    std::optional<PrinterFont> m_font;
     QChar m_fontOrientation = u'N';
     std::optional<FieldBlock> m_block;
     std::optional<FieldKind> m_kind;
@@ -102,7 +102,7 @@ void Format::apply(const Command& command) {
     } else if (c == u"CF") {
         m_defaultFont = {firstChar(command.parameter(0), u'A'), number(command, 1, 0), number(command, 2, 0)};
     } else if (c.startsWith(u'A') && c.size() == 2) {
-        m_font = FontSpec{c.at(1), number(command, 1, 0), number(command, 2, 0)};
+        m_font = PrinterFont{c.at(1), number(command, 1, 0), number(command, 2, 0)};
         m_fontOrientation = firstChar(command.parameter(0), u'N');
     } else if (c == u"BY") {
         m_moduleWidth = qBound(1, number(command, 0, m_moduleWidth), 10);
@@ -150,7 +150,7 @@ void Format::fieldSeparator() {
     if (m_kind) {
         switch (*m_kind) {
         case FieldKind::Text: {
-            const FontSpec font = m_font.value_or(m_defaultFont);
+            const PrinterFont font = m_font.value_or(m_defaultFont);
             place(textMark(m_data, font, m_block), m_fontOrientation);
             break;
         }

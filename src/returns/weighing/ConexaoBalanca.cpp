@@ -159,8 +159,7 @@ void PesagemRecepcao::tentaReconectar() {
         if (m_socket.state() != QAbstractSocket::UnconnectedState)
             return;
         ++m_tentativas;
-        emit situacaoBalanca(textoPerda() +
-                             QStringLiteral(" Reconectando (tentativa %1)...").arg(m_tentativas));
+        emit situacaoBalanca(textoPerda() + tr(" Reconectando (tentativa %1)...").arg(m_tentativas));
         m_socket.open(); // connected() follows when the scale is back
     } else {
         m_reconexao.stop();

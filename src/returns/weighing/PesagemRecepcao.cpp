@@ -35,8 +35,8 @@ PesagemRecepcao::PesagemRecepcao(const ContextoRecepcao& contexto, RegistroItemD
     norva::connectGuarded(&m_reconexao, &QTimer::timeout, this, &PesagemRecepcao::tentaReconectar);
     m_pedido.setSingleShot(true);
     norva::connectGuarded(&m_pedido, &QTimer::timeout, this, [this] {
-        norva::Dialogs::instance().warning(QStringLiteral(
-            "A balança não estabilizou o peso a tempo! O peso não foi confirmado; pese novamente."));
+        norva::Dialogs::instance().warning(
+            tr("A balança não estabilizou o peso a tempo! O peso não foi confirmado; pese novamente."));
         throw norva::Abort();
     });
     m_aguardando.setSingleShot(true);
@@ -158,7 +158,7 @@ EstadoPesagem::Leitura PesagemRecepcao::recebe(double bruto, bool estavel) {
     const EstadoPesagem::Leitura leitura = m_estado.le(bruto, liquido, estavel);
     if (leitura == EstadoPesagem::Leitura::AcimaCapacidade) {
         emit pesoLido(0, camposTela().taraBalanca, 0);
-        avisaLeitura(QStringLiteral("Peso acima da capacidade da balança (%1 kg)! O peso não foi aceito.")
+        avisaLeitura(tr("Peso acima da capacidade da balança (%1 kg)! O peso não foi aceito.")
                          .arg(norva::plantLocale().toString(m_estado.capacidadeKg, 'f', 3)));
     } else {
         emit pesoLido(bruto, camposTela().taraBalanca, liquido);
@@ -177,7 +177,7 @@ EstadoPesagem::Leitura PesagemRecepcao::recebe(double bruto, bool estavel) {
 void PesagemRecepcao::ilegivel() {
     m_estado.descartaPeso();
     atualizaConfirma();
-    avisaLeitura(QStringLiteral("Leitura ilegível da balança: o peso foi ignorado."));
+    avisaLeitura(tr("Leitura ilegível da balança: o peso foi ignorado."));
 }
 
 void PesagemRecepcao::avisaLeitura(const QString& texto) {
