@@ -100,6 +100,22 @@ TEST_F(QueryTest, QuotesInValuesNeverChangeTheStatement) {
     EXPECT_EQ(q.asInteger(QStringLiteral("n")), 0);
 }
 
+TEST_F(QueryTest, TextHoldingANulIsNeverSentCutShort) {
+    testDb.exec(QStringLiteral("insert into public.sample (id, name) values (1, '')"));
+    Query q(session);
+    q.setSql(QStringLiteral("select count(*) n from public.sample where name = :name"));
+    q.setParam(QStringLiteral("name"), QString(3, QChar(0)));
+    try {
+        q.open();
+        FAIL() << "matched " << q.asInteger(QStringLiteral("n")) << " rows";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("22021"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Um texto enviado ao banco de dados contém o caractere nulo (NUL), "
+                                 "que o banco não aceita: o comando não foi executado."));
+    }
+}
+
 TEST_F(QueryTest, ServerErrorCarriesItsMessageAndState) {
     testDb.exec(QStringLiteral("insert into public.sample (id) values (1)"));
     Query q(session);

@@ -135,8 +135,18 @@ std::optional<QByteArray> parameterText(const QVariant& value) {
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
     case QMetaType::QByteArray:
         return value.toByteArray();
-    default:
-        return value.toString().toUtf8();
+    default: {
+        // Text goes to the server as a C string: a NUL would silently cut it short there, so that
+        // what is compared or stored is not what the caller gave.
+        const QString text = value.toString();
+        if (text.contains(QChar(0)))
+            throw DatabaseError(
+                QCoreApplication::translate("Database",
+                                            "Um texto enviado ao banco de dados contém o caractere nulo "
+                                            "(NUL), que o banco não aceita: o comando não foi executado."),
+                QStringLiteral("22021"));
+        return text.toUtf8();
+    }
     }
 }
 

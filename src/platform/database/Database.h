@@ -100,7 +100,8 @@ private:
     bool m_done = false;
 };
 
-// Text form of a value as the server reads a bound parameter; nullopt for null.
+// Text form of a value as the server reads a bound parameter; nullopt for null. Text holding a NUL
+// is refused with a DatabaseError (22021): the server would read it cut short.
 std::optional<QByteArray> parameterText(const QVariant& value);
 
 } // namespace norva
