@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr char16_t kSeparadorGrupo = 0x1D;
-
 bool ehDigito(QChar c) {
     return c >= u'0' && c <= u'9';
 }
@@ -49,7 +47,7 @@ private:
         const QStringView c = m.codigo();
         qsizetype pos = 3;
         while (pos < c.size()) {
-            if (c[pos] == kSeparadorGrupo) {
+            if (c[pos] == kSeparadorGrupoGs1) {
                 ++pos;
                 continue;
             }
@@ -61,7 +59,7 @@ private:
             qsizetype fim = c.size();
             if (id->minimo == id->maximo)
                 fim = std::min(fim, inicio + id->minimo);
-            else if (const qsizetype gs = c.indexOf(QChar(kSeparadorGrupo), inicio); gs >= 0)
+            else if (const qsizetype gs = c.indexOf(QChar(kSeparadorGrupoGs1), inicio); gs >= 0)
                 fim = gs;
             if (id->minimo != id->maximo && fim - inicio > id->maximo)
                 return m.recusa(
@@ -123,6 +121,18 @@ const Gs1Campo* Gs1ElementString::campo(QStringView ai) const {
         const bool familia = campo.identificador->maxDecimais > 0 &&
                              ai == QLatin1String(codigo.data(), qsizetype(codigo.size()));
         if (familia || identificador(campo) == ai)
+            return &campo;
+    }
+    return nullptr;
+}
+
+const Gs1Campo* Gs1ElementString::campoSemSeparador(QStringView ai) const {
+    for (const Gs1Campo& campo : campos) {
+        if (campo.identificador->minimo == campo.identificador->maximo)
+            continue;
+        const QStringView v = valor(campo);
+        const qsizetype onde = v.indexOf(ai, 1);
+        if (onde > 0 && onde + ai.size() < v.size())
             return &campo;
     }
     return nullptr;

@@ -35,6 +35,9 @@ struct Gs1ElementString {
     // The first field of identifier `ai`, or nullptr; a family of decimals ("310") finds any of its
     // identifiers (3100 to 3105).
     const Gs1Campo* campo(QStringView ai) const;
+    // A variable-length field whose value carries `ai` followed by more, or nullptr: where a field of
+    // `ai` that the code lacks most likely ran on for want of a group separator.
+    const Gs1Campo* campoSemSeparador(QStringView ai) const;
     QStringView identificador(const Gs1Campo& campo) const;
     QStringView valor(const Gs1Campo& campo) const;
 };
@@ -44,6 +47,9 @@ struct Gs1Leitura {
     std::optional<Gs1ElementString> elementString;
     QString erro;
 };
+
+// The group separator (FNC1 inside a symbol), which ends a variable-length field.
+inline constexpr char16_t kSeparadorGrupoGs1 = 0x1D;
 
 // Whether `codigo` is to be read as GS1: it starts with a GS1 symbology identifier (]C1 GS1-128,
 // ]d2 DataMatrix, ]Q3 QR, ]e0 DataBar), is in the bracketed human-readable form, or is a Digital

@@ -171,6 +171,13 @@ bool Gs1Montagem::aceita(const Gs1Identificador& id, qsizetype inicioCodigo, qsi
                 campo);
         break;
     }
+    for (const Gs1Campo& anterior : m_es.campos)
+        if (m_es.identificador(anterior) == m_es.identificador(campo) && m_es.valor(anterior) != v)
+            return recusa(
+                QCoreApplication::translate(
+                    "Gs1ElementString",
+                    "O campo (%1) %2 aparece duas vezes no código, com valores diferentes: %3 e %4.")
+                    .arg(m_es.identificador(campo), QLatin1String(id.titulo), m_es.valor(anterior), v));
     m_es.campos.append(campo);
     return true;
 }

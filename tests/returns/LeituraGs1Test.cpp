@@ -68,6 +68,16 @@ TEST_F(LeituraGs1Test, BoxLabelsAreReadBesideTheStoredLayouts) {
          QStringLiteral("refused: Identificador de aplicação GS1 desconhecido: (9912).")},
         {"no box number", gs1("]C1010789123400001910L2612"),
          QStringLiteral("refused: O código GS1 não traz o número da caixa (21).")},
+        {"no separator after a short lot: the box number inside it",
+         gs1("]C1010789123400001910L2612"
+             "2100010024"),
+         QStringLiteral(
+             "refused: Falta o separador de grupo (GS) no código GS1: o número da caixa (21) ficou "
+             "dentro do campo (10) BATCH/LOT: L26122100010024. Confira o leitor e leia a etiqueta "
+             "de novo.")},
+        {"one box number twice with two values", QStringLiteral("(01)07891234000019(21)00010024(21)00010025"),
+         QStringLiteral("refused: O campo (21) SERIAL aparece duas vezes no código, com valores diferentes: "
+                        "00010024 e 00010025.")},
         {"the label's SIF over the screen's, and it was not sold", gs1("]C12100010024|70300769999"),
          QStringLiteral("refused: Atenção! SIF não permitido!\rOs produtos vendidos pertencem ao(s) SIF(s):  "
                         "1234")},

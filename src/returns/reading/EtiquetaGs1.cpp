@@ -44,6 +44,12 @@ EtiquetaGs1 MapeamentoGs1::etiqueta(const Gs1ElementString& es) const {
     };
     EtiquetaGs1 etiqueta;
     etiqueta.numeroCaixa = texto("NUMERO_CAIXA");
+    if (const QString ai = identificador(QStringLiteral("NUMERO_CAIXA")); etiqueta.numeroCaixa.isEmpty()) {
+        if (const Gs1Campo* c = ai.isEmpty() ? nullptr : es.campoSemSeparador(ai))
+            etiqueta.campoSemSeparador =
+                QStringLiteral("(%1) %2: %3")
+                    .arg(es.identificador(*c), QLatin1String(c->identificador->titulo), es.valor(*c));
+    }
     etiqueta.gtin = texto("EAN13");
     etiqueta.sif = texto("CODIGO_SIF");
     etiqueta.sscc = texto("SSCC");
@@ -69,6 +75,6 @@ QString elementStringGs1(const QString& codigo, const ParametroCodigoBarras& lay
     QString gs1 = ehCodigoGs1(codigo) ? codigo : layout.gs1() ? QStringLiteral("]C1") + codigo : QString();
     // Only an element string has separators; a URI or the bracketed form may hold the substitute as data.
     if (!substituto.isEmpty() && gs1.startsWith(u']') && !ehDigitalLink(gs1))
-        gs1 = gs1.first(3) + gs1.sliced(3).replace(substituto, QChar(0x1D));
+        gs1 = gs1.first(3) + gs1.sliced(3).replace(substituto, QChar(kSeparadorGrupoGs1));
     return gs1;
 }

@@ -17,6 +17,9 @@ struct EtiquetaGs1 {
     std::optional<double> peso; // kg
     std::optional<double> quantidade;
     std::optional<QDate> producao, validade, abate;
+    // Without a box number: the variable-length field it most likely ran into for want of a group
+    // separator, as "(10) BATCH/LOT: L26122100010021"; empty when none did.
+    QString campoSemSeparador;
 };
 
 // Which application identifier carries each field of the reading for a company: its own rows of the
