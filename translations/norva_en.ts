@@ -4,6 +4,10 @@
 <context>
     <name>Database</name>
     <message>
+        <source>Um texto enviado ao banco de dados contém o caractere nulo (NUL), que o banco não aceita: o comando não foi executado.</source>
+        <translation>A text sent to the database holds the null character (NUL), which the database does not accept: the statement was not run.</translation>
+    </message>
+    <message>
         <source>A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e tente novamente.</source>
         <translation>The connection to the database was lost. Check the network and the server and try again.</translation>
     </message>
@@ -105,6 +109,10 @@
 <context>
     <name>Gs1ElementString</name>
     <message>
+        <source>O campo (%1) %2 aparece duas vezes no código, com valores diferentes: %3 e %4.</source>
+        <translation>Field (%1) %2 appears twice in the code, with different values: %3 and %4.</translation>
+    </message>
+    <message>
         <source>Falta o separador de grupo (GS) após o campo (%1) %2: %3.</source>
         <translation>Missing group separator (GS) after field (%1) %2: %3.</translation>
     </message>
@@ -151,6 +159,22 @@
 </context>
 <context>
     <name>LeituraEtiqueta</name>
+    <message>
+        <source>Pallet lido de novo: %1 de suas %2 caixas já estavam recebidas e não foram registradas outra vez.</source>
+        <translation>Pallet read again: %1 of its %2 boxes were received already and were not registered again.</translation>
+    </message>
+    <message>
+        <source>Falta o separador de grupo (GS) no código GS1: o número da caixa (%1) ficou dentro do campo %2. Confira o leitor e leia a etiqueta de novo.</source>
+        <translation>The GS1 code lacks a group separator (GS): the box number (%1) ended up inside field %2. Check the scanner and read the label again.</translation>
+    </message>
+    <message>
+        <source>O código lido traz um caractere de controle (0x%1) na posição %2, que nenhuma etiqueta tem: confira o leitor e leia a etiqueta de novo.</source>
+        <translation>The code read holds a control character (0x%1) at position %2, which no label has: check the scanner and read the label again.</translation>
+    </message>
+    <message>
+        <source>O código lido tem %1 caracteres, mais que os %2 de qualquer etiqueta: confira o leitor e leia a etiqueta de novo.</source>
+        <translation>The code read has %1 characters, more than the %2 of any label: check the scanner and read the label again.</translation>
+    </message>
     <message>
         <source>O código GS1 não traz o número da caixa (%1).</source>
         <translation>The GS1 code carries no box number (%1).</translation>
@@ -1327,6 +1351,13 @@
     <message>
         <source>Controle de fluxo</source>
         <translation>Flow control</translation>
+    </message>
+</context>
+<context>
+    <name>RegistroItemDevolucao</name>
+    <message>
+        <source>A entrada %1 está encerrada: ela não recebe mais caixas.</source>
+        <translation>Entry %1 is closed: it takes no more boxes.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>Database</name>
     <message>
+        <source>Um texto enviado ao banco de dados contém o caractere nulo (NUL), que o banco não aceita: o comando não foi executado.</source>
+        <translation>Un texto enviado a la base de datos contiene el carácter nulo (NUL), que la base no acepta: el comando no se ejecutó.</translation>
+    </message>
+    <message>
         <source>A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e tente novamente.</source>
         <translation>Se perdió la conexión con la base de datos. Compruebe la red y el servidor e intente de nuevo.</translation>
     </message>
@@ -105,6 +109,10 @@
 <context>
     <name>Gs1ElementString</name>
     <message>
+        <source>O campo (%1) %2 aparece duas vezes no código, com valores diferentes: %3 e %4.</source>
+        <translation>El campo (%1) %2 aparece dos veces en el código, con valores diferentes: %3 y %4.</translation>
+    </message>
+    <message>
         <source>Falta o separador de grupo (GS) após o campo (%1) %2: %3.</source>
         <translation>Falta el separador de grupo (GS) después del campo (%1) %2: %3.</translation>
     </message>
@@ -151,6 +159,22 @@
 </context>
 <context>
     <name>LeituraEtiqueta</name>
+    <message>
+        <source>Pallet lido de novo: %1 de suas %2 caixas já estavam recebidas e não foram registradas outra vez.</source>
+        <translation>Pallet leído de nuevo: %1 de sus %2 cajas ya estaban recibidas y no se registraron otra vez.</translation>
+    </message>
+    <message>
+        <source>Falta o separador de grupo (GS) no código GS1: o número da caixa (%1) ficou dentro do campo %2. Confira o leitor e leia a etiqueta de novo.</source>
+        <translation>Falta el separador de grupo (GS) en el código GS1: el número de caja (%1) quedó dentro del campo %2. Revise el lector y lea la etiqueta de nuevo.</translation>
+    </message>
+    <message>
+        <source>O código lido traz um caractere de controle (0x%1) na posição %2, que nenhuma etiqueta tem: confira o leitor e leia a etiqueta de novo.</source>
+        <translation>El código leído trae un carácter de control (0x%1) en la posición %2, que ninguna etiqueta tiene: revise el lector y lea la etiqueta de nuevo.</translation>
+    </message>
+    <message>
+        <source>O código lido tem %1 caracteres, mais que os %2 de qualquer etiqueta: confira o leitor e leia a etiqueta de novo.</source>
+        <translation>El código leído tiene %1 caracteres, más que los %2 de cualquier etiqueta: revise el lector y lea la etiqueta de nuevo.</translation>
+    </message>
     <message>
         <source>O código GS1 não traz o número da caixa (%1).</source>
         <translation>El código GS1 no trae el número de la caja (%1).</translation>
@@ -1327,6 +1351,13 @@
     <message>
         <source>Controle de fluxo</source>
         <translation>Control de flujo</translation>
+    </message>
+</context>
+<context>
+    <name>RegistroItemDevolucao</name>
+    <message>
+        <source>A entrada %1 está encerrada: ela não recebe mais caixas.</source>
+        <translation>La entrada %1 está cerrada: ya no recibe cajas.</translation>
     </message>
 </context>
 </TS>

@@ -291,7 +291,11 @@ void GravaLogLeituraEtiqueta(const QString& chave, const QString& codigoBarras, 
         "VALUES (nextval('norva.sq_log_leitura_etiqueta'), trim(session_user), LOCALTIMESTAMP(0),"));
     q.addLine(QStringLiteral("        :terminal, :codbar, :chave, :processo)"));
     q.setParam(QStringLiteral("terminal"), terminal);
-    q.setParam(QStringLiteral("codbar"), codigoBarras);
+    // Whatever the reader sent is logged, refused or not: as much of it as the column holds, a NUL
+    // shown as its symbol since no text column takes it.
+    constexpr qsizetype kTamanhoCodbar = 400;
+    q.setParam(QStringLiteral("codbar"),
+               QString(codigoBarras).replace(QChar(0), QChar(0x2400)).left(kTamanhoCodbar));
     q.setParam(QStringLiteral("chave"), chave);
     q.setParam(QStringLiteral("processo"), QString::fromLatin1(kProcessos[processo]));
     q.execSql();

@@ -132,3 +132,32 @@ TEST_F(DecodificaEtiquetaToolTest, PrintsADigitalLinkAndACodeWithTheWorkstations
             .contains(QStringLiteral("refused          Falta o separador de grupo (GS) após o campo (10) "
                                      "BATCH/LOT: L2612|2100010021|70300761234.")));
 }
+
+TEST_F(DecodificaEtiquetaToolTest, RefusesWhatTheRegistrationWouldRefuse) {
+    const struct {
+        const char* nome;
+        QString sql;
+        QString recusa;
+    } casos[] = {
+        {"a negative tare",
+         QStringLiteral(
+             "update norva_pcp.lote_entrada set tara_total = -0.5 where numero_caixa = '00010002'"),
+         QStringLiteral("refused          Não é permitido informar valor negativo para a Tara! Por favor, "
+                        "verifique! ")},
+        {"a validity date the plant requires",
+         QStringLiteral("update norva_pcp.lote_entrada set tara_total = 0.84 where numero_caixa = '00010002';"
+                        "update norva_ven.parametros set obriga_data_validade_recepcao = 1"),
+         QStringLiteral("refused          ATENÇÃO! É necessário informar a Data de Validade. Por favor "
+                        "verifique.")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db->exec(caso.sql);
+        const QString saida =
+            decodifica({QStringLiteral("--lot"), QStringLiteral("1"), QStringLiteral("--item"),
+                        QStringLiteral("1"), QStringLiteral("--workstation"), QStringLiteral("DEMO"),
+                        QStringLiteral("1"), QStringLiteral("00010002")});
+        EXPECT_TRUE(saida.contains(caso.recusa)) << saida.toStdString();
+        EXPECT_FALSE(saida.contains(QStringLiteral("accepted"))) << saida.toStdString();
+    }
+}

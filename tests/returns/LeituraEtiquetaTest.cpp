@@ -212,10 +212,6 @@ TEST_F(LeituraEtiquetaTest, FieldsCutOutOfACode) {
          QStringLiteral("000123X261201270131"
                         "2"),
          0, 123, QDate(2026, 12, 1), QDate(2027, 1, 31), 2},
-        {"a year of letters",
-         QStringLiteral("0123452AA0101991231"
-                        "1"),
-         2, 123.45, QDate(2001, 1, 1), QDate(2099, 12, 31), 1},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -226,6 +222,15 @@ TEST_F(LeituraEtiquetaTest, FieldsCutOutOfACode) {
         EXPECT_EQ(Data(caso.codigo, layout, QStringLiteral("DATA_VALIDADE"), hoje), caso.validade);
         EXPECT_EQ(Quantidade(caso.codigo, layout), caso.quantidade);
         EXPECT_EQ(Data(caso.codigo, layout, QStringLiteral("DATA_ABATE"), hoje), std::nullopt);
+    }
+    // A date part that is not two digits is no date: refused, never read as 1.
+    try {
+        Data(QStringLiteral("0123452AA0101991231"
+                            "1"),
+             layout, QStringLiteral("DATA_PRODUCAO"), hoje);
+        ADD_FAILURE() << "a year of letters was read";
+    } catch (const RecusaLeitura& recusa) {
+        EXPECT_EQ(recusa.texto, QStringLiteral("Data inválida!"));
     }
     // Without a decimals field weights have 2.
     db->exec(QStringLiteral(

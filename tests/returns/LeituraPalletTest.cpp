@@ -33,7 +33,19 @@ TEST_F(LeituraPalletTest, StopsAtItsFirstFailingBoxAndKeepsTheBoxesBefore) {
     EXPECT_TRUE(leitura->DadosEntrada.isEmpty());
     EXPECT_EQ(focosCodBar, 1);
 
-    // A pallet with a box received under this report is not read again.
+    // Read again, as after a reading cut short: the boxes it lacks are registered, the one received is
+    // not read twice, and the operator is told.
+    db->exec(
+        QStringLiteral("update norva_pcp.lote_entrada set cancelado = 0 where numero_caixa = '00010015'"));
+    dialogs->clear();
+    EXPECT_FALSE(le(QStringLiteral("P00000000009003")));
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{QStringLiteral("Pallet lido de novo: 1 de suas 3 caixas já estavam "
+                                         "recebidas e não foram registradas outra vez.")});
+    EXPECT_EQ(lidos(QStringLiteral("numero_caixa")), QStringLiteral("00010014\n00010015\n00010016"));
+    EXPECT_EQ(chave1(), QStringLiteral("00010015 00010016"));
+
+    // A pallet whose every box was received under this report is not read again.
     const struct {
         const char* nome;
         QString sql;
@@ -55,21 +67,17 @@ TEST_F(LeituraPalletTest, StopsAtItsFirstFailingBoxAndKeepsTheBoxesBefore) {
              "origem) values (9004, 1, localtimestamp(0), 'C', 'E')"),
          QStringLiteral("P00000000009004"), QStringLiteral("Atenção! Pallet Vazio!")},
     };
-    int pausas = 0;
-    leitura->PausaLeituraPorta = [&pausas] { ++pausas; };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         dialogs->clear();
         if (!caso.sql.isEmpty())
             db->exec(caso.sql);
-        const int antes = pausas;
         EXPECT_TRUE(le(caso.codigo));
         ASSERT_EQ(dialogs->shown.size(), 1);
         EXPECT_EQ(dialogs->shown[0].text, caso.texto);
         EXPECT_EQ(dialogs->shown[0].icon, norva::Dialogs::Icon::Warning);
-        EXPECT_EQ(pausas, antes + 2) << "paused for the pallet, and again for the warning";
     }
-    EXPECT_EQ(itens(), QStringLiteral("1"));
+    EXPECT_EQ(itens(), QStringLiteral("3"));
 }
 
 TEST_F(LeituraPalletTest, OneRowPerBoxWhateverTheEanRowsOfItsProduct) {

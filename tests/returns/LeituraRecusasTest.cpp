@@ -142,6 +142,27 @@ const Recusa kRecusas[] = {
      QStringLiteral("Problemas ao obter a \"Tara Embalagem\" !")},
     {"month_13", kSemPedido, semMudanca, etiqueta(QStringLiteral("0020500"), QStringLiteral("261301")),
      QStringLiteral("Data inválida!")},
+    {"nul_in_the_ean", kSemPedido, semMudanca,
+     QStringLiteral("00010006") + QString(13, QChar(0)) + QStringLiteral("00205003261201") +
+         QStringLiteral("01270131"),
+     QStringLiteral("O código lido traz um caractere de controle (0x00) na posição 9, que nenhuma etiqueta "
+                    "tem: confira o leitor e leia a etiqueta de novo.")},
+    {"carriage_return_inside",
+     {},
+     semMudanca,
+     QStringLiteral("0001\r0002"),
+     QStringLiteral("O código lido traz um caractere de controle (0x0d) na posição 5, que nenhuma etiqueta "
+                    "tem: confira o leitor e leia a etiqueta de novo.")},
+    {"longer_than_any_label",
+     {},
+     semMudanca,
+     QString(401, u'1'),
+     QStringLiteral("O código lido tem 401 caracteres, mais que os 400 de qualquer etiqueta: confira o "
+                    "leitor e leia a etiqueta de novo.")},
+    {"date_with_letters", kSemPedido, semMudanca,
+     etiqueta(QStringLiteral("0020500"), QStringLiteral("AB12CD")), QStringLiteral("Data inválida!")},
+    {"date_with_a_blank", kSemPedido, semMudanca,
+     etiqueta(QStringLiteral("0020500"), QStringLiteral("26 201")), QStringLiteral("Data inválida!")},
     {"slaughter_date_required",
      kSemPedido + QStringLiteral("update norva_ven.parametros set utiliza_data_abate_recepcao = 1"),
      semMudanca, etiqueta(),
@@ -228,6 +249,12 @@ TEST_P(LeituraRecusasTest, RefusedWithItsMessageAndNothingRegistered) {
     EXPECT_EQ(leitura->DadosEntrada.isEmpty(), caso.esvaziado) << leitura->DadosEntrada.toStdString();
     EXPECT_EQ(itens(), antes);
     EXPECT_FALSE(norva::Database::find(norva::kDataBase)->inTransaction());
+    if (QByteArray(caso.nome) == "longer_than_any_label") {
+        EXPECT_EQ(db->scalar(QStringLiteral("select length(codbar) from norva.log_leitura_etiqueta "
+                                            "order by id_log_leitura_etiqueta desc limit 1")),
+                  QStringLiteral("400"))
+            << "logged, shortened to what the log keeps";
+    }
     if (QByteArray(caso.nome) == "not_a_composition_product") {
         EXPECT_TRUE(campos.codigoProduto.isEmpty()) << "the product field is emptied";
     }

@@ -39,6 +39,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 class ReceptionScreenTest : public ReturnsFixture {
 protected:
@@ -675,4 +676,131 @@ TEST_F(ReceptionScreenTest, TheBarCodeFieldKeepsTheGroupSeparatorTypedAsAKey) {
     QTest::sendKeyEvent(QTest::Click, codBar, Qt::Key_unknown, QString(QChar(0x1D)), Qt::NoModifier);
     QTest::keyClick(codBar, Qt::Key_BracketRight); // a "]" without Ctrl is a "]"
     EXPECT_EQ(codBar->text(), QStringLiteral("]C110A\u001D21B\u001D]"));
+}
+
+TEST_F(ReceptionScreenTest, AComponentTypedOverACompositionItemIsWhatTheScaleReceives) {
+    // Report item 1 as a composition of bone-in meat whose component is product 103.
+    db->exec(
+        QStringLiteral("update norva_ven.produto set tipo_classificacao = 'CCO', romaneio_composicao = 1 "
+                       "where sequencial_produto = 1;"
+                       "insert into norva_ven.composicao (sequencial_produto, sequencial_produto_filho, "
+                       "codigo_almoxarifado, "
+                       "quantidade, baixa_estoque, percentual_peso) values (1, 3, 1, 1, 1, 100)"));
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    clica(r, u'B');
+    r.PanelCampos->Edit2->setText(QStringLiteral("1234"));
+    r.PanelCampos->EdtProduto->setText(QStringLiteral("103"));
+    norva::guarded([&] { r.SaiProduto(); });
+    ASSERT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+    balanca->pesa(12.345);
+    ASSERT_TRUE(aguarda([&] { return r.PanelBalanca->B_Pesagem->isEnabled(); }));
+    r.PanelBalanca->B_Pesagem->click();
+    ASSERT_TRUE(aguarda([&] { return r.Q_ItemLoteDevolucao->recordCount() == 1; }))
+        << dialogs->texts().join(u'|').toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("select sequencial_produto || '/' || forma_entrada from "
+                                        "norva_ven.item_lote_devolucao where id_lote_devolucao = 1")),
+              QStringLiteral("3/B"));
+}
+
+TEST_F(ReceptionScreenTest, AClosedEntryTakesNoBoxFromAnyPathAndItsDestinationsStay) {
+    norva::PseudoTerminal scanner;
+    norva::test::leitorSerialNaEstacaoDemo(*db, scanner.devicePath());
+    item(1, 1);
+    db->exec(QStringLiteral("update norva_ven.lote_devolucao set data_encerramento = localtimestamp(0) where "
+                            "id_lote_devolucao = 1"));
+    screen->cbEncerrados->setChecked(true);
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    const QString antes = itensNoBanco(1);
+    const QString encerrada = QStringLiteral("A entrada 1 está encerrada: ela não recebe mais caixas.");
+
+    // The serial scanner: a GS1 label that an open entry would take.
+    ASSERT_TRUE(scanner.write("]C1010789123400001931030203001126120517270131"
+                              "10L2612\x1d"
+                              "2100010021\x1d"
+                              "70300761234\r\n"));
+    ASSERT_TRUE(aguarda([&] { return !dialogs->shown.isEmpty(); }));
+    EXPECT_EQ(dialogs->texts(), QStringList{encerrada});
+
+    // A typed box.
+    dialogs->clear();
+    ItemDigitado digitado;
+    digitado.formaEntrada = u'M';
+    digitado.peso = 10;
+    digitado.almoxarifado = QStringLiteral("1");
+    norva::guarded([&] { r.registro->AdicionaItem(digitado); });
+    EXPECT_EQ(dialogs->texts(), QStringList{encerrada});
+    EXPECT_EQ(itensNoBanco(1), antes);
+
+    // The grid's destinations are shown, not edited.
+    const QAbstractItemModel* modelo = r.GrupoGrade->cxGrid1->view()->model();
+    ASSERT_GT(modelo->rowCount(), 0);
+    for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
+        EXPECT_FALSE(modelo->flags(modelo->index(0, coluna)) & Qt::ItemIsEditable) << coluna;
+}
+
+TEST_F(ReceptionScreenTest, ACodeScannedWhileTheLastIsBeingRegisteredIsReadAfterIt) {
+    norva::PseudoTerminal scanner;
+    norva::test::leitorSerialNaEstacaoDemo(*db, scanner.devicePath());
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    r.PanelCampos->Edit2->setText(QStringLiteral("1234"));
+    // The next box reaches the line as the first one's success sound plays, before its reading ends.
+    const std::function<void()> som = r.registro->SinalizaSucesso;
+    bool enviado = false;
+    r.registro->SinalizaSucesso = [&] {
+        som();
+        if (!std::exchange(enviado, true))
+            scanner.write("00010012\r\n");
+    };
+    ASSERT_TRUE(scanner.write("00010002\r\n"));
+    aguarda([&] { return r.Q_ItemLoteDevolucao->recordCount() == 2; });
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("select string_agg(numero_caixa, ' ' order by id_item_lote_devolucao) "
+                                  "from norva_ven.item_lote_devolucao where id_lote_devolucao = 1")),
+        QStringLiteral("00010002 00010012"))
+        << dialogs->texts().join(u'|').toStdString();
+}
+
+TEST_F(ReceptionScreenTest, ReopenedTheWarehouseOfTheItemsStaysForTheNextBoxes) {
+    db->exec(QStringLiteral(
+        "insert into norva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome, ativo) "
+        "select 7, codigo_empresa, 'CAMARA 7', ativo from norva_mat.almoxarifado where codigo_almoxarifado = "
+        "1;"
+        "insert into norva_ven.item_lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev_item, "
+        "sequencial_produto, peso, forma_entrada, codigo_almoxarifado) values (1, 1, 1, 20, 'M', 7)"));
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    EXPECT_EQ(r.PanelCampos->edtAlmoxarifado->text(), QStringLiteral("7"));
+    EXPECT_EQ(r.PanelCampos->lblAlmoxarifado->text(), QStringLiteral("CAMARA 7"));
+    EXPECT_FALSE(r.PanelCampos->edtAlmoxarifado->isEnabled());
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+}
+
+TEST_F(ReceptionScreenTest, AFailingStepWhileOpeningIsToldAndTheOthersStillRun) {
+    // A product without bar codes opens on the scale, which does not answer; the items' warehouse
+    // was deactivated since they were received.
+    entrada(60, 2);
+    db->exec(
+        QStringLiteral(
+            "update norva_pcp.parametro_balanca_item set ip_porta = %1 where id_parametro_balanca_item = 1;"
+            "insert into norva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome, ativo) "
+            "select 7, codigo_empresa, 'CAMARA 7', 0 from norva_mat.almoxarifado where codigo_almoxarifado = "
+            "1;"
+            "insert into norva_ven.item_lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev_item, "
+            "sequencial_produto, peso, forma_entrada, codigo_almoxarifado) "
+            "select 60, 6, sequencial_produto, 5, 'B', 7 from norva_ven.boletim_ocorrencia_dev_item "
+            "where id_boletim_ocorrencia_dev_item = 6")
+            .arg(SimuladorBalanca::portaLivre()));
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(60, 6);
+    const QString ditos = dialogs->texts().join(u'|');
+    EXPECT_TRUE(ditos.contains(QStringLiteral("Não foi possível abrir a porta de comunicação")))
+        << ditos.toStdString();
+    EXPECT_TRUE(ditos.contains(QStringLiteral("Almoxarifado não cadastrado ou inativo")))
+        << ditos.toStdString();
+    // Every later step ran: one panel, the destinations, the reason locked, the items' warehouse kept.
+    EXPECT_EQ(r.FormaEntrada(), QChar(u'B'));
+    EXPECT_TRUE(r.PanelBalanca->isVisible());
+    EXPECT_FALSE(r.PanelCodigoBarras->isVisible());
+    EXPECT_GT(r.PanelCampos->DBLookupComboBox1->count(), 0);
+    EXPECT_FALSE(r.PanelCampos->Edit3->isEnabled());
+    EXPECT_EQ(r.PanelCampos->edtAlmoxarifado->text(), QStringLiteral("7"));
+    EXPECT_FALSE(r.PanelCampos->edtAlmoxarifado->isEnabled());
 }

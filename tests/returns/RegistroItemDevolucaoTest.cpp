@@ -491,6 +491,20 @@ TEST_F(RegistroItemDevolucaoTest, AFailingInsertRollsBackWithTheDatabaseMessage)
     ASSERT_TRUE(registro->AdicionaItem(manual(15)));
 }
 
+TEST_F(RegistroItemDevolucaoTest, ATypedBoxAlreadyInTheEntryIsRefusedAsALabelReadAgainIs) {
+    ItemDigitado caixa = manual(20.85);
+    caixa.formaEntrada = u'L';
+    caixa.numeroCaixa = QStringLiteral("00010006");
+    ASSERT_TRUE(registro->AdicionaItem(caixa));
+    const QString antes = contagem();
+    dialogs->clear();
+    EXPECT_TRUE(recusa([&] { registro->AdicionaItem(caixa); }));
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!")});
+    EXPECT_EQ(contagem(), antes);
+    EXPECT_FALSE(norva::Database::find(norva::kDataBase)->inTransaction());
+}
+
 TEST_F(RegistroItemDevolucaoTest, ATypedBoxNumberIsLookedUpInTheOrderWithItsChecks) {
     const QString naoEncontrada = QStringLiteral("Caixa não encontrada! ");
     registro->AdicionaItem([] {

@@ -140,6 +140,7 @@ void confere(const QString& codigo, double empresa, double lote, double item, co
                 qPrintable(campos.item.almoxarifado), qPrintable(campos.codigoProduto));
     try {
         const ItemLido lido = leitura.Confere(codigo);
+        registro.ConfereLeitura(lido);
         const ItemDigitado& i = lido.item;
         linha("accepted",
               QStringLiteral("box %1, product %2").arg(i.numeroCaixa).arg(lido.sequencialProduto));

@@ -3,6 +3,7 @@
 #include "ParametroCodigoBarras.h"
 #include "platform/database/DisplayFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DecodificacaoEtiqueta {
@@ -114,10 +115,15 @@ std::optional<QDate> Data(const QString& codigo, const ParametroCodigoBarras& la
     const CampoCodigoBarras campo = layout.campo(coluna);
     if (campo.posicao == 0)
         return std::nullopt;
+    // Two digits each; anything else is no date, never a guess a traceability record would keep.
     const auto parte = [&](int deslocamento) {
-        bool ok = false;
-        const int valor = corta(codigo, campo.posicao + deslocamento, 2).toInt(&ok);
-        return ok ? valor : 1;
+        const QString digitos = corta(codigo, campo.posicao + deslocamento, 2);
+        const bool numero = digitos.size() == 2 && std::all_of(digitos.begin(), digitos.end(), [](QChar c) {
+                                return c >= u'0' && c <= u'9';
+                            });
+        if (!numero)
+            throw RecusaLeitura{QStringLiteral("Data inválida!")};
+        return digitos.toInt();
     };
     const int seculo = hoje.year() - hoje.year() % 100;
     QDate data(seculo + parte(0), parte(2), parte(4));

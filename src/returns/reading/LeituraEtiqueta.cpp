@@ -26,6 +26,9 @@ QString literal(const QString& texto) {
     return escapado;
 }
 
+// No label the plant reads is longer; the readings' log keeps this much of a code.
+constexpr qsizetype kTamanhoMaximoCodigo = 400;
+
 QDate data(const norva::Query& q, const QString& campo) {
     return q.isNull(campo) ? QDate() : q.asDateTime(campo).date();
 }
@@ -47,6 +50,8 @@ void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
         GravaLogLeituraEtiqueta(m_contexto.lote.asString(QStringLiteral("ID_LOTE_DEVOLUCAO")), DadosEntrada,
                                 m_contexto.nomeTerminal, DEVOLUCAO);
     chama(desligaFiltrosGrade);
+    aceitaTexto(DadosEntrada);
+    m_registro.recusaEntradaEncerrada();
     const bool temLayout = parametros.LocalizaParametros(int(DadosEntrada.size()));
     try {
         reconheceGs1(DadosEntrada);
@@ -68,8 +73,6 @@ void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
             chama(setaFocoAposLeitura);
             throw norva::Abort();
         }
-        chama(PausaLeituraPorta);
-        chama(LiberaLeituraPorta);
         try {
             LerEtiquetaPallet();
         } catch (...) {
@@ -81,7 +84,6 @@ void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
         return;
     }
     aceitaCodigoDeCaixa(temLayout);
-    chama(PausaLeituraPorta);
     informouCaixa = true;
     try {
         LerDispositivoEntrada();
@@ -94,6 +96,23 @@ void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
     chama(LiberaLeituraPorta);
     DadosEntrada.clear();
     chama(setaFocoAposLeitura);
+}
+
+void LeituraEtiqueta::aceitaTexto(const QString& codigo) {
+    if (codigo.size() > kTamanhoMaximoCodigo)
+        para(tr("O código lido tem %1 caracteres, mais que os %2 de qualquer etiqueta: confira o leitor e "
+                "leia a etiqueta de novo.")
+                 .arg(codigo.size())
+                 .arg(kTamanhoMaximoCodigo));
+    for (qsizetype i = 0; i < codigo.size(); ++i) {
+        const char16_t c = codigo[i].unicode();
+        const bool controle = c < 0x20 || c == 0x7F;
+        if (controle && c != kSeparadorGrupoGs1 && !m_substitutoSeparadorGs1.contains(codigo[i]))
+            para(tr("O código lido traz um caractere de controle (0x%1) na posição %2, que nenhuma etiqueta "
+                    "tem: confira o leitor e leia a etiqueta de novo.")
+                     .arg(int(c), 2, 16, QLatin1Char('0'))
+                     .arg(i + 1));
+    }
 }
 
 void LeituraEtiqueta::aceitaCodigoDeCaixa(bool temLayout) {
@@ -114,6 +133,7 @@ ItemLido LeituraEtiqueta::Confere(const QString& codigo) {
     DadosEntrada = codigo.trimmed();
     const CamposLeitura c = campos ? campos() : CamposLeitura();
     m_etiquetaPallet = false;
+    aceitaTexto(DadosEntrada);
     const bool temLayout = parametros.LocalizaParametros(int(DadosEntrada.size()));
     reconheceGs1(DadosEntrada);
     aceitaCodigoDeCaixa(temLayout);
@@ -160,9 +180,14 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
     try {
         if (m_gs1) {
             numeroCaixa = m_gs1->numeroCaixa;
+            const QString ai = m_mapeamentoGs1.identificador(QStringLiteral("NUMERO_CAIXA"));
+            if (numeroCaixa.isEmpty() && !m_gs1->campoSemSeparador.isEmpty())
+                throw RecusaLeitura{
+                    tr("Falta o separador de grupo (GS) no código GS1: o número da caixa (%1) "
+                       "ficou dentro do campo %2. Confira o leitor e leia a etiqueta de novo.")
+                        .arg(ai, m_gs1->campoSemSeparador)};
             if (numeroCaixa.isEmpty())
-                throw RecusaLeitura{tr("O código GS1 não traz o número da caixa (%1).")
-                                        .arg(m_mapeamentoGs1.identificador(QStringLiteral("NUMERO_CAIXA")))};
+                throw RecusaLeitura{tr("O código GS1 não traz o número da caixa (%1).").arg(ai)};
         } else {
             if (!parametros.lido(tamanho))
                 parametros.LocalizaParametros(tamanho);
@@ -182,7 +207,7 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
     bool sifValido = false;
     if (recusaCaixa) {
         sifValido = ValidaSIF(c.item.sif, itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")),
-                              itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+                              m_contexto.sequencialProduto);
     } else {
         confere(numeroCaixa, c);
         sifValido = ValidaSIF(c.item.sif, Q_ConferenciaCaixa.value(QStringLiteral("SIFS_VENDIDOS")));
@@ -203,7 +228,7 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
         const double pedido = Q_ConferenciaCaixa.param(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
         para(pedido != 0 ? QStringLiteral("Caixa não encontrada no pedido %1 e produto %2! ")
                                .arg(m_contexto.lote.asString(QStringLiteral("SEQUENCIAL_PEDIDO")),
-                                    itemBoletim.asString(QStringLiteral("DESC_PRODUTO_MSG")))
+                                    m_contexto.produtoNaMensagem())
                          : QStringLiteral("Caixa não encontrada!"));
     }
     // 4. The box in the occurrence report, else 5. the product by its EAN
@@ -278,9 +303,8 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
     if (!caixa.value(QStringLiteral("DESTINO_VALIDO")).toBool())
         para(QStringLiteral("Destino da Recepção inválido!"));
     // 16. Label language
-    lido.imprime =
-        m_registro.etiqueta.DeveImprimirEtiqueta(itemBoletim.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO")),
-                                                 c.item.imprimirEtiqueta, c.item.portaImpressora);
+    lido.imprime = m_registro.etiqueta.DeveImprimirEtiqueta(m_contexto.sequencialProduto.toDouble(),
+                                                            c.item.imprimirEtiqueta, c.item.portaImpressora);
     if (lido.imprime) {
         const std::optional<int> idioma = EtiquetaItemDevolucao::IdiomaEtiqueta(c.item.idioma);
         if (!idioma) {
@@ -393,7 +417,7 @@ void LeituraEtiqueta::confere(const QString& numeroCaixa, const CamposLeitura& c
     q.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);
     q.setParam(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), itemPedido);
     q.setParam(QStringLiteral("PEDIDO_BOLETIM"), itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
-    q.setParam(QStringLiteral("PRODUTO_BOLETIM"), itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+    q.setParam(QStringLiteral("PRODUTO_BOLETIM"), m_contexto.sequencialProduto);
     q.setParam(QStringLiteral("SIF_INFORMADO"), c.item.sif);
     q.setParam(QStringLiteral("CODIGO_PRODUTO_CAMPO"), c.codigoProduto);
     q.setParam(QStringLiteral("ID_DESTINO"), c.item.destino);
@@ -456,7 +480,7 @@ LeituraEtiqueta::Produto LeituraEtiqueta::produtoPorEan(const QString& codigo) {
             "Atenção! Produto informado está parametrizado como movimentação manual, verifique o "
             "cadastro do Produto."));
     const QString codigoProduto = produto.asString(QStringLiteral("CODIGO_PRODUTO"));
-    if (codigoProduto != m_contexto.itemBoletim.asString(QStringLiteral("CODIGO_PRODUTO")))
+    if (codigoProduto != m_contexto.codigoProduto)
         para(QStringLiteral("Este produto não pertence ao Boletim de Ocorrência informado! "));
     return {codigoProduto, produto.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO"))};
 }

@@ -2,6 +2,7 @@
 
 #include "DecodificacaoEtiqueta.h"
 #include "EtiquetaGs1.h"
+#include "FilaLeitura.h"
 #include "ParametroCodigoBarras.h"
 #include "platform/database/Query.h"
 #include "returns/reception/RegistroItemDevolucao.h"
@@ -55,8 +56,12 @@ public:
     // The company's GS1 identifiers of the reading's fields, read once with the reading.
     const MapeamentoGs1& mapeamentoGs1() const { return m_mapeamentoGs1; }
 
+    // Every reading of the screen takes its turn here: the reader's and the field's codes through
+    // ComDataPacket1Packet, and the codes a weighing builds.
+    FilaLeitura fila{[this](const QString& codigo) { ComDataPacket1Packet(codigo); }};
+
     std::function<CamposLeitura()> campos; // the screen's fields now
-    std::function<void()> PausaLeituraPorta;
+    // Opens the serial reader again when it dropped; what it already received stays queued.
     std::function<void()> LiberaLeituraPorta;
     std::function<void()> setaFocoAposLeitura;
     std::function<void()> desligaFiltrosGrade; // HabilitaFiltrosGrade(false) when they are on
@@ -85,6 +90,9 @@ private:
     // The dates of a box the report does not know: the code's, else the server's day; the slaughter
     // date typed when the plant asks for it.
     void datasDoCodigo(ItemDigitado& item, const QString& codigo, const CamposLeitura& c);
+    // Refuses a text no label holds: longer than any label, or with a control character other than
+    // the group separator (or what the workstation's scanners send for it).
+    void aceitaTexto(const QString& codigo);
     // Refuses a code that is no box label: a pallet label without the option, or a length without
     // a layout.
     void aceitaCodigoDeCaixa(bool temLayout);

@@ -7,13 +7,13 @@
 #include "returns/reception/ContextoRecepcao.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 void LeituraEtiqueta::LerEtiquetaPallet() {
     if (DadosEntrada.isEmpty())
         return;
     const auto recusa = [this](const QString& texto) {
-        chama(PausaLeituraPorta);
         norva::Dialogs::instance().warning(texto);
         throw norva::Abort();
     };
@@ -39,27 +39,31 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
     if (!numero || pallet.isEmpty())
         recusa(QStringLiteral("Atenção! Pallet Inválido!"));
 
-    norva::Query qryVerificaPallet;
-    qryVerificaPallet.setSql(LeituraSql::VerificaPallet());
-    qryVerificaPallet.setParam(QStringLiteral("ID_PALLET"), idPallet);
-    qryVerificaPallet.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"),
-                               m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
-    qryVerificaPallet.open();
-    if (!qryVerificaPallet.isEmpty())
-        recusa(QStringLiteral("Atenção! O Pallet informado já foi lido!"));
-
     norva::Query qryEtiquetasPallet;
     qryEtiquetasPallet.setSql(LeituraSql::EtiquetasPallet());
     qryEtiquetasPallet.setParam(QStringLiteral("ID_PALLET"), idPallet);
     qryEtiquetasPallet.setParam(QStringLiteral("CODIGO_EMPRESA"), m_contexto.codigoEmpresa);
+    qryEtiquetasPallet.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"),
+                                m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
     qryEtiquetasPallet.open();
     if (qryEtiquetasPallet.isEmpty())
         recusa(QStringLiteral("Atenção! Pallet Vazio!"));
+    // A pallet whose reading was cut short (a lost connection, a refused box) is read again for the
+    // boxes it still lacks; one whose every box is in was read.
+    int jaLidas = 0;
+    for (; !qryEtiquetasPallet.eof(); qryEtiquetasPallet.next())
+        jaLidas += int(qryEtiquetasPallet.asInteger(QStringLiteral("JA_LIDA")));
+    qryEtiquetasPallet.first();
+    const int caixas = qryEtiquetasPallet.rowCount();
+    if (jaLidas == caixas)
+        recusa(QStringLiteral("Atenção! O Pallet informado já foi lido!"));
 
     paraLeituraPallet = false;
     LimpaClausulaIn(1);
     const auto fimDoPallet = qScopeGuard([this] { m_palletExpedicao.clear(); });
     for (; !qryEtiquetasPallet.eof() && !paraLeituraPallet; qryEtiquetasPallet.next()) {
+        if (qryEtiquetasPallet.asInteger(QStringLiteral("JA_LIDA")) == 1)
+            continue;
         DadosEntrada = qryEtiquetasPallet.asString(QStringLiteral("CODIGO_BARRA"));
         m_palletExpedicao = qryEtiquetasPallet.value(QStringLiteral("ID_PALLET_EXPEDICAO"));
         try {
@@ -68,4 +72,11 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
             // Shown already; only a pallet stop ends the pallet.
         }
     }
+    if (jaLidas > 0)
+        norva::Dialogs::instance().information(
+            QCoreApplication::translate("LeituraEtiqueta",
+                                        "Pallet lido de novo: %1 de suas %2 caixas já estavam recebidas e "
+                                        "não foram registradas outra vez.")
+                .arg(jaLidas)
+                .arg(caixas));
 }

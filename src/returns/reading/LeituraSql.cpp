@@ -155,24 +155,20 @@ QString PalletPorSscc() {
     return QStringLiteral("SELECT ID_PALLET FROM NORVA_PCP.PALLET WHERE SSCC = CAST(:SSCC AS TEXT)");
 }
 
-QString VerificaPallet() {
-    return QStringLiteral(R"(SELECT LE.ID_LOTE_ENTRADA
-  FROM NORVA_PCP.LOTE_ENTRADA LE
- WHERE LE.ID_PALLET_EXPEDICAO = CAST(:ID_PALLET AS NUMERIC)
-   AND LE.NUMERO_CAIXA IN (SELECT I.NUMERO_CAIXA
-                             FROM NORVA_VEN.ITEM_LOTE_DEVOLUCAO I
-                             JOIN NORVA_VEN.LOTE_DEVOLUCAO L ON L.ID_LOTE_DEVOLUCAO = I.ID_LOTE_DEVOLUCAO
-                            WHERE L.ID_BOLETIM_OCORRENCIA_DEV = (SELECT ID_BOLETIM_OCORRENCIA_DEV
-                                                                   FROM NORVA_VEN.LOTE_DEVOLUCAO
-                                                                  WHERE ID_LOTE_DEVOLUCAO = :ID_LOTE_DEVOLUCAO))
- LIMIT 1)");
-}
-
 QString EtiquetasPallet() {
-    // A product with several EAN rows still gives one row per box.
+    // A product with several EAN rows still gives one row per box. JA_LIDA: the box was received
+    // already in an entry of the report that :ID_LOTE_DEVOLUCAO belongs to.
     return QStringLiteral(
         R"(SELECT /*PRG #7843*/ LE.ID_LOTE_ENTRADA, P.CODIGO_PRODUTO, LE.NUMERO_CAIXA CODIGO_BARRA,
-       LE.ID_PALLET_EXPEDICAO
+       LE.ID_PALLET_EXPEDICAO,
+       CASE WHEN EXISTS (SELECT 1
+                           FROM NORVA_VEN.ITEM_LOTE_DEVOLUCAO I
+                           JOIN NORVA_VEN.LOTE_DEVOLUCAO L ON L.ID_LOTE_DEVOLUCAO = I.ID_LOTE_DEVOLUCAO
+                          WHERE I.NUMERO_CAIXA = LE.NUMERO_CAIXA
+                            AND L.ID_BOLETIM_OCORRENCIA_DEV = (SELECT ID_BOLETIM_OCORRENCIA_DEV
+                                                                 FROM NORVA_VEN.LOTE_DEVOLUCAO
+                                                                WHERE ID_LOTE_DEVOLUCAO = :ID_LOTE_DEVOLUCAO))
+            THEN 1 ELSE 0 END JA_LIDA
   FROM NORVA_PCP.LOTE_ENTRADA LE
   JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO
  WHERE LE.ID_PALLET_EXPEDICAO = CAST(:ID_PALLET AS NUMERIC)

@@ -36,10 +36,8 @@ QString ProdutoDaComposicao();
 QString Pallet();
 // The pallet whose shipping label carried SSCC :SSCC (ID_PALLET).
 QString PalletPorSscc();
-// A box of pallet :ID_PALLET already received under the occurrence report of lot :ID_LOTE_DEVOLUCAO
-// (qryVerificaPallet).
-QString VerificaPallet();
-// The boxes of pallet :ID_PALLET, one row per box (qryEtiquetasPallet).
+// The boxes of pallet :ID_PALLET, one row per box, each marked when it was received already under the
+// occurrence report of lot :ID_LOTE_DEVOLUCAO (qryEtiquetasPallet).
 QString EtiquetasPallet();
 
 } // namespace LeituraSql

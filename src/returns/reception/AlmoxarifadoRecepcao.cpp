@@ -31,8 +31,12 @@ EstadoAlmoxarifado habilitaAlmoxarifado(const ContextoRecepcao& contexto, const 
     if (itens.isEmpty() || itens.isNull(QStringLiteral("CODIGO_ALMOXARIFADO")))
         return estado;
     estado.codigo = itens.asString(QStringLiteral("CODIGO_ALMOXARIFADO"));
-    estado.nome = NomeAlmoxarifado(contexto, estado.codigo);
     estado.habilitado = false;
+    try {
+        estado.nome = NomeAlmoxarifado(contexto, estado.codigo);
+    } catch (const norva::Abort&) {
+        // Deactivated since the items went there: told, and the field still holds the items' own.
+    }
     return estado;
 }
 

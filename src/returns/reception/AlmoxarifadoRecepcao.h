@@ -26,7 +26,8 @@ struct EstadoAlmoxarifado {
 };
 
 // The warehouse field's state for the grid's current row (habilitaAlmoxarifado): the row's warehouse,
-// checked and not to be changed, when the grid has rows and the row has one; otherwise free.
+// checked and not to be changed, when the grid has rows and the row has one; otherwise free. A
+// warehouse deactivated since is told and still locks the field, without a name.
 EstadoAlmoxarifado habilitaAlmoxarifado(const ContextoRecepcao& contexto, const norva::Dataset& itens);
 
 // The weight of the lot's items per destination for the mode `formaEntrada` ("L", "B" or "M"),

@@ -20,7 +20,7 @@ void AntenaRFIDRecepcao::Abre(const ContextoRecepcao& contexto) {
     produto_utiliza_rfid = false; // a failing load leaves neither flag set
     terminal_utiliza_rfid = CarregaParametrosRFID(contexto.nomeTerminal, socket, QStringLiteral("0"),
                                                   modeloLeitor, reader, contexto.codigoEmpresa);
-    produto_utiliza_rfid = contexto.itemBoletim.asString(QStringLiteral("FORMA_MOVIMENTACAO")) == u"R";
+    produto_utiliza_rfid = contexto.produtoPorRfid;
 }
 
 void AntenaRFIDRecepcao::Fecha() {

@@ -49,12 +49,12 @@ std::optional<CaixaEncontrada> CaixaDigitada::LocalizaPorNumero(const QString& n
                           ? QStringLiteral("Caixa não encontrada!")
                           : QStringLiteral("Caixa não encontrada no pedido %1 e produto %2! ")
                                 .arg(lote.asString(QStringLiteral("SEQUENCIAL_PEDIDO")),
-                                     m_contexto.itemBoletim.asString(QStringLiteral("DESC_PRODUTO_MSG"))));
+                                     m_contexto.produtoNaMensagem()));
         dialogs.error(QStringLiteral("Caixa não encontrada! "));
         return std::nullopt;
     }
     const QString produto = Q_LoteEntrada.asString(QStringLiteral("CODIGO_PRODUTO"));
-    if (produto != m_contexto.itemBoletim.asString(QStringLiteral("CODIGO_PRODUTO"))) {
+    if (produto != m_contexto.codigoProduto) {
         dialogs.error(
             QStringLiteral("O produto %1-%2 informado na caixa %3 é diferente do produto informando neste "
                            "item do B.O. Verifique! ")

@@ -28,6 +28,9 @@ void ContextoRecepcao::Carrega(double empresa, double idLoteDevolucao, double id
     itemBoletim.open();
     posiciona(itemBoletim, QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"), idItemBoletim);
     sequencialProduto = itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO"));
+    codigoProduto = itemBoletim.asString(QStringLiteral("CODIGO_PRODUTO"));
+    descricaoProduto = itemBoletim.asString(QStringLiteral("DESC_PRODUTO"));
+    produtoPorRfid = itemBoletim.asString(QStringLiteral("FORMA_MOVIMENTACAO")) == u"R";
 
     codigoEmpresaBoletim =
         RetornaCampo(QStringLiteral("NORVA_VEN.BOLETIM_OCORRENCIA_DEV"), QStringLiteral("CODIGO_EMPRESA"),
@@ -90,6 +93,13 @@ void ContextoRecepcao::Carrega(double empresa, double idLoteDevolucao, double id
     Q_GRF.open();
 
     permissaoCodigoBarrasManual = PermiteCodigoBarrasManual();
+}
+
+void ContextoRecepcao::recebeProduto(const ProdutoCarneComOsso& produto) {
+    sequencialProduto = produto.sequencialProduto;
+    codigoProduto = produto.codigoProduto;
+    descricaoProduto = produto.descricao;
+    produtoPorRfid = produto.utilizaRfid;
 }
 
 QList<double> ContextoRecepcao::layoutsEtiquetas() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CamposRecepcao.h"
 #include "devices/ParametrizacaoPeriferico.h"
 #include "platform/database/Query.h"
 
@@ -23,8 +24,16 @@ public:
     QString nomeTerminal;
     norva::Query lote;        // the list's row of the returns lot (DevolucaoSql::ListaEntradas)
     norva::Query itemBoletim; // the header's row of the report item (DevolucaoSql::ItensBoletimDetalhe)
-    // The product received: the report item's, or the bone-in meat product typed over it.
+    // The product received: the report item's, or the bone-in meat product typed over it
+    // (recebeProduto). The reading, the weighing and the registration read these, never the report
+    // item's row, which keeps the product as loaded.
     QVariant sequencialProduto;
+    QString codigoProduto;
+    QString descricaoProduto;
+    bool produtoPorRfid = false; // FORMA_MOVIMENTACAO "R"
+    // "code - description", as the refusals name the product.
+    QString produtoNaMensagem() const { return codigoProduto + QStringLiteral(" - ") + descricaoProduto; }
+    void recebeProduto(const ProdutoCarneComOsso& produto);
     int versaoControleEstoque = 0; // VERSAO_CONTROLE_ESTOQUE of the installation
     TParametrizacaoPeriferico parametroPeriferico;
     norva::Query Q_ParametrosVenda;

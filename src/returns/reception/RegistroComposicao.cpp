@@ -29,6 +29,7 @@ void desfaz(norva::Database& db) {
 
 bool RegistroItemDevolucao::RegistraComposicao(double pesoTotal, double sequencialProduto,
                                                const ItemDigitado& campos) {
+    recusaEntradaEncerrada();
     LimpaClausulaIn(kChaveComposicao);
     norva::Query componentes;
     componentes.setSql(RecepcaoSql::Composicao());
@@ -49,7 +50,7 @@ bool RegistroItemDevolucao::RegistraComposicao(double pesoTotal, double sequenci
         for (; !componentes.eof(); componentes.next()) {
             if (campos.formaEntrada != u'B' ||
                 !ValidaSIF(campos.sif, itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")),
-                           itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO"))))
+                           m_contexto.sequencialProduto))
                 break;
             if (campos.peso > 0) {
                 ItemDigitado item = campos;

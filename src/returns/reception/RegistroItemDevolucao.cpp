@@ -9,6 +9,8 @@
 #include "platform/database/DatabaseError.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QVariant textoOuNulo(const QString& texto) {
@@ -28,6 +30,7 @@ RegistroItemDevolucao::RegistroItemDevolucao(const ContextoRecepcao& contexto)
 }
 
 std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigitado& item) {
+    recusaEntradaEncerrada();
     const norva::Query& itemBoletim = m_contexto.itemBoletim;
     if (!ValidaSIF(item.sif, itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")),
                    m_contexto.sequencialProduto) ||
@@ -42,8 +45,14 @@ std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigi
     registrado.informouCaixa = !manual && !item.numeroCaixa.trimmed().isEmpty();
     registrado.numeroCaixa = registrado.informouCaixa ? caixas.NumeroDaCaixa(item.numeroCaixa)
                                                       : GeraNumeroCaixa(m_contexto.Q_ParametroNumeroEtiqueta);
-    registrado.idItemLoteDevolucao =
-        insere(conferido.item, registrado.numeroCaixa, conferido.almoxarifado, conferido.idioma);
+    try {
+        registrado.idItemLoteDevolucao =
+            insere(conferido.item, registrado.numeroCaixa, conferido.almoxarifado, conferido.idioma);
+    } catch (const norva::DatabaseError& e) {
+        if (caixaJaLida(e))
+            recusaCaixaJaLida();
+        throw;
+    }
 
     // The item's place on a pallet comes with the palletizing frame; an item bound to an RFID tag
     // needs no box label.
@@ -153,6 +162,28 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
         throw norva::DatabaseError(norva::messageOf(e) + QStringLiteral("\r\rOperação Cancelada ..."),
                                    erroBanco ? erroBanco->sqlState() : QString());
     }
+}
+
+void RegistroItemDevolucao::recusaEntradaEncerrada() const {
+    if (!m_contexto.loteEncerrado())
+        return;
+    norva::Dialogs::instance().error(
+        QCoreApplication::translate("RegistroItemDevolucao",
+                                    "A entrada %1 está encerrada: ela não recebe mais caixas.")
+            .arg(m_contexto.lote.asString(QStringLiteral("ID_LOTE_DEVOLUCAO"))));
+    throw norva::Abort();
+}
+
+bool RegistroItemDevolucao::caixaJaLida(const std::exception& e) {
+    const auto* erro = dynamic_cast<const norva::DatabaseError*>(&e);
+    return erro && erro->sqlState() == u"23505" &&
+           erro->message().contains(QStringLiteral("item_lote_devolucao_caixa_unica"));
+}
+
+void RegistroItemDevolucao::recusaCaixaJaLida() {
+    norva::Dialogs::instance().error(
+        QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!"));
+    throw norva::Abort();
 }
 
 void RegistroItemDevolucao::recusa(const QString& texto, CampoRecepcao campo) const {

@@ -78,6 +78,10 @@ public:
     // and the box found already registered in this lot by another station, also set
     // `*paraLeituraPallet` for a pallet label's box. Pieces registered before a failure stay.
     QList<ItemRegistrado> RegistraLeitura(const ItemLido& lido, bool* paraLeituraPallet);
+    // The checks a read box passes before it is written (the validity-date entry when required, the
+    // tare, the warehouse): the warehouse's code, or the refusal shown and norva::Abort; a refusal
+    // that stops a pallet label sets `*paraLeituraPallet` for a pallet label's box.
+    QVariant ConfereLeitura(const ItemLido& lido, bool* paraLeituraPallet = nullptr) const;
     // The split of a weighed composed product `sequencialProduto` (RegistraComposicao): each component
     // that takes a share of `pesoTotal` becomes an item of its own with that share as its weight and
     // the entry fields of `campos` (scale mode), each with a new box number after the first, all in
@@ -85,6 +89,9 @@ public:
     // the product is not split (it is then registered whole). A refusal or a failure undoes every
     // component of the split.
     bool RegistraComposicao(double pesoTotal, double sequencialProduto, const ItemDigitado& campos);
+    // An entry closed before the screen opened takes no item, whichever path it comes by: the
+    // refusal is shown and throws norva::Abort.
+    void recusaEntradaEncerrada() const;
     // Called for each item a reading registered, after its commit (the grid is reopened there).
     std::function<void(const ItemRegistrado&)> itemRegistrado;
 
@@ -111,6 +118,10 @@ private:
     // that fails.
     Conferido confere(const ItemDigitado& item);
     [[noreturn]] void recusa(const QString& texto, CampoRecepcao campo) const;
+    // Whether the insert failed on the database's guard against a box registered twice in one
+    // entry (another station registered it since the checks); nothing of this one was kept.
+    static bool caixaJaLida(const std::exception& e);
+    [[noreturn]] static void recusaCaixaJaLida();
     // The warehouse code of the company for the typed text; null when there is none.
     QVariant almoxarifadoDaEmpresa(const QString& texto) const;
     // Inserts and commits one item of the report item's product, or of `produto` when given; with

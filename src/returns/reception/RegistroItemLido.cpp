@@ -9,16 +9,6 @@
 #include "platform/database/DatabaseError.h"
 #include "session/SharedRoutines.h"
 
-namespace {
-
-// The database's guard against a box registered twice in one returns lot (db/schema).
-bool caixaJaLida(const norva::DatabaseError& e) {
-    return e.sqlState() == u"23505" &&
-           e.message().contains(QStringLiteral("item_lote_devolucao_caixa_unica"));
-}
-
-} // namespace
-
 void RegistroItemDevolucao::assumePallet(const QVariant& pallet) {
     norva::Database& db = Q_AddItemLoteDevolucao.database();
     if (!db.inTransaction())
@@ -34,6 +24,9 @@ void RegistroItemDevolucao::assumePallet(const QVariant& pallet) {
 }
 
 QList<ItemRegistrado> RegistroItemDevolucao::RegistraLeitura(const ItemLido& lido, bool* paraLeituraPallet) {
+    if (m_contexto.loteEncerrado() && paraLeituraPallet)
+        *paraLeituraPallet = true;
+    recusaEntradaEncerrada();
     QList<ItemRegistrado> registrados;
     double pesoGancheiraLancado = 0;
     for (int i = 1; i <= lido.pecas; ++i) {
@@ -52,13 +45,12 @@ QList<ItemRegistrado> RegistroItemDevolucao::RegistraLeitura(const ItemLido& lid
     return registrados;
 }
 
-ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const ItemDigitado& peca,
-                                                   bool* paraLeituraPallet) {
+QVariant RegistroItemDevolucao::ConfereLeitura(const ItemLido& lido, bool* paraLeituraPallet) const {
     const auto paradaPallet = [&] {
         if (lido.etiquetaPallet && paraLeituraPallet)
             *paraLeituraPallet = true;
     };
-    ItemDigitado item = peca;
+    const ItemDigitado& item = lido.item;
     const bool usaValidade = m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO"));
     if (usaValidade && !lido.dataValidadeEntrada.isValid() &&
         m_contexto.parametroVendaAtivo(QStringLiteral("OBRIGA_DATA_VALIDADE_RECEPCAO")))
@@ -79,7 +71,20 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
         recusa(QStringLiteral("O almoxarifado informado é inválido! Informar outro que seja válido."),
                CampoRecepcao::Almoxarifado);
     }
-    if (usaValidade)
+    return almoxarifado;
+}
+
+ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const ItemDigitado& peca,
+                                                   bool* paraLeituraPallet) {
+    const auto paradaPallet = [&] {
+        if (lido.etiquetaPallet && paraLeituraPallet)
+            *paraLeituraPallet = true;
+    };
+    ItemLido daPeca = lido;
+    daPeca.item = peca;
+    const QVariant almoxarifado = ConfereLeitura(daPeca, paraLeituraPallet);
+    ItemDigitado item = peca;
+    if (m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO")))
         item.dataValidade = lido.dataValidadeEntrada;
 
     ItemRegistrado registrado;
@@ -94,9 +99,7 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
         if (!caixaJaLida(e))
             throw;
         paradaPallet();
-        norva::Dialogs::instance().error(
-            QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!"));
-        throw norva::Abort();
+        recusaCaixaJaLida();
     }
     // An item bound to an RFID tag needs no box label.
     if (lido.imprime && !AssociaTagItem)

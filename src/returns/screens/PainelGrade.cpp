@@ -55,6 +55,11 @@ void PainelGrade::retranslateUi() {
         {QStringLiteral("CODIGO_SIF"), tr("SIF"), 50},
         {QStringLiteral("DESCRICAO_DATA_PRODUCAO"), tr("Produção"), 80},
         {QStringLiteral("DESC_FORMA_ENTRADA"), tr("Forma Entrada"), 90},
-        {QStringLiteral("DESC_DESTINO"), tr("Destino"), 140, true, true},
+        {QStringLiteral("DESC_DESTINO"), tr("Destino"), 140, true, m_destinoEditavel},
     });
+}
+
+void PainelGrade::permiteDestino(bool permite) {
+    m_destinoEditavel = permite;
+    retranslateUi();
 }

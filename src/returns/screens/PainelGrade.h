@@ -18,6 +18,8 @@ public:
     PainelGrade(norva::DatasetModel* itens, QComboBox* destinos, QWidget* parent);
 
     void retranslateUi();
+    // The "Destino" column takes typing only on an entry still open.
+    void permiteDestino(bool permite);
 
     norva::DBGrid* cxGrid1;
     QToolButton* B_ExcluiItem;
@@ -28,4 +30,5 @@ signals:
 
 private:
     norva::DatasetModel* m_itens;
+    bool m_destinoEditavel = true;
 };

@@ -160,7 +160,6 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     registro->itemRegistrado = [this](const ItemRegistrado&) { itemLido(); };
     leitura = std::make_unique<LeituraEtiqueta>(contexto, *registro);
     leitura->campos = [this] { return camposLeitura(); };
-    leitura->PausaLeituraPorta = [this] { LiberaLeituraPorta(); };
     leitura->LiberaLeituraPorta = [this] { LiberaLeituraPorta(); };
     leitura->setaFocoAposLeitura = [this] { setaFocoAposLeitura(); };
     leitura->desligaFiltrosGrade = [this] {
@@ -177,8 +176,6 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     pesagem->campos = [this] { return camposLeitura(); };
     pesagem->pesagemAutomatica = [this] { return PanelBalanca->chkPesagemAutomatica->isChecked(); };
     ligaPesagem();
-    filaLeitura = std::make_unique<FilaLeitura>(
-        [this](const QString& codigo) { leitura->ComDataPacket1Packet(codigo); });
     SetarConfiguracaoLeitor();
     pesagem->SetarConfiguracaoBalanca();
 
@@ -188,9 +185,16 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
         area->setEnabled(aberto);
     for (QAction* acao : {Novo1, Grava1, Adiciona1, Modifica1, Exclui1})
         acao->setEnabled(aberto);
+    GrupoGrade->permiteDestino(aberto);
     if (!aberto)
         FirstTabField = nullptr;
 
+    // The company's returns warehouse, unless the items received already went to another (the grid
+    // puts theirs in and locks the field).
+    if (!contexto.almoxarifadoPadrao.isEmpty()) {
+        PanelCampos->edtAlmoxarifado->setText(contexto.almoxarifadoPadrao);
+        PanelCampos->lblAlmoxarifado->setText(contexto.nomeAlmoxarifadoPadrao);
+    }
     abreItens();
     antena.Abre(contexto);
     vinculaTags();
@@ -222,10 +226,6 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
          {static_cast<QWidget*>(PanelCampos->EdtProduto), static_cast<QWidget*>(PanelCampos->btnProduto)}) {
         campo->setVisible(carneComOsso);
         habilita(campo, carneComOsso && composicao);
-    }
-    if (!contexto.almoxarifadoPadrao.isEmpty()) {
-        PanelCampos->edtAlmoxarifado->setText(contexto.almoxarifadoPadrao);
-        PanelCampos->lblAlmoxarifado->setText(contexto.nomeAlmoxarifadoPadrao);
     }
     PanelCampos->mostraDatas(contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO")),
                              contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO")));
@@ -312,7 +312,8 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::aplicaModo(QChar modo) {
                                 : 0;
         PanelBalanca->edtTara->SetValue(tara);
         PanelBalanca->mostraTara(tara);
-        pesagem->EntraModoBalanca();
+        // A scale that does not answer is told and watched; the mode is set up all the same.
+        norva::guarded([this] { pesagem->EntraModoBalanca(); });
         PanelBalanca->lblAguardandoPesagem->setVisible(contexto.parametroPeriferico.protocoloBalancaPrix ==
                                                        1);
         PanelBalanca->B_Pesagem->setEnabled(contexto.parametroPeriferico.protocoloBalancaPrix == 1);

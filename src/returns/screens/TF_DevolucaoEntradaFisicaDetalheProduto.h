@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/forms/TF_DetailGrid5.h"
-#include "returns/reading/FilaLeitura.h"
 #include "returns/reading/LeituraEtiqueta.h"
 #include "returns/reception/AlmoxarifadoRecepcao.h"
 #include "returns/reception/AntenaRFIDRecepcao.h"
@@ -66,10 +65,9 @@ public:
     AntenaRFIDRecepcao antena;
     std::unique_ptr<LeituraEtiqueta> leitura;
     std::unique_ptr<PesagemRecepcao> pesagem;
-    std::unique_ptr<FilaLeitura> filaLeitura; // the codes of the reader and the "CodBar" field, in turn
-    norva::ComPort* ComPort1;                 // the serial bar-code reader
-    norva::ComDataPacket* ComDataPacket1;     // its codes, ended by CR LF
-    QTimer* TimerLeitorUSB;                   // empties typed codes of users without manual permission
+    norva::ComPort* ComPort1;             // the serial bar-code reader
+    norva::ComDataPacket* ComDataPacket1; // its codes, ended by CR LF
+    QTimer* TimerLeitorUSB;               // empties typed codes of users without manual permission
     QString nomeTerminal;
     bool informouCaixa = false;
 

@@ -76,7 +76,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::SaiProduto() {
     item->setValue(QStringLiteral("CODIGO_PRODUTO"), produto->codigoProduto);
     item->setValue(QStringLiteral("SEQUENCIAL_PRODUTO"), produto->sequencialProduto);
     item->post();
-    contexto.sequencialProduto = produto->sequencialProduto;
+    contexto.recebeProduto(*produto);
     antena.produto_utiliza_rfid = produto->utilizaRfid;
     vinculaTags();
     if (F_FramePaletizar1->isVisible())

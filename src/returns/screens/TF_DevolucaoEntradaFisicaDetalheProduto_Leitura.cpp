@@ -25,8 +25,8 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaLeitura() {
     ComDataPacket1 = new norva::ComDataPacket(this);
     ComDataPacket1->setComPort(ComPort1);
     connect(ComDataPacket1, &norva::ComDataPacket::packet, this, [this](const QString& codigo) {
-        if (filaLeitura)
-            filaLeitura->Recebe(codigo);
+        if (leitura)
+            leitura->fila.Recebe(codigo);
     });
     PanelCodigoBarras->EdtCodBar->link().onExit = [this] { SaiCodBar(); };
     TimerLeitorUSB = new QTimer(this);
@@ -76,19 +76,24 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::ScannerClick() {
 void TF_DevolucaoEntradaFisicaDetalheProduto::SetarConfiguracaoLeitor() {
     if (contexto.parametroPeriferico.TipoLeitor != QStringLiteral("S"))
         return;
+    const bool aberto = AbrePortaLeitor(ComPort1, ComDataPacket1, contexto.parametroPeriferico);
+    // Whatever stop text the workstation has, each code ends with CR LF: without it every chunk the line
+    // delivers would be a code, two codes sent together one code and a code cut in two two codes. Set
+    // before the event loop hands the open line its first byte.
     ComDataPacket1->setStopString(QStringLiteral("\r\n"));
     ComDataPacket1->setIncludeStrings(false);
-    if (AbrePortaLeitor(ComPort1, ComDataPacket1, contexto.parametroPeriferico))
+    if (aberto)
         GravaConfiguracaoPorta(ComPort1, QString(), QStringLiteral("PORT_LEITOR.INI"));
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::LiberaLeituraPorta() {
     if (contexto.parametroPeriferico.TipoLeitor != QStringLiteral("S"))
         return;
+    // Only a reader that dropped is opened again: what the open line already holds is a code the
+    // operator scanned, read in its turn.
     try {
         if (!ComPort1->connected())
             ComPort1->open();
-        ComPort1->clearBuffer(true, true);
     } catch (const std::exception&) {
         // The reader comes back with the next code; the operator sees it does not read.
     }
@@ -106,7 +111,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::SaiCodBar() {
     if (codigo.trimmed().isEmpty())
         return;
     PanelCodigoBarras->EdtCodBar->clear();
-    filaLeitura->Recebe(codigo);
+    leitura->fila.Recebe(codigo);
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::itemLido() {

@@ -65,9 +65,7 @@ void PesagemRecepcao::confirma() {
     if (!confirmavel)
         return;
     const double liquido = *confirmavel;
-    const norva::Query& itemBoletim = m_contexto.itemBoletim;
-    if (itemBoletim.asString(QStringLiteral("FORMA_MOVIMENTACAO")) == u"R" &&
-        parametroPeriferico.utilizaRFID != 1) {
+    if (m_contexto.produtoPorRfid && parametroPeriferico.utilizaRFID != 1) {
         norva::Dialogs::instance().warning(QStringLiteral(
             "Este produto tem a forma de movimentação configurada para utilizar RFID, "
             "\r\nporém o terminal não está parametrizado para uso de Leitor RFID. Verifique!"));
@@ -80,8 +78,7 @@ void PesagemRecepcao::confirma() {
     if (modoBalanca()) {
         ItemDigitado item = c.item;
         item.peso = liquido;
-        if (m_registro.RegistraComposicao(liquido, itemBoletim.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO")),
-                                          item)) {
+        if (m_registro.RegistraComposicao(liquido, m_contexto.sequencialProduto.toDouble(), item)) {
             emit entradasLimpas();
             return;
         }
@@ -111,16 +108,14 @@ void PesagemRecepcao::confirma() {
 }
 
 QString PesagemRecepcao::eanDoProduto() const {
-    const norva::Query& itemBoletim = m_contexto.itemBoletim;
     norva::Query q;
     q.setSql(PesagemSql::CodigoEanProduto());
-    q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+    q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), m_contexto.sequencialProduto);
     q.setParam(QStringLiteral("CODIGO_EMPRESA"), m_contexto.codigoEmpresa);
     q.open();
     if (q.isEmpty()) {
         norva::Dialogs::instance().error(
-            QStringLiteral("Código EAN do produto ") +
-            itemBoletim.asString(QStringLiteral("CODIGO_PRODUTO")) +
+            QStringLiteral("Código EAN do produto ") + m_contexto.codigoProduto +
             QStringLiteral(" não cadastrado para a empresa ") +
             QString::number(qlonglong(m_contexto.codigoEmpresa)) + QStringLiteral("!") + u'\r' +
             QStringLiteral("Acesse o cadastro de Produtos e cadastre para continuar!"));
@@ -132,8 +127,7 @@ QString PesagemRecepcao::eanDoProduto() const {
 bool PesagemRecepcao::carneComOsso() const {
     norva::Query q;
     q.setSql(PesagemSql::CarneComOsso());
-    q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"),
-               m_contexto.itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+    q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), m_contexto.sequencialProduto);
     q.open();
     return !q.isEmpty() && q.asInteger(QStringLiteral("CARNE_COM_OSSO")) == 1;
 }
@@ -158,6 +152,16 @@ QString PesagemRecepcao::codigoGerado(const QString& numeroCaixa, const QString&
 }
 
 void PesagemRecepcao::ProcessaCodigoGerado(const QString& codigo) {
+    // In the readings' turn: a code the scanner sent before this weighing is read first. The weights
+    // go with the code, as they were when it was built.
+    m_leitura.fila.Executa(
+        [this, codigo, pesoCapturado = v_peso_capturado, pesoItem = peso_item, informou = informouCaixa] {
+            leCodigoGerado(codigo, pesoCapturado, pesoItem, informou);
+        });
+}
+
+void PesagemRecepcao::leCodigoGerado(const QString& codigo, double pesoCapturado, double pesoItem,
+                                     bool informou) {
     m_leitura.DadosEntrada = codigo.trimmed();
     const int tamanho = int(m_leitura.DadosEntrada.size());
     if (!m_leitura.parametros.LocalizaParametros(tamanho)) {
@@ -167,13 +171,13 @@ void PesagemRecepcao::ProcessaCodigoGerado(const QString& codigo) {
     // The reading takes the weight weighed, not the one in the code, and a rack's whole weight.
     const std::function<CamposLeitura()> camposDaTela = m_leitura.campos;
     const auto restaura = qScopeGuard([&] { m_leitura.campos = camposDaTela; });
-    m_leitura.campos = [this] {
+    m_leitura.campos = [this, pesoCapturado, pesoItem] {
         CamposLeitura c = camposTela();
-        c.v_peso_capturado = v_peso_capturado;
-        c.peso_item = peso_item;
+        c.v_peso_capturado = pesoCapturado;
+        c.peso_item = pesoItem;
         return c;
     };
-    m_leitura.informouCaixa = informouCaixa;
+    m_leitura.informouCaixa = informou;
     m_leitura.LerDispositivoEntrada();
     m_leitura.DadosEntrada.clear();
     if (m_leitura.setaFocoAposLeitura)

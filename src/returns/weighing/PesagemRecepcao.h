@@ -71,7 +71,8 @@ public:
     void B_PesagemClick(bool doPacote = false);
     // F5: the confirm button when it is enabled.
     void ConfirmaPeso2Click();
-    // A built code read and registered as a scanned box (ProcessaCodigoGerado).
+    // A built code read and registered as a scanned box (ProcessaCodigoGerado), in the readings'
+    // turn (LeituraEtiqueta::fila).
     void ProcessaCodigoGerado(const QString& codigo);
     // The product's tares (buscaValorTaraProduto); the tare the scale panel shows.
     double buscaValorTaraProduto(const QString& codigoProduto);
@@ -114,6 +115,8 @@ signals:
 
 private:
     CamposLeitura camposTela() const;
+    // The reading of a built code with the weights it was built from.
+    void leCodigoGerado(const QString& codigo, double pesoCapturado, double pesoItem, bool informou);
     bool modoBalanca() const;
     bool automatica() const { return pesagemAutomatica && pesagemAutomatica(); }
     bool protocoloRequisicao() const { return parametroPeriferico.protocoloBalancaPrix == 1; }
