@@ -625,11 +625,10 @@ TEST_F(EtiquetaLoteRastreioTest, APrintFailureUndoesTheLotItsShelfSlotAndTheRepr
 
 TEST_F(EtiquetaLoteRastreioTest, AnUndoneLotTakesEverythingItsStepsWroteAndKeepsEarlierLinks) {
     // Internal label 77 stands for the earlier lot 9902 until a printed label takes it over.
-    exec(QStringLiteral(
-        "insert into norva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, "
-        "peso) values (9902, '00009902', 1, 10);"
-        "insert into norva_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra, "
-        "id_lote_entrada) values (77, 'INT77', 9902)"));
+    exec(QStringLiteral("insert into norva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, "
+                        "peso) values (9902, '00009902', 1, 10)"));
+    exec(QStringLiteral("insert into norva_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra, "
+                        "id_lote_entrada) values (77, 'INT77', 9902)"));
     norva::Query internas;
     internas.setSql(QStringLiteral("SELECT ID_ETIQUETA_INTERNA ID FROM NORVA_PCP.ETIQUETA_INTERNA "
                                    "WHERE ID_ETIQUETA_INTERNA = 77"));

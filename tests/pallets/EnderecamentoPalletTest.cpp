@@ -284,6 +284,7 @@ TEST_F(EnderecamentoPalletTest, AnAddressChangedAnyWayStartsANewListOfPallets) {
         SCOPED_TRACE(caso.nome);
         db->exec(QStringLiteral("select pkg_pallet.desalocar_pallet(p) from unnest(array[9010, 9013]) p"));
         mensagens.clear();
+        e->LeCodigo(QStringLiteral("C1"));
         e->LeCodigo(QStringLiteral("E4"));
         e->LeCodigo(QStringLiteral("P9013"));
         ASSERT_EQ(onde(9013), QStringLiteral("4|1"));

@@ -311,7 +311,10 @@ TEST_F(AntenaRFIDRecepcaoTest, EveryFaultOfTheAntennaBindsABoxOnlyToACompleteTag
             EXPECT_EQ(recusa, semTag);
         } else {
             EXPECT_EQ(recusa, QString());
-            EXPECT_NE(loteDaTag(caso.vinculada), QStringLiteral("livre"));
+            EXPECT_EQ(loteDaTag(caso.vinculada),
+                      db->scalar(QStringLiteral("select max(id_lote_entrada) from norva_pcp.lote_entrada "
+                                                "where id_item_lote_devolucao is not null")))
+                << "the box just registered";
             ++vinculos;
         }
         EXPECT_EQ(dialogs->texts(), caso.mensagens);

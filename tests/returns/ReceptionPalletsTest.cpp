@@ -8,6 +8,7 @@
 #include "pallets/screens/TF_FramePaletizar.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/Database.h"
+#include "platform/widgets/FieldControls.h"
 #include "returns/screens/PainelBalanca.h"
 #include "returns/screens/PainelCampos.h"
 #include "returns/screens/PainelLeitura.h"
@@ -142,6 +143,10 @@ TEST_F(ReceptionPalletsTest, APalletAlreadyOverFullClosesWithTheNextBox) {
 }
 
 TEST_F(ReceptionPalletsTest, ASubstituteBoxsPalletClosesAndIsListedByTheBoxsProduct) {
+    // The plant shipped picanha box 00010011 for order 5001's contra filé line.
+    db->exec(QStringLiteral("update norva_ven.item_pedido_lote set sequencial_item_pedido = 50012 "
+                            "where id_item_pedido_lote = (select id_item_pedido_lote from norva_pcp.lote_entrada "
+                            "where numero_caixa = '00010011')"));
     const int picanha = pallet(3, 1);
     TF_DevolucaoEntradaFisicaDetalheProduto& r = paletizando(2); // contra filé (102)
     le(r, kCaixaPicanha);
@@ -179,10 +184,13 @@ TEST_F(ReceptionPalletsTest, ABoxRefusedByTheRegistrationsChecksOpensNoPallet) {
         const char* nome;
         QString almoxarifado;
         QString recusa;
+        QString campo; // the field's own message, if any
     } casos[] = {
-        {"blank warehouse", QString(), QStringLiteral("É necessário informar um almoxarifado !")},
+        {"blank warehouse", QString(), QStringLiteral("É necessário informar um almoxarifado !"), QString()},
+        // The warehouse field, left for the bar code again, says so too.
         {"another company's warehouse", QStringLiteral("20"),
-         QStringLiteral("O almoxarifado informado é inválido! Informar outro que seja válido.")},
+         QStringLiteral("O almoxarifado informado é inválido! Informar outro que seja válido."),
+         QStringLiteral("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ")},
     };
     TF_DevolucaoEntradaFisicaDetalheProduto& r = paletizando(1);
     for (const auto& caso : casos) {
@@ -190,7 +198,8 @@ TEST_F(ReceptionPalletsTest, ABoxRefusedByTheRegistrationsChecksOpensNoPallet) {
         dialogs->clear();
         r.PanelCampos->edtAlmoxarifado->setText(caso.almoxarifado);
         le(r, kCaixaPicanha);
-        EXPECT_EQ(dialogs->texts(), QStringList{caso.recusa});
+        EXPECT_EQ(dialogs->texts(),
+                  (caso.campo.isEmpty() ? QStringList{caso.recusa} : QStringList{caso.recusa, caso.campo}));
         EXPECT_EQ(pallets(), QString()) << "no pallet opened for a refused box";
         EXPECT_EQ(db->scalar(QStringLiteral("select count(*) from norva_pcp.pallet where codigo_almoxarifado "
                                             "= 20 or id_lote_devolucao = 1")),
