@@ -27,6 +27,11 @@ constexpr double kItemBoletim = 8; // report 4's box of product 106
 const QString kTag1 = QStringLiteral("E28011606000020000000001");
 const QString kTag2 = QStringLiteral("E28011606000020000000002");
 const QString kCancelada = QStringLiteral("\r\rOperação Cancelada ...");
+// An RFID item without a complete tag read from a connected antenna.
+const QString kSemTag =
+    QStringLiteral("ATENÇÃO!  Não foi possível fazer a leitura da Tag. Verifique se a carretilha "
+                   "está próximo ao leitor  ou se a Tag não está danificada!") +
+    kCancelada;
 
 bool aguarda(const std::function<bool()>& condicao) {
     QDeadlineTimer limite(5000);
@@ -150,11 +155,7 @@ TEST_F(AntenaRFIDRecepcaoTest, AReceivedBoxIsBoundToTheTagTheAntennaSentAndGetsN
 
     // The next box needs a tag of its own: the one just bound is no longer the last one read.
     const QString antes = contagem();
-    EXPECT_EQ(
-        registra(caixa(porta)),
-        QStringLiteral("ATENÇÃO!  Não foi possível fazer a leitura da Tag. Verifique se a carretilha está "
-                       "próximo ao leitor  ou se a Tag não está danificada!") +
-            kCancelada);
+    EXPECT_EQ(registra(caixa(porta)), kSemTag);
     EXPECT_EQ(contagem(), antes) << "the item is cancelled";
     EXPECT_FALSE(norva::Database::find(norva::kDataBase)->inTransaction());
     EXPECT_EQ(sons, 2);
@@ -186,20 +187,20 @@ TEST_F(AntenaRFIDRecepcaoTest, ATagBoundElsewhereCancelsTheItemAndStaysTheLastTa
 TEST_F(AntenaRFIDRecepcaoTest, OnlyTagsOfTwoTo128CharactersBecomeTheLastOne) {
     antena->reader.tamanho_tag = 200;
     const struct {
-        QString recebido;
+        QByteArray recebido;
         QString ultima;
     } casos[] = {
-        {QStringLiteral("\nA\n"), QString()},
-        {QStringLiteral("\nAB\n"), QStringLiteral("AB")},
-        {u'\n' + QString(129, u'F') + u'\n', QStringLiteral("AB")},
-        {u'\n' + QString(128, u'F') + u'\n', QString(128, u'F')},
-        {QStringLiteral("\r\n"), QString(128, u'F')},
-        {QStringLiteral("0\n"), QString(128, u'F')},
-        {QStringLiteral("\nE2801160\nE2801161\n"), QStringLiteral("E2801160")},
+        {"\nA\n", QString()},
+        {"\nAB\n", QStringLiteral("AB")},
+        {'\n' + QByteArray(129, 'F') + '\n', QStringLiteral("AB")},
+        {'\n' + QByteArray(128, 'F') + '\n', QString(128, u'F')},
+        {"\r\n", QString(128, u'F')},
+        {"0\n", QString(128, u'F')},
+        {"\nE2801160\nE2801161\n", QStringLiteral("E2801161")}, // the last one read
     };
     for (const auto& caso : casos) {
         antena->RecebeTexto(caso.recebido);
-        EXPECT_EQ(antena->UltimaTag, caso.ultima) << caso.recebido.toStdString();
+        EXPECT_EQ(antena->UltimaTag, caso.ultima) << caso.recebido.constData();
     }
 }
 
@@ -259,10 +260,6 @@ TEST_F(AntenaRFIDRecepcaoTest, EveryFaultOfTheAntennaBindsABoxOnlyToACompleteTag
     const auto tag = [](int n) {
         return QStringLiteral("E2801170000002000000%1").arg(n, 4, 10, QLatin1Char('0'));
     };
-    const QString semTag =
-        QStringLiteral("ATENÇÃO!  Não foi possível fazer a leitura da Tag. Verifique se a carretilha está "
-                       "próximo ao leitor  ou se a Tag não está danificada!") +
-        kCancelada;
     const QStringList desconectada{QStringLiteral("Atenção!\nSocket desconectado")};
     const struct {
         const char* nome;
@@ -308,7 +305,7 @@ TEST_F(AntenaRFIDRecepcaoTest, EveryFaultOfTheAntennaBindsABoxOnlyToACompleteTag
 
         const QString recusa = registra(caixa(QString()));
         if (caso.vinculada.isEmpty()) {
-            EXPECT_EQ(recusa, semTag);
+            EXPECT_EQ(recusa, kSemTag);
         } else {
             EXPECT_EQ(recusa, QString());
             EXPECT_EQ(loteDaTag(caso.vinculada),
@@ -380,4 +377,42 @@ TEST_F(AntenaRFIDRecepcaoTest, ATagAnotherStationBindsAtTheSameMomentCancelsTheI
         EXPECT_FALSE(norva::Database::find(norva::kDataBase)->inTransaction());
         EXPECT_EQ(sons, 0);
     }
+}
+
+TEST_F(AntenaRFIDRecepcaoTest, ADroppedAntennaIsConnectedAgainAndItsItemsWaitForIt) {
+    QStringList situacoes;
+    antena->situacao = [&situacoes](const QString& texto) { situacoes << texto; };
+    ASSERT_TRUE(aguarda([&] {
+        return simulador.clientCount() == 1 && antena->socket.state() == QAbstractSocket::ConnectedState;
+    }));
+    simulador.read(kTag1);
+    ASSERT_TRUE(aguarda([&] { return antena->UltimaTag == kTag1; }));
+
+    // The antenna goes away: its connection torn down, nothing listening where it was.
+    simulador.stop();
+    ASSERT_TRUE(aguarda([&] { return situacoes.size() >= 3; })) << situacoes.join(u'|').toStdString();
+    const QString perda =
+        QStringLiteral("Conexão com a antena RFID 127.0.0.1:%1 perdida.").arg(simulador.port());
+    EXPECT_EQ(situacoes.mid(0, 3),
+              (QStringList{perda, perda + QStringLiteral(" Reconectando (tentativa 1)..."),
+                           perda + QStringLiteral(" Reconectando (tentativa 2)...")}));
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Atenção!\nSocket desconectado")})
+        << "the loss's first error only, not each retry's";
+    // Meanwhile its items are refused, even with a tag it read before.
+    const QString antes = contagem();
+    EXPECT_EQ(registra(caixa(QString())), kSemTag);
+    EXPECT_EQ(contagem(), antes);
+    EXPECT_EQ(sons, 0);
+
+    // Back where it was: connected and introduced again, and its tags bind boxes again.
+    QString erro;
+    ASSERT_FALSE(simulador.start(erro).isEmpty()) << erro.toStdString();
+    ASSERT_TRUE(aguarda([&] { return identificacoes.size() == 2; }));
+    EXPECT_EQ(situacoes.last(),
+              QStringLiteral("Antena RFID 127.0.0.1:%1 conectada novamente.").arg(simulador.port()));
+    EXPECT_EQ(dialogs->texts().size(), 1);
+    simulador.read(kTag2);
+    ASSERT_TRUE(aguarda([&] { return antena->UltimaTag == kTag2; }));
+    EXPECT_EQ(registra(caixa(QString())), QString());
+    EXPECT_NE(loteDaTag(kTag2), QStringLiteral("livre"));
 }
