@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>AntenaRFIDRecepcao</name>
+    <message>
+        <source>Antena RFID %1:%2 conectada novamente.</source>
+        <translation>RFID antenna %1:%2 connected again.</translation>
+    </message>
+    <message>
+        <source>Conexão com a antena RFID %1:%2 perdida.</source>
+        <translation>Connection to the RFID antenna %1:%2 lost.</translation>
+    </message>
+    <message>
+        <source> Reconectando (tentativa %1)...</source>
+        <translation> Reconnecting (attempt %1)...</translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source>Um texto enviado ao banco de dados contém o caractere nulo (NUL), que o banco não aceita: o comando não foi executado.</source>
@@ -1288,6 +1303,17 @@
     <message>
         <source>Fechar a tela</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>U_RFID</name>
+    <message>
+        <source>Atenção!&#xd;&#xa;Este Tag já está cadastrado no sistema e encontra-se alocado na Camara: %1</source>
+        <translation>Attention!&#xd;&#xa;This tag is already registered in the system and allocated in the Chamber: %1</translation>
+    </message>
+    <message>
+        <source>Atenção!&#xd;&#xa;Este Tag já está cadastrado no sistema e encontra-se alocado.</source>
+        <translation>Attention!&#xd;&#xa;This tag is already registered in the system and allocated.</translation>
     </message>
 </context>
 <context>

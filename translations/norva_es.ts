@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>AntenaRFIDRecepcao</name>
+    <message>
+        <source>Antena RFID %1:%2 conectada novamente.</source>
+        <translation>Antena RFID %1:%2 conectada de nuevo.</translation>
+    </message>
+    <message>
+        <source>Conexão com a antena RFID %1:%2 perdida.</source>
+        <translation>Conexión con la antena RFID %1:%2 perdida.</translation>
+    </message>
+    <message>
+        <source> Reconectando (tentativa %1)...</source>
+        <translation> Reconectando (intento %1)...</translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source>Um texto enviado ao banco de dados contém o caractere nulo (NUL), que o banco não aceita: o comando não foi executado.</source>
@@ -1288,6 +1303,17 @@
     <message>
         <source>Fechar a tela</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>U_RFID</name>
+    <message>
+        <source>Atenção!&#xd;&#xa;Este Tag já está cadastrado no sistema e encontra-se alocado na Camara: %1</source>
+        <translation>¡Atención!&#xd;&#xa;Esta etiqueta ya está registrada en el sistema y asignada en la Cámara: %1</translation>
+    </message>
+    <message>
+        <source>Atenção!&#xd;&#xa;Este Tag já está cadastrado no sistema e encontra-se alocado.</source>
+        <translation>¡Atención!&#xd;&#xa;Esta etiqueta ya está registrada en el sistema y asignada.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ declare
     v_nome      text;
     v_ocupados  integer;
     v_motivo    text;
+    v_outro     record;
 begin
     select * into v_pallet from norva_pcp.pallet where id_pallet = p_id_pallet for update;
     if not found then
@@ -93,6 +94,32 @@ begin
     if v_endereco.tipo_endereco = 'C' and v_ocupados >= coalesce(v_endereco.numero_posicoes, 0) then
         raise exception 'Endereço % está lotado: capacidade para % Pallets e já existe(m) % Pallets endereçados.',
             v_nome, coalesce(v_endereco.numero_posicoes, 0), v_ocupados;
+    end if;
+
+    -- One product per address where the address says so. The stations check it first for their
+    -- message; here, under the address's lock, two stations cannot both find the address free of
+    -- other products. Refused with the stations' message and SQLSTATE NVMIX, which they map to it.
+    if v_endereco.permite_misturar_produtos = 0 then
+        select count(*) qtde_pallets, p.codigo_produto, p.descricao into v_outro
+          from norva_pcp.pallet pa
+          join norva_ven.produto p on p.sequencial_produto = pa.sequencial_produto
+         where pa.id_endereco_almoxarifado = v_endereco.id_endereco_almoxarifado
+           and pa.id_pallet <> v_pallet.id_pallet
+           and pa.sequencial_produto is distinct from v_pallet.sequencial_produto
+         group by p.codigo_produto, p.descricao
+         order by p.codigo_produto
+         limit 1;
+        if found then
+            raise exception using errcode = 'NVMIX',
+                message = 'Já existem ' || v_outro.qtde_pallets || ' Pallets do Produto ' || v_outro.codigo_produto
+                          || ' - ' || v_outro.descricao || ' endereçadas neste endereço, e não é permitido '
+                          || 'misturar Produtos! Por favor, verifique!';
+        end if;
+        if v_pallet.sequencial_produto is null then
+            raise exception using errcode = 'NVMIX',
+                message = 'Em endereços que não permitem misturar produtos, não é permitido endereçar '
+                          || 'pallets mistos! Por favor, verifique';
+        end if;
     end if;
 
     update norva_pcp.pallet

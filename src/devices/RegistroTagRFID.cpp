@@ -1,14 +1,13 @@
 #include "U_RFID.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <stdexcept>
 
 namespace {
-
-const QString kJaCadastrado =
-    QStringLiteral("Atenção!\r\nEste Tag já está cadastrado no sistema e encontra-se alocado");
 
 // The places a tag can be bound to, as columns of NORVA_PCP.TAG_RFID.
 const QStringList kColunasLocal{QStringLiteral("ID_REGISTRO_ABATE"), QStringLiteral("ID_LOTE_ENTRADA"),
@@ -64,31 +63,47 @@ void VerificaTagLivre(const QString& tag) {
         return;
     if (!q.isNull(QStringLiteral("ID_REGISTRO_ABATE")))
         throw std::runtime_error(
-            (kJaCadastrado + QStringLiteral(" na Camara: ") + q.asString(QStringLiteral("CAMARA_ABATE")))
+            QCoreApplication::translate(
+                "U_RFID",
+                "Atenção!\r\nEste Tag já está cadastrado no sistema e encontra-se alocado na Camara: %1")
+                .arg(q.asString(QStringLiteral("CAMARA_ABATE")))
                 .toStdString());
     if (!q.isNull(QStringLiteral("ID_LOTE_ENTRADA")))
-        throw std::runtime_error((kJaCadastrado + u'.').toStdString());
+        throw std::runtime_error(TagJaAlocada().toStdString());
 }
 
-void VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroAbate, double idLoteEntrada,
+QString TagJaAlocada() {
+    return QCoreApplication::translate(
+        "U_RFID", "Atenção!\r\nEste Tag já está cadastrado no sistema e encontra-se alocado.");
+}
+
+bool VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroAbate, double idLoteEntrada,
                     double banda, double idCarcacaPesagem) {
     QVariant chave = chaveTag(tag, codigoEmpresa);
     if (chave.isNull()) {
-        InsereTagRFID(tag, codigoEmpresa);
+        try {
+            InsereTagRFID(tag, codigoEmpresa);
+        } catch (const norva::DatabaseError& e) {
+            // Another station registered the same new tag meanwhile (the registry's one row per tag
+            // and company): it is that station's now.
+            if (e.sqlState() == u"23505" &&
+                e.message().contains(QStringLiteral("tag_rfid_codigo_empresa_rfid_key")))
+                return false;
+            throw;
+        }
         chave = chaveTag(tag, codigoEmpresa);
     }
     const double idTag = chave.toDouble();
     const double ids[] = {idRegistroAbate, idLoteEntrada, idCarcacaPesagem};
     for (int i = 0; i < 3; ++i) {
-        if (ids[i] != 0) {
-            AtualizaLocalTag(kColunasLocal[i], idTag, ids[i], banda);
-            return;
-        }
+        if (ids[i] != 0)
+            return AtualizaLocalTag(kColunasLocal[i], idTag, ids[i], banda);
     }
     liberaTag(idTag);
+    return true;
 }
 
-void AtualizaLocalTag(const QString& coluna, double idTag, double id, double banda) {
+bool AtualizaLocalTag(const QString& coluna, double idTag, double id, double banda) {
     const QString nome = coluna.toUpper();
     if (!kColunasLocal.contains(nome)) // the name goes into the statement: only a place column
         throw std::invalid_argument("AtualizaLocalTag: a tag is bound only to a slaughter record, an entry "
@@ -107,7 +122,7 @@ void AtualizaLocalTag(const QString& coluna, double idTag, double id, double ban
     q.setParam(QStringLiteral("BANDA"), banda > 0 ? QVariant(banda) : QVariant());
     q.setParam(QStringLiteral("ID"), idOuNulo(id));
     q.setParam(QStringLiteral("ID_TAG_RFID"), idTag);
-    q.execSql();
+    return q.execSql() > 0;
 }
 
 void InsereTagRFID(const QString& tag, double codigoEmpresa) {

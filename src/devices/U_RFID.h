@@ -11,8 +11,8 @@ class ClientSocket;
 struct TReaderRFID {
     std::int16_t antena = 0;
     std::int32_t tempoLeitura = 0;
-    QString delimitador;          // separates the tags in a received text
-    std::int32_t tamanho_tag = 0; // how many characters of a received text count
+    QString delimitador;          // separates the tags the antenna sends (FluxoTagRFID)
+    std::int32_t tamanho_tag = 0; // the longest tag taken
     double codigo_empresa = 0;
 };
 
@@ -39,27 +39,22 @@ int CodigoErroSocket(QAbstractSocket::SocketError erro);
 // the current event (norva::Abort).
 [[noreturn]] void TrataErroSocket(int codigo);
 
-// Reading: the tag in a text the antenna sent.
-
-// The tag in the first `tamanho_tag` characters of `recebido` (none when `tamanho_tag` is not
-// positive), cut out with the reader's delimiter.
-QString RetornaTagRFID(const QString& recebido, const TReaderRFID& reader);
-// The text between the first and the second `delimitador`, without line breaks; when that is empty
-// or the text holds fewer than two delimiters, the whole text without line breaks.
-QString ExtraiTagDelimitada(const QString& texto, const QString& delimitador);
-
 // The plant's tag registry (NORVA_PCP.TAG_RFID). Run inside the caller's transaction; database errors
 // propagate.
 
 // Raises an error naming where the tag is when it is bound to a slaughter record (with its chamber) or
 // to an entry lot; a tag bound to a carcass weighing, a free or an unknown tag pass. Empty: nothing.
 void VerificaTagLivre(const QString& tag);
+// The operator's text for a tag bound to an entry lot already, in the screen language.
+QString TagJaAlocada();
 // Binds the tag of company `codigoEmpresa` to the first non-zero of slaughter record, entry lot and
-// carcass weighing (registering a tag never seen first); with all three 0 releases it.
-void VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroAbate, double idLoteEntrada,
+// carcass weighing (registering a tag never seen first); with all three 0 releases it. False when
+// nothing was bound: the tag was bound there already, or another station registered it meanwhile.
+bool VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroAbate, double idLoteEntrada,
                     double banda, double idCarcacaPesagem);
 // Binds tag `idTag` in `coluna` (ID_REGISTRO_ABATE, ID_LOTE_ENTRADA or ID_CARCACA_PESAGEM) to `id`,
-// only while that column, and with a band also BANDA, is empty: a bound tag stays as it is.
-void AtualizaLocalTag(const QString& coluna, double idTag, double id, double banda);
+// only while that column, and with a band also BANDA, is empty: a bound tag stays as it is. True when
+// it bound the tag.
+bool AtualizaLocalTag(const QString& coluna, double idTag, double id, double banda);
 // Registers a new free tag of company `codigoEmpresa`, identified "TAG" + its key.
 void InsereTagRFID(const QString& tag, double codigoEmpresa);

@@ -4,9 +4,12 @@
 #include "EtiquetaZPL.h"
 #include "GeraEtiquetaTesteira.h"
 #include "platform/core/EventGuard.h"
+#include "platform/database/Database.h"
 #include "platform/database/DisplayFormat.h"
 #include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
+
+#include <utility>
 
 namespace {
 
@@ -77,6 +80,8 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixaEtiqueta() {
 void TGeraEtiquetaTesteira::GravaLoteEntrada() {
     if (!validouEtq)
         return;
+    vinculosInternosAnteriores.clear();
+    pecasDoLote.clear();
     try {
         etiqueta.idLoteEntradaGerado = RetornaSequencia(QStringLiteral("norva_pcp.sq_lote_entrada"));
         InsereLoteEntrada();
@@ -228,6 +233,14 @@ void TGeraEtiquetaTesteira::VinculaEtiquetasInternas() {
     if (internas.isEmpty())
         return;
     for (const QVariant& interna : std::as_const(internas)) {
+        // The lot it stood for until now, which it stands for again when this label's lot is undone.
+        norva::Query anterior(dataBaseNameThread);
+        anterior.setSql(QStringLiteral("SELECT ID_LOTE_ENTRADA FROM NORVA_PCP.ETIQUETA_INTERNA "
+                                       "WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"));
+        anterior.setParam(QStringLiteral("ID_ETIQUETA_INTERNA"), interna);
+        anterior.open();
+        vinculosInternosAnteriores.append(
+            {interna, anterior.isEmpty() ? QVariant() : anterior.value(QStringLiteral("ID_LOTE_ENTRADA"))});
         norva::Query vinculo(dataBaseNameThread);
         vinculo.addLine(QStringLiteral("/*PRG #8214*/"));
         vinculo.addLine(
@@ -237,6 +250,10 @@ void TGeraEtiquetaTesteira::VinculaEtiquetasInternas() {
         vinculo.setParam(QStringLiteral("ID_ETIQUETA_INTERNA"), interna);
         vinculo.execSql();
     }
+    ReabreEtiquetasInternas();
+}
+
+void TGeraEtiquetaTesteira::ReabreEtiquetasInternas() {
     Sincroniza([this] {
         if (norva::Query* q = etiqueta.Q_EtiquetaInterna) {
             q->close();
@@ -301,8 +318,9 @@ void TGeraEtiquetaTesteira::SomaPecasLoteAbate() {
             soma.setParam(QStringLiteral("id_lote_abate"), loteAbate.idLoteAbate);
             soma.execSql();
         }
-        // The pieces belong to the first good label of the run only.
-        etiqueta.listaLoteAbate.clear();
+        // The pieces belong to the first good label of the run only; back on the list if its lot is
+        // undone, for the next label.
+        pecasDoLote = std::exchange(etiqueta.listaLoteAbate, {});
     } catch (const std::exception& e) {
         const QString mensagem =
             QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r") + norva::messageOf(e);
@@ -370,7 +388,10 @@ bool TGeraEtiquetaTesteira::VinculaPrateleira() {
 }
 
 void TGeraEtiquetaTesteira::DesfazLoteEtiqueta(const QString& motivo) {
-    // Each statement commits on its own: what is undone stays undone when the run ends on an error.
+    // Everything the label's lot steps wrote goes in one transaction: all of it, or none when the
+    // undo fails and the run ends on its error.
+    norva::Query transacao(dataBaseNameThread);
+    norva::TransactionGuard desfaz(transacao.database());
     if (etiqueta.atualizaPrateleira) {
         norva::Query prateleira(dataBaseNameThread);
         prateleira.addLine(QStringLiteral("/*PRG #8214*/"));
@@ -380,7 +401,26 @@ void TGeraEtiquetaTesteira::DesfazLoteEtiqueta(const QString& motivo) {
         prateleira.execSql();
     }
     if (etiqueta.geraLoteEntrada) {
-        // The server records the deletion as the cancelled print of the lot, with the reason.
+        for (const auto& [interna, loteAnterior] : std::as_const(vinculosInternosAnteriores)) {
+            norva::Query vinculo(dataBaseNameThread);
+            vinculo.addLine(QStringLiteral("/*PRG #8214*/"));
+            vinculo.addLine(
+                QStringLiteral("UPDATE NORVA_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :anterior"));
+            vinculo.addLine(
+                QStringLiteral(" WHERE ID_ETIQUETA_INTERNA = :interna AND ID_LOTE_ENTRADA = :novo"));
+            vinculo.setParam(QStringLiteral("anterior"), loteAnterior);
+            vinculo.setParam(QStringLiteral("interna"), interna);
+            vinculo.setParam(QStringLiteral("novo"), etiqueta.idLoteEntradaGerado);
+            vinculo.execSql();
+        }
+        norva::Query producao(dataBaseNameThread);
+        producao.addLine(QStringLiteral("/*PRG #8214*/"));
+        producao.addLine(QStringLiteral("DELETE FROM norva_pcp.producao_automatica"));
+        producao.addLine(QStringLiteral(" WHERE id_lote_entrada = :id_lote_entrada"));
+        producao.setParam(QStringLiteral("id_lote_entrada"), etiqueta.idLoteEntradaGerado);
+        producao.execSql();
+        // The server records the deletion as the cancelled print of the lot, with the reason; the
+        // lot's slaughter-lot counters go with it.
         norva::Query lote(dataBaseNameThread);
         lote.addLine(QStringLiteral("/*PRG #8214*/"));
         lote.addLine(
@@ -409,6 +449,13 @@ void TGeraEtiquetaTesteira::DesfazLoteEtiqueta(const QString& motivo) {
             "                                 AND CURRENT_DATE + 0.99999 * INTERVAL '1 day')"));
         movimento.setParam(QStringLiteral("id_lote_anterior"), etiqueta.idLoteAnteriorRep);
         movimento.execSql();
+    }
+    desfaz.commit();
+    if (etiqueta.geraLoteEntrada) {
+        if (!vinculosInternosAnteriores.isEmpty())
+            ReabreEtiquetasInternas();
+        vinculosInternosAnteriores.clear();
+        etiqueta.listaLoteAbate = std::exchange(pecasDoLote, {}) + etiqueta.listaLoteAbate;
     }
 }
 

@@ -2,11 +2,14 @@
 
 #include "Etiqueta.h"
 
+#include <QList>
 #include <QThread>
+#include <QVariant>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <utility>
 
 class TParametrosEtiquetaList;
 
@@ -71,6 +74,7 @@ private:
     void InsereLoteEntrada();
     void ReprocessaLoteAnterior();
     void VinculaEtiquetasInternas();
+    void ReabreEtiquetasInternas(); // the host's list of internal labels, on its own thread
     void InsereProducaoAutomatica();
     void SomaPecasLoteAbate();
     bool VinculaPrateleira();
@@ -87,6 +91,11 @@ private:
     // the spooler; released when the run ends.
     void TomaTravaImpressora();
     std::unique_lock<std::mutex> travaImpressora;
+
+    // What the current label's lot steps changed that its undo puts back: each internal label with the
+    // lot it stood for before, and the slaughter-lot pieces its lot counted.
+    QList<std::pair<QVariant, QVariant>> vinculosInternosAnteriores;
+    QList<TLoteAbate> pecasDoLote;
 
     bool validouEtq = false;
     bool etiquetaImpressa = false;

@@ -18,7 +18,7 @@
 namespace {
 
 // A printer that does not take the data must not hold the label generator (and the printer lock)
-// for long: every stage gives up after this.
+// for long: every stage gives up after this long without progress.
 constexpr int kEsperaMs = 5000;
 // How often a pipe without a reader is tried again while the stage's time lasts.
 constexpr int kNovaTentativaMs = 50;
@@ -61,13 +61,17 @@ int AbreSemEsperar(const QByteArray& caminho, const QDeadlineTimer& prazo) {
     }
 }
 
-bool EscreveAtePrazo(int descritor, const QByteArray& dados, const QDeadlineTimer& prazo) {
+// Writes all of `dados`, giving up once `esperaMs` pass without any of it going out: a big graphics
+// file on a slow line takes as long as it takes while it moves, a stuck printer holds nothing long.
+bool EscreveAtePrazo(int descritor, const QByteArray& dados, int esperaMs) {
+    QDeadlineTimer prazo(esperaMs);
     qsizetype enviado = 0;
     while (enviado < dados.size()) {
         const ssize_t escrito =
             ::write(descritor, dados.constData() + enviado, size_t(dados.size() - enviado));
         if (escrito > 0) {
             enviado += escrito;
+            prazo.setRemainingTime(esperaMs);
             continue;
         }
         if (escrito < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
@@ -190,7 +194,7 @@ bool TPortaImpressora::escreve(const QByteArray& dados) {
                 return false;
         return true;
     }
-    return m_descritor >= 0 && EscreveAtePrazo(m_descritor, dados, QDeadlineTimer(kEsperaMs));
+    return m_descritor >= 0 && EscreveAtePrazo(m_descritor, dados, kEsperaMs);
 }
 
 bool TPortaImpressora::fecha() {

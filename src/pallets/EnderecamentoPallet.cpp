@@ -126,10 +126,14 @@ void EnderecamentoPallet::SaiCamara() {
     }
     descricaoCamara = encontrada->descricao;
     if (const auto proposto = PrimeiroEnderecoDisponivel(codigoEmpresa, camara)) {
+        const double anterior = endereco;
         endereco = proposto->busca.toDouble();
         descricaoEndereco = proposto->descricao;
         V_ID_ENDERECO = proposto->idEndereco;
         V_ID_DESTINO_ABATE_ENDERECO = proposto->idDestinoAbate;
+        // The pallets read so far were read for the address before.
+        if (endereco != anterior)
+            LimpaPalletsLidos();
     }
 }
 
@@ -174,7 +178,10 @@ void EnderecamentoPallet::SaiEndereco() {
 }
 
 void EnderecamentoPallet::EnderecoPesquisado(const QString& busca) {
+    const double anterior = endereco;
     endereco = busca.toDouble();
+    if (endereco != anterior)
+        LimpaPalletsLidos(); // they were read for the address before
     const std::optional<EnderecoEncontrado> e = BuscaEndereco(codigoEmpresa, busca, 0);
     V_ID_ENDERECO = e ? e->idEndereco : 0;
     V_ID_DESTINO_ABATE_ENDERECO = e ? e->idDestinoAbate : 0;
@@ -340,6 +347,12 @@ void EnderecamentoPallet::Confirma() {
             codBar.clear();
         }
         const auto* erroBanco = dynamic_cast<const norva::DatabaseError*>(&e);
+        // Another station put another product at the address after this one's checks: the server's
+        // refusal is the same refusal, told the same way.
+        if (erroBanco && erroBanco->sqlState() == QLatin1String(PalletSql::kMisturaRecusada)) {
+            mensagem(erroBanco->message(), {});
+            return;
+        }
         throw norva::DatabaseError(norva::messageOf(e) + QStringLiteral("\r\rOperação cancelada!"),
                                    erroBanco ? erroBanco->sqlState() : QString());
     }

@@ -167,8 +167,9 @@ bool TPaletizacao::EncerraPalletCompleto(double sequencial_produto, double idLot
                                          const QString& porta) {
     AtualizaGridPallet(sequencial_produto, 0, 1, idLoteDevolucao);
     Q_Pallet.first();
+    // A pallet already over its capacity (boxes put on it by hand, a capacity lowered) closes too.
     if (Q_Pallet.isEmpty() || Q_Pallet.isNull(QStringLiteral("RESTANTE")) ||
-        Q_Pallet.asFloat(QStringLiteral("RESTANTE")) != 0 ||
+        Q_Pallet.asFloat(QStringLiteral("RESTANTE")) > 0 ||
         Q_Pallet.asString(QStringLiteral("SITUACAO")) == u"C")
         return false;
     const double idPallet = Q_Pallet.asFloat(QStringLiteral("ID_PALLET"));

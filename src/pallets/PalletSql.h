@@ -22,6 +22,8 @@ QString AssumePallet();
 // Addressing: the pallets read in this run; "/*CLAUSULA IN*/" marks where their numbers go.
 QString EnderecamentoPallet();
 inline constexpr auto kMarcadorClausulaIn = "/*CLAUSULA IN*/";
+// The SQLSTATE of the server's refusal to mix products at a one-product address (pkg_pallet).
+inline constexpr auto kMisturaRecusada = "NVMIX";
 QString ParametrosEnderecamento();
 QString BuscaPallet();
 QString Camara();

@@ -4,6 +4,7 @@
 #include "RfidAntennaSimulator.h"
 #include "SessionFixture.h"
 #include "devices/ClientSocket.h"
+#include "devices/FluxoTagRFID.h"
 #include "devices/U_RFID.h"
 #include "platform/core/EventGuard.h"
 
@@ -137,12 +138,13 @@ TEST_F(RFID, SettingsAreLoadedAndTheWorkstationIntroducesItselfOnceConnected) {
 
     // The tags the antenna sends arrive on the socket and are cut with the reader's delimiter.
     antena.setDelimiter("|");
-    QByteArray recebido;
-    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { recebido += socket.readAll(); });
+    FluxoTagRFID fluxo;
+    QStringList tags;
+    QObject::connect(&socket, &QTcpSocket::readyRead,
+                     [&] { tags += fluxo.recebe(socket.readAll(), reader); });
     antena.read(QStringLiteral("E28011606000020000000009"));
-    ASSERT_TRUE(processEventsUntil([&] { return recebido.size() == 26; }));
-    EXPECT_EQ(RetornaTagRFID(QString::fromLatin1(recebido), reader),
-              QStringLiteral("E28011606000020000000009"));
+    ASSERT_TRUE(processEventsUntil([&] { return !tags.isEmpty(); }));
+    EXPECT_EQ(tags, QStringList{QStringLiteral("E28011606000020000000009")});
 
     AtivaAntenaRFID(socket, false);
     EXPECT_EQ(socket.state(), QAbstractSocket::UnconnectedState);
@@ -264,38 +266,77 @@ TEST_F(RFID, QtSocketErrorsStandForTheirWindowsCodes) {
         EXPECT_EQ(CodigoErroSocket(erro), codigo) << int(erro);
 }
 
-TEST(RFIDTags, TagsAreCutFromTheReceivedText) {
+TEST(RFIDTags, TagsAreTheCompleteTextsBetweenDelimitersOfTheStream) {
     const struct {
         const char* nome;
         int tamanho;
         QString delimitador;
-        QString recebido;
-        QString tag;
+        QList<QByteArray> leituras; // as the socket delivered them
+        QStringList tags;
     } casos[] = {
-        {"size 0", 0, QStringLiteral("\n"), QStringLiteral("\nABC\n"), QString()},
-        {"negative size", -1, QStringLiteral("\n"), QStringLiteral("\nABC\n"), QString()},
-        {"LF, the second of two", 30, QStringLiteral("\n"), QStringLiteral("ABC\nDEF\n"),
-         QStringLiteral("DEF")},
-        {"empty delimiter", 30, QString(), QStringLiteral("ABC\r\n"), QStringLiteral("ABC")},
-        {"CR", 30, QStringLiteral("\r"), QStringLiteral("\rE2801160\r"), QStringLiteral("E2801160")},
-        {"CR LF", 30, QStringLiteral("\r\n"), QStringLiteral("\r\nE2801160\r\n"), QStringLiteral("E2801160")},
-        {"one delimiter only", 30, QStringLiteral("\n"), QStringLiteral("ABC\n"), QStringLiteral("ABC")},
-        {"nothing between the delimiters", 30, QStringLiteral("\n"), QStringLiteral("\n\nABC"),
-         QStringLiteral("ABC")},
-        {"a printable delimiter", 30, QStringLiteral("|"), QStringLiteral("|ABC|DEF|"),
-         QStringLiteral("ABC")},
-        {"a delimiter of two characters", 30, QStringLiteral("##"), QStringLiteral("##ABCDEF##"),
-         QStringLiteral("ABCDEF")},
-        {"cut at the size first", 5, QStringLiteral("\n"), QStringLiteral("\nABCDEFG\n"),
-         QStringLiteral("ABCD")},
-        {"shorter than the size", 30, QStringLiteral("\n"), QStringLiteral("AB"), QStringLiteral("AB")},
+        {"size 0", 0, QStringLiteral("\n"), {"\nABC\n"}, {}},
+        {"negative size", -1, QStringLiteral("\n"), {"\nABC\n"}, {}},
+        {"LF, one after another",
+         30,
+         QStringLiteral("\n"),
+         {"ABC\nDEF\n"},
+         {QStringLiteral("ABC"), QStringLiteral("DEF")}},
+        {"empty delimiter: line ends", 30, QString(), {"ABC\r\n"}, {QStringLiteral("ABC")}},
+        {"CR", 30, QStringLiteral("\r"), {"\rE2801160\r"}, {QStringLiteral("E2801160")}},
+        {"CR LF", 30, QStringLiteral("\r\n"), {"\r\nE2801160\r\n"}, {QStringLiteral("E2801160")}},
+        {"one delimiter only", 30, QStringLiteral("\n"), {"ABC\n"}, {QStringLiteral("ABC")}},
+        {"not closed yet", 30, QStringLiteral("\n"), {"\n\nABC"}, {}},
+        {"a printable delimiter",
+         30,
+         QStringLiteral("|"),
+         {"|ABC|DEF|"},
+         {QStringLiteral("ABC"), QStringLiteral("DEF")}},
+        {"a delimiter of two characters",
+         30,
+         QStringLiteral("##"),
+         {"##ABCDEF##"},
+         {QStringLiteral("ABCDEF")}},
+        {"longer than the size: refused, not cut",
+         5,
+         QStringLiteral("\n"),
+         {"\nABCDEFG\n\nABC\n"},
+         {QStringLiteral("ABC")}},
+        {"in three reads", 30, QStringLiteral("\n"), {"\nE280", "1160", "\n"}, {QStringLiteral("E2801160")}},
+        {"a delimiter split between reads",
+         30,
+         QStringLiteral("##"),
+         {"##AB#", "#CD##"},
+         {QStringLiteral("AB"), QStringLiteral("CD")}},
+        {"blanks around it", 30, QStringLiteral("\n"), {"\n  E2801160 \n"}, {QStringLiteral("E2801160")}},
+        {"control characters",
+         30,
+         QStringLiteral("\n"),
+         {QByteArray("\nE280\0001160\n", 11), "\nE2\x01\n\nOK\n"},
+         {QStringLiteral("OK")}},
+        {"too long to be a tag, however it arrives",
+         5,
+         QStringLiteral("\n"),
+         {"\n" + QByteArray(100, 'F'), QByteArray(100, 'F') + "\nAB\n"},
+         {QStringLiteral("AB")}},
     };
     for (const auto& caso : casos) {
         TReaderRFID reader;
         reader.tamanho_tag = caso.tamanho;
         reader.delimitador = caso.delimitador;
-        EXPECT_EQ(RetornaTagRFID(caso.recebido, reader), caso.tag) << caso.nome;
+        FluxoTagRFID fluxo;
+        QStringList tags;
+        for (const QByteArray& leitura : caso.leituras)
+            tags += fluxo.recebe(leitura, reader);
+        EXPECT_EQ(tags, caso.tags) << caso.nome;
     }
+    // A new connection starts a new stream: the old one's unfinished text is no tag.
+    TReaderRFID reader;
+    reader.tamanho_tag = 30;
+    reader.delimitador = QStringLiteral("\n");
+    FluxoTagRFID fluxo;
+    EXPECT_EQ(fluxo.recebe("\nE2801160", reader), QStringList());
+    fluxo.reinicia();
+    EXPECT_EQ(fluxo.recebe("AB\n", reader), QStringList{QStringLiteral("AB")});
 }
 
 TEST_F(RFID, WhereABoundTagIsTellsWhyItIsNotFree) {
@@ -370,12 +411,12 @@ TEST_F(RFID, BindingKeepsABoundTagAndReleasingFreesIt) {
     db->exec(
         QStringLiteral("insert into norva_pec.carcaca_pesagem (id_carcaca_pesagem) values (701), (702)"));
 
-    VinculaTagRFID(livre, 1, 0, 1001, 0, 0);
+    EXPECT_TRUE(VinculaTagRFID(livre, 1, 0, 1001, 0, 0));
     EXPECT_EQ(tag(livre, local), QStringLiteral("1001|-|-"));
-    VinculaTagRFID(livre, 1, 0, 1002, 0, 0);
+    EXPECT_FALSE(VinculaTagRFID(livre, 1, 0, 1002, 0, 0));
     EXPECT_EQ(tag(livre, local), QStringLiteral("1001|-|-")) << "bound to another lot: unchanged";
 
-    VinculaTagRFID(livre, 1, 0, 0, 0, 0);
+    EXPECT_TRUE(VinculaTagRFID(livre, 1, 0, 0, 0, 0));
     EXPECT_EQ(tag(livre, local), QStringLiteral("-|-|-")) << "released";
 
     // A carcass weighing with its band; another band while one is set changes nothing.

@@ -8,8 +8,16 @@
 #include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using norva::test::fileContents;
 using norva::test::PrinterSimulator;
@@ -216,6 +224,46 @@ TEST_F(EnvioArquivosGrfTest, WithNoFileChosenNothingIsSent) {
     EXPECT_TRUE(envio.log().isEmpty());
     EXPECT_FALSE(QFile::exists(porta));
     EXPECT_EQ(registros(), QString());
+}
+
+TEST_F(EnvioArquivosGrfTest, ABigFileOnASlowPortArrivesWholeWhileItKeepsMoving) {
+    // 120 KB of graphics to a port that takes 10 KB a second: the transfer lasts longer than a printer
+    // step may wait, yet it never stops moving.
+    const QByteArray conteudo = "~DGR:LENTO.GRF,61440,32," + QByteArray(122880, 'F');
+    exec(QStringLiteral(
+             "insert into norva_pcp.arquivos_grf (id_arquivos_grf, id_pacote_grf, nome_arquivo, arquivo) "
+             "values (90, 2, 'LENTO.GRF', :arquivo)"),
+         {{QStringLiteral("arquivo"), QString::fromLatin1(conteudo)}});
+    QTemporaryDir pasta;
+    const QByteArray porta = pasta.filePath(QStringLiteral("zebra-lenta")).toLocal8Bit();
+    ASSERT_EQ(::mkfifo(porta.constData(), 0600), 0);
+    const int leitor = ::open(porta.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(leitor, 0);
+    QByteArray recebido;
+    std::thread impressoraLenta([leitor, &recebido] {
+        const QDeadlineTimer limite(60000);
+        char bloco[1024];
+        while (!limite.hasExpired()) {
+            pollfd espera{leitor, POLLIN, 0};
+            ::poll(&espera, 1, 100);
+            const ssize_t lido = ::read(leitor, bloco, sizeof bloco);
+            if (lido > 0) {
+                recebido.append(bloco, lido);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            } else if (lido == 0 && !recebido.isEmpty()) {
+                break; // the sender closed the port
+            }
+        }
+    });
+    QList<ArquivoGrf> lista = arquivos({90});
+    TEnvioArquivosGrf envio(lista, QString::fromLocal8Bit(porta));
+    const int falhas = envio.envia();
+    impressoraLenta.join();
+    ::close(leitor);
+    EXPECT_EQ(falhas, 0) << envio.log().join(u'|').toStdString();
+    EXPECT_EQ(recebido.size(), conteudo.size());
+    EXPECT_TRUE(recebido == conteudo) << "the file as it is";
+    EXPECT_EQ(envio.log(), QStringList{QStringLiteral("SUCESSO: Arquivo LENTO.GRF OK!")});
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "ProductionLabelFixture.h"
 #include "platform/database/Query.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <functional>
 
 using norva::test::ProductionLabelFixture;
@@ -619,6 +621,66 @@ TEST_F(EtiquetaLoteRastreioTest, APrintFailureUndoesTheLotItsShelfSlotAndTheRepr
     }
     EXPECT_EQ(operador.texts(),
               QStringList{QStringLiteral("Problemas ao abrir a porta /nao/existe/zebra da impressora !")});
+}
+
+TEST_F(EtiquetaLoteRastreioTest, AnUndoneLotTakesEverythingItsStepsWroteAndKeepsEarlierLinks) {
+    // Internal label 77 stands for the earlier lot 9902 until a printed label takes it over.
+    exec(QStringLiteral("insert into norva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, "
+                        "peso) values (9902, '00009902', 1, 10)"));
+    exec(QStringLiteral("insert into norva_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra, "
+                        "id_lote_entrada) values (77, 'INT77', 9902)"));
+    norva::Query internas;
+    internas.setSql(QStringLiteral("SELECT ID_ETIQUETA_INTERNA ID FROM NORVA_PCP.ETIQUETA_INTERNA "
+                                   "WHERE ID_ETIQUETA_INTERNA = 77"));
+    internas.open();
+    // The printer's folder appears once the operator saw the first label fail.
+    QTemporaryDir pasta;
+    const QString impressora = pasta.filePath(QStringLiteral("linha/zebra.prn"));
+    const auto pedido = [&](int etiquetas) {
+        TEtiqueta etq = etiquetaDoItem();
+        etq.idLayoutImpressao = kLayoutRegistroCaixa;
+        etq.portaImpressora = impressora;
+        etq.numeroCaixa.clear();
+        etq.qtdEtiquetas = etiquetas;
+        etq.geraLoteEntrada = true;
+        etq.Q_EtiquetaInterna = &internas;
+        etq.geraProducaoAutomatica = true;
+        etq.PreEtiquetaID = 5;
+        etq.atualizaLoteAbate = 1;
+        etq.listaLoteAbate = {{1.0, 2.0}};
+        return etq;
+    };
+    const auto estado = [this] {
+        return value(QStringLiteral(
+            "select concat_ws(' ', "
+            "(select string_agg(numero_caixa, ',' order by numero_caixa) from norva_pcp.lote_entrada "
+            "where numero_caixa like '0002%'), "
+            "'producao=' || (select count(*) || '/' || count(id_lote_entrada) from "
+            "norva_pcp.producao_automatica), "
+            "'interna=' || (select coalesce(l.numero_caixa, '-') from norva_pcp.etiqueta_interna i left join "
+            "norva_pcp.lote_entrada l using (id_lote_entrada) where i.id_etiqueta_interna = 77), "
+            "'pecas=' || (select coalesce(string_agg(l.numero_caixa || ':' || a.quantidade_peca, ','), '-') "
+            "from norva_pcp.lote_entrada_lote_abate a join norva_pcp.lote_entrada l using "
+            "(id_lote_entrada)))"));
+    };
+
+    // One label that does not print: nothing of its lot stays, the internal label keeps its lot.
+    operador.mayClose = [] { return true; };
+    TEtiqueta sozinha = pedido(1);
+    sozinha.portaImpressora = QStringLiteral("/nao/existe/zebra");
+    imprime(sozinha);
+    EXPECT_EQ(estado(), QStringLiteral("producao=0/0 interna=00009902 pecas=-"));
+    EXPECT_EQ(value(QStringLiteral("select string_agg(numero_caixa || ' ' || motivo, ',') from "
+                                   "norva_pcp.lote_entrada_cancelamento")),
+              QStringLiteral("00020001 04-Falha na impressão"));
+
+    // Two labels, the first not printed: its slaughter-lot pieces go to the label that is.
+    operador.messages.clear();
+    operador.mayClose = [&pasta] { return QDir(pasta.path()).mkpath(QStringLiteral("linha")); };
+    imprime(pedido(2));
+    EXPECT_EQ(operador.texts(),
+              QStringList{QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(impressora)});
+    EXPECT_EQ(estado(), QStringLiteral("00020003 producao=1/1 interna=00020003 pecas=00020003:2.000"));
 }
 
 TEST_F(EtiquetaLoteRastreioTest, AShelfThatRefusesTheLotUndoesItAndTheLabelStillPrints) {

@@ -4,10 +4,12 @@
 // to 6), chamber 2 addresses 201 and 202 (ids 7 and 8, the latter kept for market 2).
 #include "pallets/EnderecamentoPallet.h"
 
+#include "OtherStation.h"
 #include "SessionFixture.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/DatabaseError.h"
 
+#include <functional>
 #include <memory>
 
 using norva::test::SessionFixture;
@@ -268,6 +270,75 @@ TEST_F(EnderecamentoPalletTest, AServerRefusalUndoesTheWholeListAndClearsIt) {
 TEST_F(EnderecamentoPalletTest, ConfirmingAnEmptyListOnlyTellsTheOperator) {
     e->Confirma();
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("|Pallet não informado!")});
+}
+
+TEST_F(EnderecamentoPalletTest, AnAddressChangedAnyWayStartsANewListOfPallets) {
+    const struct {
+        const char* nome;
+        std::function<void()> mudaEndereco; // to address 101 (id 1)
+    } casos[] = {
+        {"the chamber's proposed address", [this] { e->LeCodigo(QStringLiteral("C1")); }},
+        {"the address chosen in the search", [this] { e->EnderecoPesquisado(QStringLiteral("101")); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db->exec(QStringLiteral("select pkg_pallet.desalocar_pallet(p) from unnest(array[9010, 9013]) p"));
+        mensagens.clear();
+        e->LeCodigo(QStringLiteral("C1"));
+        e->LeCodigo(QStringLiteral("E4"));
+        e->LeCodigo(QStringLiteral("P9013"));
+        ASSERT_EQ(onde(9013), QStringLiteral("4|1"));
+
+        caso.mudaEndereco();
+        EXPECT_EQ(e->V_ID_ENDERECO, 1);
+        EXPECT_EQ(e->clausula_in, QString());
+        EXPECT_TRUE(e->Q_EnderecamentoPallet.isEmpty());
+        e->LeCodigo(QStringLiteral("P9010"));
+        EXPECT_EQ(mensagens, QStringList());
+        EXPECT_EQ(lista(), QList<int>{9010});
+        EXPECT_EQ(onde(9010), QStringLiteral("1|1"));
+        EXPECT_EQ(onde(9013), QStringLiteral("4|1")) << "read for the address before";
+    }
+}
+
+TEST_F(EnderecamentoPalletTest, TwoStationsCannotMixProductsAtAOneProductAddress) {
+    db->exec(
+        QStringLiteral("insert into norva_mat.endereco_almoxarifado (id_endereco_almoxarifado, busca, "
+                       "descricao, id_camara, codigo_almoxarifado, tipo_endereco, numero_posicoes, "
+                       "permite_misturar_produtos) values (91, '191', 'UM PRODUTO VAZIO', 1, 2, 'C', 2, 0)"));
+    e->LeCodigo(QStringLiteral("E91"));
+    ASSERT_EQ(e->V_ID_ENDERECO, 91);
+
+    // The other station allocates picanha pallet 9011 there; it commits once this station waits for
+    // the address, that is after this station's own checks found the address empty.
+    norva::test::OtherStation outra(*db, QStringLiteral("select pkg_pallet.alocar_pallet(9011::numeric, "
+                                                        "91::numeric, 1::numeric)"));
+    e->LeCodigo(QStringLiteral("P9013"));
+    outra.join();
+
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Já existem 1 Pallets do Produto 101 - PICANHA BOVINA "
+                                                    "RESFRIADA endereçadas neste endereço, e não é permitido "
+                                                    "misturar Produtos! Por favor, verifique!|")});
+    EXPECT_EQ(onde(9011), QStringLiteral("91|1"));
+    EXPECT_EQ(onde(9013), QStringLiteral("|"));
+    EXPECT_EQ(e->clausula_in, QString());
+    EXPECT_FALSE(e->Q_EnderecamentoPallet.database().inTransaction());
+
+    // The server refuses a mixed pallet at an empty one-product address too.
+    db->exec(
+        QStringLiteral("insert into norva_mat.endereco_almoxarifado (id_endereco_almoxarifado, busca, "
+                       "descricao, id_camara, codigo_almoxarifado, tipo_endereco, numero_posicoes, "
+                       "permite_misturar_produtos) values (92, '192', 'OUTRO UM PRODUTO', 1, 2, 'C', 2, 0)"));
+    try {
+        db->exec(QStringLiteral("select pkg_pallet.alocar_pallet(9012::numeric, 92::numeric, 1::numeric)"));
+        ADD_FAILURE() << "a mixed pallet went to a one-product address";
+    } catch (const std::runtime_error& erro) {
+        EXPECT_TRUE(
+            QString::fromUtf8(erro.what())
+                .startsWith(QStringLiteral("ERROR:  Em endereços que não permitem misturar produtos, não "
+                                           "é permitido endereçar pallets mistos! Por favor, verifique\n")))
+            << erro.what();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // workstation DEMO has an antenna.
 #include "returns/reception/AntenaRFIDRecepcao.h"
 
+#include "OtherStation.h"
 #include "ReturnsData.h"
 #include "RfidAntennaSimulator.h"
 #include "labels/GeraEtiquetaTesteira.h"
@@ -26,12 +27,24 @@ constexpr double kItemBoletim = 8; // report 4's box of product 106
 const QString kTag1 = QStringLiteral("E28011606000020000000001");
 const QString kTag2 = QStringLiteral("E28011606000020000000002");
 const QString kCancelada = QStringLiteral("\r\rOperação Cancelada ...");
+// An RFID item without a complete tag read from a connected antenna.
+const QString kSemTag =
+    QStringLiteral("ATENÇÃO!  Não foi possível fazer a leitura da Tag. Verifique se a carretilha "
+                   "está próximo ao leitor  ou se a Tag não está danificada!") +
+    kCancelada;
 
 bool aguarda(const std::function<bool()>& condicao) {
     QDeadlineTimer limite(5000);
     while (!condicao() && !limite.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return condicao();
+}
+
+// Lets the loopback deliver what was sent, when nothing tells that it arrived.
+void deixaChegar() {
+    QDeadlineTimer limite(300);
+    while (!limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 } // namespace
@@ -142,11 +155,7 @@ TEST_F(AntenaRFIDRecepcaoTest, AReceivedBoxIsBoundToTheTagTheAntennaSentAndGetsN
 
     // The next box needs a tag of its own: the one just bound is no longer the last one read.
     const QString antes = contagem();
-    EXPECT_EQ(
-        registra(caixa(porta)),
-        QStringLiteral("ATENÇÃO!  Não foi possível fazer a leitura da Tag. Verifique se a carretilha está "
-                       "próximo ao leitor  ou se a Tag não está danificada!") +
-            kCancelada);
+    EXPECT_EQ(registra(caixa(porta)), kSemTag);
     EXPECT_EQ(contagem(), antes) << "the item is cancelled";
     EXPECT_FALSE(norva::Database::find(norva::kDataBase)->inTransaction());
     EXPECT_EQ(sons, 2);
@@ -178,20 +187,20 @@ TEST_F(AntenaRFIDRecepcaoTest, ATagBoundElsewhereCancelsTheItemAndStaysTheLastTa
 TEST_F(AntenaRFIDRecepcaoTest, OnlyTagsOfTwoTo128CharactersBecomeTheLastOne) {
     antena->reader.tamanho_tag = 200;
     const struct {
-        QString recebido;
+        QByteArray recebido;
         QString ultima;
     } casos[] = {
-        {QStringLiteral("\nA\n"), QString()},
-        {QStringLiteral("\nAB\n"), QStringLiteral("AB")},
-        {u'\n' + QString(129, u'F') + u'\n', QStringLiteral("AB")},
-        {u'\n' + QString(128, u'F') + u'\n', QString(128, u'F')},
-        {QStringLiteral("\r\n"), QString(128, u'F')},
-        {QStringLiteral("0\n"), QString(128, u'F')},
-        {QStringLiteral("\nE2801160\nE2801161\n"), QStringLiteral("E2801160")},
+        {"\nA\n", QString()},
+        {"\nAB\n", QStringLiteral("AB")},
+        {'\n' + QByteArray(129, 'F') + '\n', QStringLiteral("AB")},
+        {'\n' + QByteArray(128, 'F') + '\n', QString(128, u'F')},
+        {"\r\n", QString(128, u'F')},
+        {"0\n", QString(128, u'F')},
+        {"\nE2801160\nE2801161\n", QStringLiteral("E2801161")}, // the last one read
     };
     for (const auto& caso : casos) {
         antena->RecebeTexto(caso.recebido);
-        EXPECT_EQ(antena->UltimaTag, caso.ultima) << caso.recebido.toStdString();
+        EXPECT_EQ(antena->UltimaTag, caso.ultima) << caso.recebido.constData();
     }
 }
 
@@ -244,4 +253,166 @@ TEST_F(AntenaRFIDRecepcaoTest, DeletingAnItemReleasesItsTagInTheDeletesTransacti
         db->scalar(QStringLiteral("select count(*) from norva_pcp.tag_rfid where rfid = '%1'").arg(kTag1)),
         QStringLiteral("1"))
         << "the registry keeps the tag";
+}
+
+TEST_F(AntenaRFIDRecepcaoTest, EveryFaultOfTheAntennaBindsABoxOnlyToACompleteTagSentAndEachTagOnce) {
+    using Fault = RfidAntennaSimulator::Fault;
+    const auto tag = [](int n) {
+        return QStringLiteral("E2801170000002000000%1").arg(n, 4, 10, QLatin1Char('0'));
+    };
+    const QStringList desconectada{QStringLiteral("Atenção!\nSocket desconectado")};
+    const struct {
+        const char* nome;
+        Fault modo;
+        QString enviada;
+        QString vinculada; // empty: the box is refused, no complete tag was read
+        QStringList mensagens;
+    } casos[] = {
+        {"whole", Fault::None, tag(1), tag(1), {}},
+        {"in two packets", Fault::Split, tag(2), tag(2), {}},
+        {"cut by a half-close", Fault::HalfClose, tag(3), {}, desconectada},
+        {"after two others in one packet", Fault::Burst, tag(4), tag(4), {}},
+        {"with a NUL inside", Fault::Nul, tag(5), {}, {}},
+        {"64 KiB of characters", Fault::Huge, tag(6), {}, {}},
+        {"padded with blanks", Fault::Padding, tag(7), tag(7), {}},
+        {"cut by a dropped connection", Fault::Drop, tag(8), {}, desconectada},
+        {"whole again", Fault::None, tag(9), tag(9), {}},
+    };
+    // Complete tags the antenna sent: the bursts' other two as well.
+    QStringList completas;
+    int enviadas = 0;
+    QObject::connect(&simulador, &RfidAntennaSimulator::tagRead, [&] { ++enviadas; });
+    int vinculos = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_TRUE(aguarda([&] {
+            return simulador.clientCount() == 1 && antena->socket.state() == QAbstractSocket::ConnectedState;
+        }));
+        dialogs->clear();
+        const int ligacoes = int(identificacoes.size());
+        const int antes = enviadas;
+        simulador.setFault(caso.modo);
+        simulador.read(caso.enviada);
+        ASSERT_TRUE(aguarda([&] { return enviadas > antes; }));
+        if (!caso.vinculada.isEmpty())
+            completas << caso.vinculada;
+        if (caso.modo == Fault::Burst)
+            completas << caso.enviada + u'1' << caso.enviada + u'2';
+        if (caso.mensagens == desconectada)
+            EXPECT_TRUE(aguarda([&] { return identificacoes.size() > ligacoes; })) << "connected again";
+        else
+            deixaChegar();
+
+        const QString recusa = registra(caixa(QString()));
+        if (caso.vinculada.isEmpty()) {
+            EXPECT_EQ(recusa, kSemTag);
+        } else {
+            EXPECT_EQ(recusa, QString());
+            EXPECT_EQ(loteDaTag(caso.vinculada),
+                      db->scalar(QStringLiteral("select max(id_lote_entrada) from norva_pcp.lote_entrada "
+                                                "where id_item_lote_devolucao is not null")))
+                << "the box just registered";
+            ++vinculos;
+        }
+        EXPECT_EQ(dialogs->texts(), caso.mensagens);
+    }
+    EXPECT_EQ(sons, 2 * vinculos);
+    // The device's promise: every tag bound is a complete tag it sent, bound to one box, one per box;
+    // and the registry holds no fragment.
+    const QString demo = QStringLiteral("'E28011606000020000000001', 'E28011606000020000000002', "
+                                        "'E28011606000020000000003'");
+    const QStringList registro =
+        db->scalar(QStringLiteral("select string_agg(rfid, ',' order by rfid) from norva_pcp.tag_rfid "
+                                  "where rfid not in (%1)")
+                       .arg(demo))
+            .split(u',', Qt::SkipEmptyParts);
+    for (const QString& rfid : registro)
+        EXPECT_TRUE(completas.contains(rfid)) << rfid.toStdString();
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("select count(*) from norva_pcp.tag_rfid where id_lote_entrada is not "
+                                  "null and rfid not in (%1)")
+                       .arg(demo)),
+        QString::number(vinculos));
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("select count(*) from (select id_lote_entrada from norva_pcp.tag_rfid "
+                                  "where id_lote_entrada is not null group by 1 having count(*) > 1) d")),
+        QStringLiteral("0"));
+}
+
+TEST_F(AntenaRFIDRecepcaoTest, ATagAnotherStationBindsAtTheSameMomentCancelsTheItem) {
+    const QString nova = QStringLiteral("E28011606000020000000099");
+    const struct {
+        const char* nome;
+        QString tag;
+        QString outraEstacao; // binds the tag to the demo's entry lot 1001
+    } casos[] = {
+        {"a free tag of the registry", kTag2,
+         QStringLiteral("update norva_pcp.tag_rfid set id_lote_entrada = 1001 where rfid = '%1'").arg(kTag2)},
+        {"a tag never seen", nova,
+         QStringLiteral(
+             "insert into norva_pcp.tag_rfid (codigo_empresa, rfid, identificacao, id_lote_entrada) "
+             "values (1, '%1', 'TAG', 1001)")
+             .arg(nova)},
+    };
+    ASSERT_TRUE(aguarda([&] { return simulador.clientCount() == 1; }));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        simulador.read(caso.tag);
+        ASSERT_TRUE(aguarda([&] { return antena->UltimaTag == caso.tag; }));
+        const QString antes = contagem();
+        QString recusa;
+        {
+            norva::test::OtherStation outra(*db, caso.outraEstacao);
+            recusa = registra(caixa(QString()));
+        }
+        EXPECT_EQ(recusa, QStringLiteral(
+                              "Atenção!\r\nEste Tag já está cadastrado no sistema e encontra-se alocado.") +
+                              kCancelada);
+        EXPECT_EQ(contagem(), antes) << "the item is rolled back";
+        EXPECT_EQ(loteDaTag(caso.tag), QStringLiteral("1001"));
+        EXPECT_EQ(
+            db->scalar(
+                QStringLiteral("select count(*) from norva_pcp.tag_rfid where rfid = '%1'").arg(caso.tag)),
+            QStringLiteral("1"));
+        EXPECT_FALSE(norva::Database::find(norva::kDataBase)->inTransaction());
+        EXPECT_EQ(sons, 0);
+    }
+}
+
+TEST_F(AntenaRFIDRecepcaoTest, ADroppedAntennaIsConnectedAgainAndItsItemsWaitForIt) {
+    QStringList situacoes;
+    antena->situacao = [&situacoes](const QString& texto) { situacoes << texto; };
+    ASSERT_TRUE(aguarda([&] {
+        return simulador.clientCount() == 1 && antena->socket.state() == QAbstractSocket::ConnectedState;
+    }));
+    simulador.read(kTag1);
+    ASSERT_TRUE(aguarda([&] { return antena->UltimaTag == kTag1; }));
+
+    // The antenna goes away: its connection torn down, nothing listening where it was.
+    simulador.stop();
+    ASSERT_TRUE(aguarda([&] { return situacoes.size() >= 3; })) << situacoes.join(u'|').toStdString();
+    const QString perda =
+        QStringLiteral("Conexão com a antena RFID 127.0.0.1:%1 perdida.").arg(simulador.port());
+    EXPECT_EQ(situacoes.mid(0, 3),
+              (QStringList{perda, perda + QStringLiteral(" Reconectando (tentativa 1)..."),
+                           perda + QStringLiteral(" Reconectando (tentativa 2)...")}));
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Atenção!\nSocket desconectado")})
+        << "the loss's first error only, not each retry's";
+    // Meanwhile its items are refused, even with a tag it read before.
+    const QString antes = contagem();
+    EXPECT_EQ(registra(caixa(QString())), kSemTag);
+    EXPECT_EQ(contagem(), antes);
+    EXPECT_EQ(sons, 0);
+
+    // Back where it was: connected and introduced again, and its tags bind boxes again.
+    QString erro;
+    ASSERT_FALSE(simulador.start(erro).isEmpty()) << erro.toStdString();
+    ASSERT_TRUE(aguarda([&] { return identificacoes.size() == 2; }));
+    EXPECT_EQ(situacoes.last(),
+              QStringLiteral("Antena RFID 127.0.0.1:%1 conectada novamente.").arg(simulador.port()));
+    EXPECT_EQ(dialogs->texts().size(), 1);
+    simulador.read(kTag2);
+    ASSERT_TRUE(aguarda([&] { return antena->UltimaTag == kTag2; }));
+    EXPECT_EQ(registra(caixa(QString())), QString());
+    EXPECT_NE(loteDaTag(kTag2), QStringLiteral("livre"));
 }

@@ -271,7 +271,7 @@ TEST_F(LeituraEtiquetaTest, TheOriginalOrderOfReInvoicings) {
 
 TEST_F(LeituraEtiquetaTest, ThePalletizingFramePlacesTheBox) {
     QString pedido;
-    leitura->RetornaPallet = [&pedido](double produto, const QString& almoxarifado) {
+    registro->RetornaPallet = [&pedido](double produto, double almoxarifado) {
         pedido = QStringLiteral("%1 %2").arg(produto).arg(almoxarifado);
         return QVariant(9003);
     };

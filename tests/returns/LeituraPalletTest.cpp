@@ -92,19 +92,29 @@ TEST_F(LeituraPalletTest, OneRowPerBoxWhateverTheEanRowsOfItsProduct) {
     EXPECT_EQ(chave1(), QStringLiteral("00010014 00010015 00010016"));
 }
 
-TEST_F(LeituraPalletTest, WhenReturnedPalletsAreNotRebuiltTheShippingPalletComesWithItsBoxes) {
+TEST_F(LeituraPalletTest,
+       WhenReturnedPalletsAreNotRebuiltTheShippingPalletComesWithItsBoxesWhilePalletizing) {
     db->exec(QStringLiteral("update norva_ven.parametros set montar_pallet_devolucao = 0"));
     carrega();
-    int palletsDoQuadro = 0;
-    leitura->RetornaPallet = [&palletsDoQuadro](double, const QString&) {
-        ++palletsDoQuadro;
-        return QVariant();
-    };
     const auto dono = [this] {
         return db->scalar(QStringLiteral("select concat_ws('/', id_lote_devolucao, origem) from "
                                          "norva_pcp.pallet where id_pallet = 9003"));
     };
     const QString antes = dono();
+
+    // Not palletizing: the boxes come, the shipping pallet stays where it was.
+    EXPECT_FALSE(le(QStringLiteral("P00000000009003")));
+    EXPECT_EQ(lidos(QStringLiteral("numero_caixa, coalesce(id_pallet, 0)")),
+              QStringLiteral("00010014|0\n00010015|0\n00010016|0"));
+    EXPECT_EQ(dono(), antes);
+    db->exec(QStringLiteral("delete from norva_pcp.lote_entrada where id_item_lote_devolucao is not null; "
+                            "delete from norva_ven.item_lote_devolucao"));
+
+    int palletsDoQuadro = 0;
+    registro->RetornaPallet = [&palletsDoQuadro](double, double) {
+        ++palletsDoQuadro;
+        return QVariant();
+    };
 
     // The hand-over goes with the item's insert: a box the server refuses leaves the pallet alone.
     db->exec(QStringLiteral("alter table norva_pcp.lote_entrada add constraint lote_de_teste check "

@@ -2,6 +2,8 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <sys/socket.h>
+#include <utility>
 
 RfidAntennaSimulator::RfidAntennaSimulator(const Options& options, QObject* parent)
     : QObject(parent), m_options(options) {
@@ -11,11 +13,13 @@ RfidAntennaSimulator::RfidAntennaSimulator(const Options& options, QObject* pare
 RfidAntennaSimulator::~RfidAntennaSimulator() = default;
 
 QString RfidAntennaSimulator::start(QString& error) {
+    delete m_server;
     m_server = new QTcpServer(this);
     if (!m_server->listen(QHostAddress::LocalHost, quint16(m_options.port))) {
         error = m_server->errorString();
         return {};
     }
+    m_options.port = m_server->serverPort(); // started again, it listens where it did
     connect(m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* client = m_server->nextPendingConnection()) {
             m_clients << client;
@@ -33,13 +37,74 @@ QString RfidAntennaSimulator::start(QString& error) {
 }
 
 quint16 RfidAntennaSimulator::port() const {
-    return m_server ? m_server->serverPort() : 0;
+    return quint16(m_options.port);
+}
+
+void RfidAntennaSimulator::stop() {
+    if (m_server)
+        m_server->close();
+    drop();
+}
+
+void RfidAntennaSimulator::drop() {
+    const QList<QTcpSocket*> clients = std::exchange(m_clients, {});
+    for (QTcpSocket* client : clients) {
+        client->abort();
+        client->deleteLater();
+    }
+}
+
+void RfidAntennaSimulator::send(const QByteArray& text) {
+    for (QTcpSocket* client : std::as_const(m_clients)) {
+        client->write(text);
+        client->waitForBytesWritten(1000);
+    }
 }
 
 QByteArray RfidAntennaSimulator::read(const QString& tag) {
-    const QByteArray text = m_options.delimiter + tag.toLatin1() + m_options.delimiter;
-    for (QTcpSocket* client : std::as_const(m_clients))
-        client->write(text);
+    const QByteArray bytes = tag.toLatin1();
+    const qsizetype half = bytes.size() / 2;
+    const QByteArray& d = m_options.delimiter;
+    QByteArray text;
+    switch (m_options.fault) {
+    case Fault::None:
+        text = framed(bytes);
+        break;
+    case Fault::Split:
+        text = framed(bytes);
+        send(text.left(d.size() + half));
+        QTimer::singleShot(100, this, [this, text, tag, cut = d.size() + half] {
+            send(text.mid(cut));
+            emit tagRead(tag, clientCount());
+        });
+        return text;
+    case Fault::HalfClose:
+        text = d + bytes.left(half);
+        send(text);
+        for (QTcpSocket* client : std::as_const(m_clients))
+            ::shutdown(int(client->socketDescriptor()), SHUT_WR);
+        emit tagRead(tag, clientCount());
+        return text;
+    case Fault::Burst:
+        text = framed(bytes + '1') + framed(bytes + '2') + framed(bytes);
+        break;
+    case Fault::Nul:
+        text = framed(bytes.left(half) + '\0' + bytes.mid(half));
+        break;
+    case Fault::Huge:
+        text = framed(QByteArray(64 * 1024, 'F'));
+        break;
+    case Fault::Padding:
+        text = framed("   " + bytes + "   ");
+        break;
+    case Fault::Drop:
+        text = d + bytes.left(half);
+        send(text);
+        drop();
+        emit tagRead(tag, 0);
+        return text;
+    }
+    send(text);
     emit tagRead(tag, clientCount());
     return text;
 }
@@ -63,4 +128,19 @@ QByteArray RfidAntennaSimulator::delimiterFromName(const QString& name) {
     if (upper == u"NONE")
         return {};
     return name.toLatin1();
+}
+
+const QStringList& RfidAntennaSimulator::faultNames() {
+    static const QStringList names{QStringLiteral("none"),       QStringLiteral("split"),
+                                   QStringLiteral("half-close"), QStringLiteral("burst"),
+                                   QStringLiteral("nul"),        QStringLiteral("huge"),
+                                   QStringLiteral("padding"),    QStringLiteral("drop")};
+    return names;
+}
+
+std::optional<RfidAntennaSimulator::Fault> RfidAntennaSimulator::faultFromName(const QString& name) {
+    const qsizetype index = faultNames().indexOf(name.toLower());
+    if (index < 0)
+        return std::nullopt;
+    return Fault(index);
 }

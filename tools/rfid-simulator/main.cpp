@@ -33,14 +33,26 @@ int main(int argc, char** argv) {
         QStringLiteral("interval"),
         QStringLiteral("Read the next tag every this many ms (0: on Enter only)."), QStringLiteral("ms"),
         QStringLiteral("0"));
-    parser.addOptions({port, delimiter, tags, interval});
+    const QCommandLineOption fault(QStringLiteral("fault"),
+                                   QStringLiteral("How each tag goes out: %1.")
+                                       .arg(RfidAntennaSimulator::faultNames().join(QStringLiteral(", "))),
+                                   QStringLiteral("mode"), QStringLiteral("none"));
+    parser.addOptions({port, delimiter, tags, interval, fault});
     parser.process(app);
+    const std::optional<RfidAntennaSimulator::Fault> modo =
+        RfidAntennaSimulator::faultFromName(parser.value(fault));
+    if (!modo) {
+        std::fprintf(stderr, "norva-rfid-simulator: unknown fault mode %s\n",
+                     qPrintable(parser.value(fault)));
+        return 2;
+    }
 
     RfidAntennaSimulator::Options options;
     options.port = parser.value(port).toInt();
     options.delimiter = RfidAntennaSimulator::delimiterFromName(parser.value(delimiter));
     options.tags = parser.value(tags).split(u',', Qt::SkipEmptyParts);
     options.intervalMs = qMax(0, parser.value(interval).toInt());
+    options.fault = *modo;
 
     RfidAntennaSimulator antenna(options);
     QObject::connect(&antenna, &RfidAntennaSimulator::identified, [](const QString& identification) {

@@ -339,17 +339,11 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
     }
     lido.dataValidadeEntrada = c.item.dataValidade;
     lido.etiquetaPallet = c.etiquetaPallet;
-    // The pallet, while palletizing: the shipping pallet of a pallet label read, handed to this lot,
-    // when the plant does not build returned pallets anew; otherwise the frame's.
-    if (RetornaPallet) {
-        if (c.etiquetaPallet && !m_palletExpedicao.isNull() &&
-            !m_contexto.parametroVendaAtivo(QStringLiteral("MONTAR_PALLET_DEVOLUCAO"))) {
-            lido.pallet = m_palletExpedicao;
-            lido.palletDaEtiqueta = true;
-        } else {
-            lido.pallet = RetornaPallet(produto.sequencial, item.almoxarifado);
-        }
-    }
+    // While palletizing, the shipping pallet of a pallet label read goes to this lot with its boxes
+    // when the plant does not build returned pallets anew; otherwise the registration asks the frame.
+    if (m_registro.RetornaPallet && c.etiquetaPallet && !m_palletExpedicao.isNull() &&
+        !m_contexto.parametroVendaAtivo(QStringLiteral("MONTAR_PALLET_DEVOLUCAO")))
+        lido.palletExpedicao = m_palletExpedicao;
     return lido;
 }
 

@@ -66,9 +66,6 @@ public:
     std::function<void()> setaFocoAposLeitura;
     std::function<void()> desligaFiltrosGrade; // HabilitaFiltrosGrade(false) when they are on
     std::function<void()> esvaziaProduto;      // empties the product field
-    // The palletizing frame's pallet for a box of `sequencialProduto` going to warehouse `almoxarifado`
-    // (RetornaPallet), while "Paletizar" is checked; unset: the item goes on no pallet.
-    std::function<QVariant(double sequencialProduto, const QString& almoxarifado)> RetornaPallet;
 
 private:
     struct Produto {

@@ -64,12 +64,12 @@ bool RegistroItemDevolucao::RegistraComposicao(double pesoTotal, double sequenci
                                            ? GeraNumeroCaixa(m_contexto.Q_ParametroNumeroEtiqueta)
                                            : caixas.NumeroDaCaixa(numeroCaixa);
                 numeroCaixa.clear();
-                const double id =
-                    insere(conferido.item, numero, conferido.almoxarifado, conferido.idioma,
-                           componentes.value(QStringLiteral("SEQUENCIAL_PRODUTO_FILHO")), {}, false);
+                const double componente = componentes.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO_FILHO"));
+                const double id = insere(conferido.item, numero, conferido.almoxarifado, conferido.idioma,
+                                         componente, {}, false);
                 GravaClausulaIn(kChaveComposicao, id);
                 ids.append(id);
-                registrados.append({id, numero, false});
+                registrados.append({id, numero, false, componente});
                 imprime = imprime || conferido.imprime;
                 if (item.formaEntrada != u'M') {
                     somaPeso += item.peso;

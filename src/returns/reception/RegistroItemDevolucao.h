@@ -42,7 +42,8 @@ struct ItemDigitado {
 struct ItemRegistrado {
     double idItemLoteDevolucao = 0;
     QString numeroCaixa;
-    bool informouCaixa = false; // the box number was typed rather than generated
+    bool informouCaixa = false;   // the box number was typed rather than generated
+    double sequencialProduto = 0; // the item's product: a read box's own may stand in for the report item's
 };
 
 // A box read from its label, decoded and checked, as the registration writes it: `item` holds the
@@ -50,15 +51,15 @@ struct ItemRegistrado {
 // entry fields (mode, SIF, reason, destination, warehouse, label choice).
 struct ItemLido {
     ItemDigitado item;
-    double sequencialProduto = 0;  // the box's product
-    int pecas = 1;                 // the pieces of a hook rack
-    double pesoItem = 0;           // the whole weight of a hook rack's pieces
-    QDate dataValidadeEntrada;     // the validity-date entry, which replaces the decoded date when used
-    bool imprime = false;          // a box label is printed
-    QVariant idioma;               // its language
-    bool etiquetaPallet = false;   // read from a pallet label: its items are kept under key 1
-    QVariant pallet;               // ID_PALLET of the item, or null
-    bool palletDaEtiqueta = false; // `pallet` is the shipping pallet of the label read, handed to the lot
+    double sequencialProduto = 0; // the box's product
+    int pecas = 1;                // the pieces of a hook rack
+    double pesoItem = 0;          // the whole weight of a hook rack's pieces
+    QDate dataValidadeEntrada;    // the validity-date entry, which replaces the decoded date when used
+    bool imprime = false;         // a box label is printed
+    QVariant idioma;              // its language
+    bool etiquetaPallet = false;  // read from a pallet label: its items are kept under key 1
+    QVariant palletExpedicao;     // while palletizing, the shipping pallet of the pallet label read, handed
+                                  // to the lot with its boxes; null: the frame's pallet, if any
 };
 
 // Registers the items of one report item typed on the reception screen (AdicionaItem): every check
@@ -97,6 +98,11 @@ public:
 
     std::function<void(CampoRecepcao)> focaCampo;
     std::function<void()> SinalizaSucesso; // the success sound
+    // Set while palletizing ("Paletizar" checked, the frame shown): the frame's pallet for a read box of
+    // `sequencialProduto` going to warehouse `codigoAlmoxarifado`. Asked for each piece after its checks,
+    // inside its transaction, so a refused box opens no pallet and each piece sees the pallets the one
+    // before closed. Unset: read boxes go on no pallet and no shipping pallet is handed over.
+    std::function<QVariant(double sequencialProduto, double codigoAlmoxarifado)> RetornaPallet;
     // Set when the items are bound to RFID tags (AntenaRFIDRecepcao::vinculaItens): runs with the id of
     // each item inserted, inside its transaction before the commit; such items get no box label.
     std::function<void(double idItemLoteDevolucao)> AssociaTagItem;
@@ -129,8 +135,9 @@ private:
     double insere(const ItemDigitado& item, const QString& numeroCaixa, const QVariant& almoxarifado,
                   const QVariant& idioma, const QVariant& produto = {}, const QVariant& pallet = {},
                   bool confirma = true);
-    // Hands the shipping pallet `pallet` to the lot in the transaction the item's insert then joins.
-    void assumePallet(const QVariant& pallet);
+    // The pallet of a piece that passed its checks: the shipping pallet handed to the lot, or the frame's,
+    // in the transaction the item's insert then joins (rolled back when this fails); null for none.
+    QVariant palletDaPeca(const ItemLido& lido, const QVariant& almoxarifado);
     // One piece of a read box; see RegistraLeitura.
     ItemRegistrado registraPeca(const ItemLido& lido, const ItemDigitado& peca, bool* paraLeituraPallet);
 

@@ -9,13 +9,18 @@
 #include "platform/database/DatabaseError.h"
 #include "session/SharedRoutines.h"
 
-void RegistroItemDevolucao::assumePallet(const QVariant& pallet) {
+QVariant RegistroItemDevolucao::palletDaPeca(const ItemLido& lido, const QVariant& almoxarifado) {
+    if (!RetornaPallet)
+        return {};
     norva::Database& db = Q_AddItemLoteDevolucao.database();
     if (!db.inTransaction())
         db.startTransaction();
     try {
-        TPaletizacao::AssumePalletEtiqueta(pallet.toDouble(),
+        if (lido.palletExpedicao.isNull())
+            return RetornaPallet(lido.sequencialProduto, almoxarifado.toDouble());
+        TPaletizacao::AssumePalletEtiqueta(lido.palletExpedicao.toDouble(),
                                            m_contexto.lote.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")));
+        return lido.palletExpedicao;
     } catch (...) {
         if (db.inTransaction())
             db.rollback();
@@ -89,11 +94,11 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
 
     ItemRegistrado registrado;
     registrado.numeroCaixa = item.numeroCaixa;
+    registrado.sequencialProduto = lido.sequencialProduto;
     try {
-        if (lido.palletDaEtiqueta)
-            assumePallet(lido.pallet);
+        const QVariant pallet = palletDaPeca(lido, almoxarifado);
         registrado.idItemLoteDevolucao =
-            insere(item, item.numeroCaixa, almoxarifado, lido.idioma, lido.sequencialProduto, lido.pallet);
+            insere(item, item.numeroCaixa, almoxarifado, lido.idioma, lido.sequencialProduto, pallet);
     } catch (const norva::DatabaseError& e) {
         // Another station registered the same box since the checks: nothing of this one was kept.
         if (!caixaJaLida(e))

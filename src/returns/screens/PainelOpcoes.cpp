@@ -64,7 +64,10 @@ PainelOpcoes::PainelOpcoes(QWidget* parent) : QGroupBox(parent) {
     cbPortaImpressora->addItems(kPortasImpressora);
     opcoes->addWidget(m_rotuloPorta, 4, 0);
     opcoes->addWidget(cbPortaImpressora, 4, 1);
-    opcoes->setRowStretch(5, 1);
+    lblSituacaoAntena = nomeado(new QLabel(this), QStringLiteral("lblSituacaoAntena"));
+    lblSituacaoAntena->setWordWrap(true);
+    opcoes->addWidget(lblSituacaoAntena, 5, 0, 1, 4);
+    opcoes->setRowStretch(6, 1);
 }
 
 void PainelOpcoes::retranslateUi() {

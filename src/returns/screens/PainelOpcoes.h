@@ -15,7 +15,7 @@ class DBEdit;
 }
 
 // The reception's options: the mode (label, scale, manual), palletizing with the pallet printer's
-// port, and the box label with its language and printer port.
+// port, the box label with its language and printer port, and the RFID antenna's connection.
 class PainelOpcoes : public QGroupBox {
     Q_OBJECT
 public:
@@ -41,6 +41,7 @@ public:
     QToolButton* btnIdioma;
     QLabel* lblIdioma;
     QComboBox* cbPortaImpressora;
+    QLabel* lblSituacaoAntena; // empty while the antenna is connected
 
 private:
     QList<QRadioButton*> m_modos;

@@ -155,9 +155,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     registro->focaCampo = [this](CampoRecepcao campo) { focaCampo(campo); };
     registro->SinalizaSucesso = [this] { norva::playSoundOrBeep(m_somHabilitado ? m_somOk : QString()); };
     antena.SinalizaSucesso = registro->SinalizaSucesso;
+    antena.situacao = [this](const QString& texto) { GrupoEntradaFisica->lblSituacaoAntena->setText(texto); };
     registro->etiqueta.tela = m_telaEtiqueta;
     resumoDestinos = std::make_unique<ResumoDestinos>(contexto);
-    registro->itemRegistrado = [this](const ItemRegistrado&) { itemLido(); };
+    registro->itemRegistrado = [this](const ItemRegistrado& registrado) { itemLido(registrado); };
     leitura = std::make_unique<LeituraEtiqueta>(contexto, *registro);
     leitura->campos = [this] { return camposLeitura(); };
     leitura->LiberaLeituraPorta = [this] { LiberaLeituraPorta(); };
@@ -167,11 +168,6 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
             HabilitaFiltrosGrade(false);
     };
     leitura->esvaziaProduto = [this] { PanelCampos->EdtProduto->clear(); };
-    leitura->RetornaPallet = [this](double produto, const QString& almoxarifado) -> QVariant {
-        if (!F_FramePaletizar1->isVisible())
-            return {};
-        return F_FramePaletizar1->paletizacao.RetornaPallet(produto, almoxarifado.toDouble(), 0, idLote());
-    };
     pesagem = std::make_unique<PesagemRecepcao>(contexto, *registro, *leitura);
     pesagem->campos = [this] { return camposLeitura(); };
     pesagem->pesagemAutomatica = [this] { return PanelBalanca->chkPesagemAutomatica->isChecked(); };
@@ -348,6 +344,12 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::PaletizarClick() {
     const bool paletiza = GrupoEntradaFisica->chkPaletizar->isChecked();
     F_FramePaletizar1->setVisible(paletiza);
     GrupoEntradaFisica->mostraPortaPallet(paletiza);
+    // Read boxes go on pallets, and shipping pallets to the lot, only while the frame is shown.
+    registro->RetornaPallet = nullptr;
+    if (paletiza)
+        registro->RetornaPallet = [this](double produto, double almoxarifado) -> QVariant {
+            return F_FramePaletizar1->paletizacao.RetornaPallet(produto, almoxarifado, 0, idLote());
+        };
     if (!paletiza)
         return;
     const QString impressora =

@@ -138,8 +138,8 @@ private:
     void ligaPesagem();
     void montaLeitura();
     CamposLeitura camposLeitura() const;
-    // After each box a reading registered: the grid, the totals and a full pallet closed.
-    void itemLido();
+    // After each box a reading registered: the grid, the totals and a full pallet of its product closed.
+    void itemLido(const ItemRegistrado& registrado);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void foca(QWidget* campo);
     static void habilita(QWidget* campo, bool habilitado);

@@ -114,12 +114,12 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::SaiCodBar() {
     leitura->fila.Recebe(codigo);
 }
 
-void TF_DevolucaoEntradaFisicaDetalheProduto::itemLido() {
+void TF_DevolucaoEntradaFisicaDetalheProduto::itemLido(const ItemRegistrado& registrado) {
     abreItens();
     PanelCampos->NumEdit2->SetValue(registro->totalPeso);
     PanelCampos->NumEdit3->SetValue(registro->totalQuantidade);
+    // The pallets of the item's own product: the one a substitute box went on.
     if (F_FramePaletizar1->isVisible())
         F_FramePaletizar1->paletizacao.EncerraPalletCompleto(
-            contexto.sequencialProduto.toDouble(), idLote(),
-            GrupoEntradaFisica->cbPortaPallet->currentText());
+            registrado.sequencialProduto, idLote(), GrupoEntradaFisica->cbPortaPallet->currentText());
 }
