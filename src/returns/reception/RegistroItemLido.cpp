@@ -1,5 +1,6 @@
 // The registration half of a label reading: RegistroItemDevolucao::RegistraLeitura.
 #include "ContextoRecepcao.h"
+#include "FalhaGravacao.h"
 #include "NumeroCaixa.h"
 #include "RegistroItemDevolucao.h"
 #include "pallets/Paletizacao.h"
@@ -21,8 +22,7 @@ bool caixaJaLida(const norva::DatabaseError& e) {
 
 void RegistroItemDevolucao::assumePallet(const QVariant& pallet) {
     norva::Database& db = Q_AddItemLoteDevolucao.database();
-    if (!db.inTransaction())
-        db.startTransaction();
+    iniciaTransacao();
     try {
         TPaletizacao::AssumePalletEtiqueta(pallet.toDouble(),
                                            m_contexto.lote.asFloat(QStringLiteral("ID_LOTE_DEVOLUCAO")));
@@ -90,12 +90,15 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
         registrado.idItemLoteDevolucao =
             insere(item, item.numeroCaixa, almoxarifado, lido.idioma, lido.sequencialProduto, lido.pallet);
     } catch (const norva::DatabaseError& e) {
-        // Another station registered the same box since the checks: nothing of this one was kept.
-        if (!caixaJaLida(e))
+        // Another station registered the same box since the checks, or closed the entry: nothing of
+        // this one was kept.
+        const bool jaLida = caixaJaLida(e);
+        if (!jaLida && RecusaDaEntrada(e, {}).isEmpty())
             throw;
         paradaPallet();
         norva::Dialogs::instance().error(
-            QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!"));
+            jaLida ? QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!")
+                   : e.message());
         throw norva::Abort();
     }
     // An item bound to an RFID tag needs no box label.
