@@ -361,13 +361,17 @@ Result Database::exec(const QString& sql, const QVariantList& values, Statement 
     // Only a loss this statement found is worth a second try: for a handle already known lost the
     // reset came first, and it is what failed.
     const bool connected = m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK;
+    const auto sent = std::chrono::steady_clock::now();
     try {
         return execOnce(sql, values);
     } catch (const DatabaseError& error) {
         if (!isLost(error))
             throw;
         m_lost = true; // the handle itself may still read as open
-        if (!connected || kind != Statement::Read || m_transactionDepth > 0 || m_preparing)
+        // A loss found only once the dead-peer limit passed is a silent network, not a restarted
+        // server: a new connection would keep the operator waiting for its own limit too.
+        const bool silent = std::chrono::steady_clock::now() - sent >= deadPeerTimeout;
+        if (!connected || kind != Statement::Read || m_transactionDepth > 0 || m_preparing || silent)
             throw;
     }
     return execOnce(sql, values);
