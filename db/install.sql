@@ -35,6 +35,7 @@ begin;
 \ir programs/pkg_produto.sql
 \ir programs/pkg_item_lote_devolucao.sql
 \ir programs/item_lote_devolucao_triggers.sql
+\ir programs/item_lote_devolucao_entrada_aberta.sql
 \ir programs/pkg_parametro_balanca_item.sql
 \ir programs/pkg_pallet.sql
 \ir programs/pkg_lote_entrada.sql

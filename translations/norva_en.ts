@@ -406,6 +406,21 @@
     </message>
 </context>
 <context>
+    <name>RegistroItemDevolucao</name>
+    <message>
+        <source>A entrada %1 está encerrada: ela não recebe mais caixas.</source>
+        <translation>Entry %1 is closed: it takes no more boxes.</translation>
+    </message>
+    <message>
+        <source>Entrada sendo encerrada em outra estação: a caixa não foi registrada.</source>
+        <translation>Entry being closed at another station: the box was not registered.</translation>
+    </message>
+    <message>
+        <source>Não foi possível confirmar se a caixa %1 foi registrada. Confira a grade quando a conexão voltar, antes de registrá-la de novo.</source>
+        <translation>Could not confirm whether box %1 was registered. Check the grid when the connection is back, before registering it again.</translation>
+    </message>
+</context>
+<context>
     <name>StatusImpressora</name>
     <message>
         <source>A impressora %1 está com a cabeça de impressão aberta: nada foi impresso.</source>

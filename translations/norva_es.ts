@@ -406,6 +406,21 @@
     </message>
 </context>
 <context>
+    <name>RegistroItemDevolucao</name>
+    <message>
+        <source>A entrada %1 está encerrada: ela não recebe mais caixas.</source>
+        <translation>La entrada %1 está cerrada: ya no recibe cajas.</translation>
+    </message>
+    <message>
+        <source>Entrada sendo encerrada em outra estação: a caixa não foi registrada.</source>
+        <translation>Entrada siendo cerrada en otra estación: la caja no fue registrada.</translation>
+    </message>
+    <message>
+        <source>Não foi possível confirmar se a caixa %1 foi registrada. Confira a grade quando a conexão voltar, antes de registrá-la de novo.</source>
+        <translation>No fue posible confirmar si la caja %1 fue registrada. Verifique la grilla cuando vuelva la conexión, antes de registrarla de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>StatusImpressora</name>
     <message>
         <source>A impressora %1 está com a cabeça de impressão aberta: nada foi impresso.</source>

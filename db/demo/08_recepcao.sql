@@ -15,13 +15,15 @@ insert into norva_ven.boletim_ocorrencia_dev_item
 
 insert into norva_ven.lote_devolucao
     (id_lote_devolucao, data, id_boletim_ocorrencia_dev, codigo_cliente, sequencial_nota_entrada,
-     codigo_motorista, sequencial_transportadora, codigo_veiculo, placa_veiculo, gerado_automaticamente,
-     data_encerramento)
-values (2, date_trunc('day', localtimestamp(0)) - interval '1 day', 9, 1001, null, 1, 1, 1, 'ABC1D23', 0,
-        localtimestamp(0) - interval '20 hour');
+     codigo_motorista, sequencial_transportadora, codigo_veiculo, placa_veiculo, gerado_automaticamente)
+values (2, date_trunc('day', localtimestamp(0)) - interval '1 day', 9, 1001, null, 1, 1, 1, 'ABC1D23', 0);
 
 insert into norva_ven.item_lote_devolucao
     (id_item_lote_devolucao, id_lote_devolucao, id_boletim_ocorrencia_dev_item, sequencial_produto, peso,
      quantidade, numero_caixa, codigo_sif, data_producao, forma_entrada, codigo_motivo_devolucao_venda,
      id_destino_devolucao, codigo_almoxarifado)
 values (1, 2, 90, 2, 19.500, 1, '00010009', 1234, current_date - 10, 'L', 1, 1, 1);
+
+-- Closed once its box was received: a closed entry takes no more items.
+update norva_ven.lote_devolucao set data_encerramento = localtimestamp(0) - interval '20 hour'
+ where id_lote_devolucao = 2;

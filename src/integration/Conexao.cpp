@@ -76,6 +76,7 @@ TConexao::TConexao() : m_database(NomeConexao()) {
                                 QStringLiteral("PASSWORD"), QStringLiteral("DEFAULT COMPANY")})
         params.append(nome + u'=' + sessao.param(nome));
     m_database.setParams(params);
+    m_database.deadPeerTimeout = sessao.deadPeerTimeout;
     m_database.afterConnect = [](norva::Database& db) { DataModule_Library->Database1AfterConnect(db); };
     m_database.open();
 }

@@ -13,7 +13,9 @@ TDataModule_Library::TDataModule_Library(QObject* owner)
     : QObject(owner), siLangDispatcher_Main(new norva::LanguageDispatcher(this)) {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1.setParams(storedParams());
-    Database1.connectTimeout = std::chrono::seconds(InstallationSettings().databaseConnectTimeoutSeconds());
+    const InstallationSettings settings;
+    Database1.connectTimeout = std::chrono::seconds(settings.databaseConnectTimeoutSeconds());
+    Database1.deadPeerTimeout = std::chrono::seconds(settings.databaseDeadPeerTimeoutSeconds());
     Database1.afterConnect = [this](norva::Database& db) { Database1AfterConnect(db); };
     DataModuleCreate();
 }

@@ -52,6 +52,14 @@ int InstallationSettings::databaseConnectTimeoutSeconds() const {
     return positiveSeconds(QStringLiteral("database/connect_timeout"), 10);
 }
 
+int InstallationSettings::databaseDeadPeerTimeoutSeconds() const {
+    return positiveSeconds(QStringLiteral("database/dead_peer_timeout"), 10);
+}
+
+int InstallationSettings::databaseLockTimeoutSeconds() const {
+    return positiveSeconds(QStringLiteral("database/lock_timeout"), 5);
+}
+
 int InstallationSettings::integrationConnectTimeoutSeconds() const {
     return positiveSeconds(QStringLiteral("integration/connect_timeout"), 10);
 }

@@ -18,7 +18,12 @@ public:
     QString rolePassword() const;
     // Time limits in positive whole seconds; an invalid setting gives the default and a warning in
     // the log. The session's connection, opened or got back after a loss, waits at most the first.
-    int databaseConnectTimeoutSeconds() const;    // default 10
+    int databaseConnectTimeoutSeconds() const; // default 10
+    // A database server gone silent (a pulled cable, a rebooted switch) is noticed within this.
+    int databaseDeadPeerTimeoutSeconds() const; // default 10
+    // Longest wait of a registration for a row another station holds, as a closing in progress
+    // holds its entry while the integration endpoint answers.
+    int databaseLockTimeoutSeconds() const;       // default 5
     int integrationConnectTimeoutSeconds() const; // default 10
     int integrationTotalTimeoutSeconds() const;   // default 60
     // Milliseconds without a frame after which a scale counts as silent and its last weight is no

@@ -1,22 +1,19 @@
 #include "platform/database/Query.h"
 
 #include "QtPrinters.h"
+#include "TcpRelay.h"
 #include "TestDatabase.h"
 #include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QLocalSocket>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
-#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace norva;
 using norva::test::execOn;
+using norva::test::TcpRelay;
 using norva::test::TestDatabase;
 
 class QueryTest : public ::testing::Test {
@@ -373,74 +370,19 @@ TEST_F(QueryTest, AfterTheServerEndedAnIdleSessionAReadIsSentAgainAndAWriteIsNot
     }
 }
 
-namespace {
-
-// A loopback TCP port in front of the test cluster's Unix socket, served on a thread of its own since
-// libpq blocks the test's thread. While `hold` is set it accepts connections and never answers them,
-// as a server that hangs does.
-class SocketProxy {
-public:
-    explicit SocketProxy(const QString& unixSocket) : m_unixSocket(unixSocket) {
-        m_thread.start();
-        m_server.moveToThread(&m_thread);
-        QMetaObject::invokeMethod(
-            &m_server,
-            [this] {
-                QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { forward(); });
-                m_server.listen(QHostAddress::LocalHost);
-                m_port = m_server.serverPort();
-            },
-            Qt::BlockingQueuedConnection);
-    }
-    ~SocketProxy() {
-        QMetaObject::invokeMethod(
-            &m_server, [this] { m_server.close(); }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    quint16 port() const { return m_port; }
-    std::atomic<bool> hold{false};
-
-private:
-    void forward() {
-        while (QTcpSocket* client = m_server.nextPendingConnection()) {
-            client->setParent(&m_server);
-            if (hold)
-                continue;
-            auto* server = new QLocalSocket(client);
-            server->connectToServer(m_unixSocket);
-            server->waitForConnected(5000);
-            QObject::connect(client, &QTcpSocket::readyRead, server,
-                             [=] { server->write(client->readAll()); });
-            QObject::connect(server, &QLocalSocket::readyRead, client,
-                             [=] { client->write(server->readAll()); });
-            QObject::connect(client, &QTcpSocket::disconnected, server, &QLocalSocket::disconnectFromServer);
-            QObject::connect(server, &QLocalSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
-            server->write(client->readAll());
-        }
-    }
-
-    QString m_unixSocket;
-    QThread m_thread;
-    QTcpServer m_server;
-    quint16 m_port = 0;
-};
-
-} // namespace
-
-// Getting a lost connection back waits no longer than the session's connect time-out, even when the
-// server accepts and never answers.
+// Getting a lost connection back waits no longer than the session's connect time-out, even when
+// nothing answers the new connection.
 TEST_F(QueryTest, ReconnectingGivesUpAtTheConnectTimeout) {
-    SocketProxy proxy(TestDatabase::host() + QStringLiteral("/.s.PGSQL.") + QString::fromUtf8(PQport(conn)));
-    PGconn* viaTcp = PQconnectdb(QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=postgres")
-                                     .arg(proxy.port())
-                                     .arg(testDb.name())
-                                     .toUtf8()
-                                     .constData());
+    TcpRelay relay(TestDatabase::host());
+    PGconn* viaTcp =
+        PQconnectdb((relay.address() + QStringLiteral(" dbname=%1 user=postgres").arg(testDb.name()))
+                        .toUtf8()
+                        .constData());
     ASSERT_EQ(PQstatus(viaTcp), CONNECTION_OK) << PQerrorMessage(viaTcp);
     Database remote;
-    remote.adoptHandle(viaTcp);
     remote.connectTimeout = std::chrono::seconds(1);
+    remote.deadPeerTimeout = std::chrono::seconds(1);
+    remote.adoptHandle(viaTcp);
     const auto selectOne = [&remote] {
         Query q(remote);
         q.setSql(QStringLiteral("select 1 one"));
@@ -449,8 +391,8 @@ TEST_F(QueryTest, ReconnectingGivesUpAtTheConnectTimeout) {
     };
     const QString lost = QStringLiteral(
         "A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e tente novamente.");
-    proxy.hold = true;
     testDb.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(PQbackendPID(viaTcp)));
+    relay.setMode(TcpRelay::Mode::BlackHole);
     for (const char* attempt : {"the statement that finds the loss", "a reconnection to a silent server"}) {
         try {
             selectOne();
@@ -459,7 +401,7 @@ TEST_F(QueryTest, ReconnectingGivesUpAtTheConnectTimeout) {
             EXPECT_EQ(e.message(), lost) << attempt;
         }
     }
-    proxy.hold = false;
+    relay.setMode(TcpRelay::Mode::Pass);
     EXPECT_EQ(selectOne(), 1);
     remote.releaseHandle();
     PQfinish(viaTcp);

@@ -5,6 +5,7 @@
 #include "returns/reception/RegistroItemDevolucao.h"
 
 #include "ReturnsData.h"
+#include "TcpRelay.h"
 #include "labels/GeraEtiquetaTesteira.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/Database.h"
@@ -503,6 +504,55 @@ TEST_F(RegistroItemDevolucaoTest, ATypedBoxAlreadyInTheEntryIsRefusedAsALabelRea
               QStringList{QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!")});
     EXPECT_EQ(contagem(), antes);
     EXPECT_FALSE(norva::Database::find(norva::kDataBase)->inTransaction());
+}
+
+// The connection drops with the commit of a typed box. After the reconnect the box's item is looked
+// up by its id: a commit that reached the server registered the box as any other (its item, its
+// sound), one that did not is told cancelled; an item in the database is never reported cancelled.
+TEST_F(RegistroItemDevolucaoTest, ACommitLostWithTheConnectionIsCheckedByTheItemsId) {
+    norva::test::TcpRelay rede(norva::test::TestDatabase::host());
+    PGconn* pelaRede = PQconnectdb(
+        (rede.address() + QStringLiteral(" dbname=%1 user=norva").arg(db->name())).toUtf8().constData());
+    ASSERT_EQ(PQstatus(pelaRede), CONNECTION_OK) << PQerrorMessage(pelaRede);
+    norva::test::prepareHostSession(pelaRede);
+    norva::Database& sessao = *norva::Database::find(norva::kDataBase);
+    sessao.adoptHandle(pelaRede);
+    const struct {
+        const char* nome;
+        bool chegou; // the commit reached the server before the connection went
+    } casos[] = {{"the commit reached the server", true}, {"the commit was lost on its way", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString itensAntes =
+            db->scalar(QStringLiteral("select count(*) from norva_ven.item_lote_devolucao"));
+        sons = 0;
+        rede.cutWhenSent("COMMIT", caso.chegou);
+        std::optional<ItemRegistrado> registrado;
+        QString erro;
+        try {
+            registrado = registro->AdicionaItem(manual());
+        } catch (const norva::DatabaseError& e) {
+            erro = e.message();
+        }
+        const QString itensDepois =
+            db->scalar(QStringLiteral("select count(*) from norva_ven.item_lote_devolucao"));
+        if (caso.chegou) {
+            ASSERT_TRUE(registrado) << erro.toStdString();
+            EXPECT_EQ(item(registrado->idItemLoteDevolucao, QStringLiteral("numero_caixa")),
+                      registrado->numeroCaixa);
+            EXPECT_EQ(itensDepois.toInt(), itensAntes.toInt() + 1);
+            EXPECT_EQ(sons, 1);
+        } else {
+            EXPECT_FALSE(registrado);
+            EXPECT_EQ(erro, QStringLiteral("A conexão com o banco de dados foi perdida. Verifique a rede e o "
+                                           "servidor e tente novamente.") +
+                                kCancelada);
+            EXPECT_EQ(itensDepois, itensAntes);
+            EXPECT_EQ(sons, 0);
+        }
+    }
+    sessao.adoptHandle(hostConnection);
+    PQfinish(pelaRede);
 }
 
 TEST_F(RegistroItemDevolucaoTest, ATypedBoxNumberIsLookedUpInTheOrderWithItsChecks) {

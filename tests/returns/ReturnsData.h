@@ -1,6 +1,10 @@
 #pragma once
 
 #include "SessionFixture.h"
+#include "platform/database/Dataset.h"
+#include "returns/entry/DevolucaoSql.h"
+
+#include <memory>
 
 // The demo plant with the webhook off unless a test points it somewhere, and the returns rows a
 // test adds straight in the database.
@@ -10,6 +14,21 @@ protected:
         SessionFixture::SetUp();
         db->exec(
             QStringLiteral("update norva_mat.integracao_api set url = null where nome = 'BrivantaWebhooks'"));
+    }
+    // The list's entries of the demo company in every state and period, open, written through the
+    // list's update object.
+    static std::unique_ptr<norva::Dataset> listaEntradas() {
+        auto entradas = std::make_unique<norva::Dataset>();
+        entradas->setSql(DevolucaoSql::ListaEntradas());
+        entradas->updateObject() = DevolucaoSql::GravacaoEntradas();
+        entradas->setParam(QStringLiteral("CODIGO_EMPRESA"), 1);
+        for (const char* estado : {"ABERTOS", "ENCERRADOS", "FINALIZADOS"})
+            entradas->setParam(QLatin1String(estado), 1);
+        entradas->setParam(QStringLiteral("FILTRA_PEDIDO"), 0);
+        entradas->setParam(QStringLiteral("DATA_INICIAL"), QVariant());
+        entradas->setParam(QStringLiteral("DATA_FINAL"), QVariant());
+        entradas->open();
+        return entradas;
     }
     // An entry for a report, straight in the database, with the report's customer and note as the
     // header screen saves them.

@@ -30,19 +30,10 @@ class ReturnsRulesTest : public ReturnsData {
 protected:
     void SetUp() override {
         ReturnsData::SetUp();
-        entradas = std::make_unique<norva::Dataset>();
-        entradas->setSql(DevolucaoSql::ListaEntradas());
-        entradas->updateObject() = DevolucaoSql::GravacaoEntradas();
-        entradas->setParam(QStringLiteral("CODIGO_EMPRESA"), 1);
-        for (const char* estado : {"ABERTOS", "ENCERRADOS", "FINALIZADOS"})
-            entradas->setParam(QLatin1String(estado), 1);
-        entradas->setParam(QStringLiteral("FILTRA_PEDIDO"), 0);
-        entradas->setParam(QStringLiteral("DATA_INICIAL"), QVariant());
-        entradas->setParam(QStringLiteral("DATA_FINAL"), QVariant());
+        entradas = listaEntradas();
         entradas->beforePost = [this](norva::Dataset& e) {
             ChecaEntradaAntesDeGravar(e, [this] { ++focosNoBoletim; });
         };
-        entradas->open();
     }
     void TearDown() override {
         entradas.reset();

@@ -7,8 +7,12 @@
 #include <QDateTime>
 #include <QHash>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <vector>
 
 namespace norva {
@@ -23,7 +27,7 @@ QHash<QString, Database*>& registry() {
 void ignoreNotice(void*, const char*) {}
 
 // The state of a lost connection, whatever told us (libpq or the server's last words).
-const QString kLostState = QStringLiteral("08006");
+const QString kLostState = QString::fromUtf16(kConnectionLostState);
 
 // What the operator reads when the server went away; libpq's own text goes along as the detail.
 DatabaseError lostConnection(PGconn* conn) {
@@ -53,6 +57,37 @@ bool resetWithin(PGconn* conn, std::chrono::seconds limit) {
         state = PQresetPoll(conn);
     }
     return state == PGRES_POLLING_OK;
+}
+
+// Keepalive probes and a TCP user timeout that end a connection whose peer went silent within
+// `limit`: probes start after a fifth of it without traffic and follow every fifth, and data or
+// probes left unanswered for `limit` end the connection.
+struct DeadPeerDetection {
+    explicit DeadPeerDetection(std::chrono::seconds limit)
+        : interval(std::max(1, int(limit.count()) / 5)), idle(interval),
+          count(std::max(1, (int(limit.count()) - idle) / interval)),
+          userTimeoutMs(unsigned(limit.count()) * 1000) {}
+    int interval;
+    int idle;
+    int count;
+    unsigned userTimeoutMs;
+};
+
+// The same detection on a socket somebody else connected; a Unix socket has no peer to lose.
+void detectDeadPeer(int socket, std::chrono::seconds limit) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (socket < 0 || ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        (address.ss_family != AF_INET && address.ss_family != AF_INET6))
+        return;
+    const DeadPeerDetection detection(limit);
+    const int on = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPIDLE, &detection.idle, sizeof detection.idle);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPINTVL, &detection.interval, sizeof detection.interval);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPCNT, &detection.count, sizeof detection.count);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_USER_TIMEOUT, &detection.userTimeoutMs,
+                 sizeof detection.userTimeoutMs);
 }
 
 // The server's error, or the lost connection: when the handle says so, when the failure came
@@ -185,6 +220,7 @@ void Database::adoptHandle(PGconn* handle) {
     m_conn = handle;
     m_own = false;
     m_prepared = true; // its owner prepared it
+    detectDeadPeer(PQsocket(handle), deadPeerTimeout);
     m_transactionDepth = 0;
 }
 
@@ -217,9 +253,20 @@ void Database::open() {
             QCoreApplication::translate("Database", "Usuário do banco de dados não informado (USER NAME)."),
             QStringLiteral("08001"));
     const QByteArray timeout = QByteArray::number(qlonglong(connectTimeout.count()));
-    std::vector<const char*> keys{"dbname", "client_encoding", "application_name", "user", "connect_timeout"};
-    std::vector<const char*> values{server.constData(), "UTF8", "norva-devolucao", user.constData(),
-                                    timeout.constData()};
+    const DeadPeerDetection detection(deadPeerTimeout);
+    const QByteArray idle = QByteArray::number(detection.idle);
+    const QByteArray interval = QByteArray::number(detection.interval);
+    const QByteArray count = QByteArray::number(detection.count);
+    const QByteArray userTimeout = QByteArray::number(detection.userTimeoutMs);
+    std::vector<const char*> keys{
+        "dbname",           "client_encoding", "application_name", "user",
+        "connect_timeout",  "keepalives",      "keepalives_idle",  "keepalives_interval",
+        "keepalives_count", "tcp_user_timeout"};
+    std::vector<const char*> values{server.constData(),  "UTF8",
+                                    "norva-devolucao",   user.constData(),
+                                    timeout.constData(), "1",
+                                    idle.constData(),    interval.constData(),
+                                    count.constData(),   userTimeout.constData()};
     if (!password.isEmpty()) {
         keys.push_back("password");
         values.push_back(password.constData());
@@ -268,6 +315,8 @@ void Database::ensureConnected() {
         // may start over, after rolling it back.
         if (m_transactionDepth > 0 || !resetWithin(m_conn, connectTimeout))
             throw lostConnection(m_conn);
+        if (!m_own) // the host's parameters know nothing of it
+            detectDeadPeer(PQsocket(m_conn), deadPeerTimeout);
         m_lost = false;
         m_prepared = false;
     }
@@ -299,7 +348,15 @@ void Database::startTransaction() {
 void Database::commit() {
     std::lock_guard guard(m_lock);
     m_transactionDepth = 0;
-    runControl("COMMIT");
+    const bool sent = m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK;
+    try {
+        runControl("COMMIT");
+    } catch (const DatabaseError& error) {
+        // Lost on its way: the server may have committed before the connection went.
+        if (!sent || !isLost(error))
+            throw;
+        throw DatabaseError(error.message(), QString::fromUtf16(kCommitInDoubtState), error.detail());
+    }
 }
 
 void Database::rollback() {
@@ -314,13 +371,17 @@ Result Database::exec(const QString& sql, const QVariantList& values, Statement 
     // Only a loss this statement found is worth a second try: for a handle already known lost the
     // reset came first, and it is what failed.
     const bool connected = m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK;
+    const auto sent = std::chrono::steady_clock::now();
     try {
         return execOnce(sql, values);
     } catch (const DatabaseError& error) {
         if (!isLost(error))
             throw;
         m_lost = true; // the handle itself may still read as open
-        if (!connected || kind != Statement::Read || m_transactionDepth > 0 || m_preparing)
+        // A loss found only once the dead-peer limit passed is a silent network, not a restarted
+        // server: a new connection would keep the operator waiting for its own limit too.
+        const bool silent = std::chrono::steady_clock::now() - sent >= deadPeerTimeout;
+        if (!connected || kind != Statement::Read || m_transactionDepth > 0 || m_preparing || silent)
             throw;
     }
     return execOnce(sql, values);

@@ -17,7 +17,8 @@ namespace norva {
 // (the host's) and never closes it, or opens its own from its parameter list
 // ("SERVER NAME", "USER NAME", "PASSWORD", ... as name=value lines) and then runs `afterConnect`.
 // Statements outside an explicit transaction are committed at once (autocommit).
-// A lost connection is reported in the operator's words; the next statement outside a transaction
+// A lost connection is reported in the operator's words (a commit it interrupted as in doubt, as the
+// server may have committed it); the next statement outside a transaction
 // resets the handle and runs `afterConnect` on the new session. A read outside a transaction that
 // finds the connection gone (the server restarted since the last statement) is sent again, once,
 // on the new session; a write is not, as it may have been done before the connection went.
@@ -54,6 +55,10 @@ public:
     std::function<void(Database&)> afterConnect;
     // Longest wait for a connection, when opening an own one and when getting a lost one back.
     std::chrono::seconds connectTimeout{10};
+    // How long a silent peer goes unnoticed: a pulled cable or a rebooted switch ends the connection
+    // within it (TCP keepalives and user timeout), so a statement never waits for the kernel to give
+    // up. Set by the parameters of an own connection and on the socket of an adopted one.
+    std::chrono::seconds deadPeerTimeout{10};
 
     bool inTransaction() const { return m_transactionDepth > 0; }
     void startTransaction();

@@ -1,5 +1,6 @@
 // The split of a weighed composed product into its components: RegistroItemDevolucao::RegistraComposicao.
 #include "ContextoRecepcao.h"
+#include "FalhaGravacao.h"
 #include "NumeroCaixa.h"
 #include "RecepcaoSql.h"
 #include "RegistroItemDevolucao.h"
@@ -14,6 +15,21 @@
 namespace {
 
 constexpr int kChaveComposicao = 2;
+
+// Commits the split; when the connection went with the commit, its first item tells whether the
+// server has them all.
+void confirmaComposicao(norva::Database& db, const QList<double>& ids,
+                        const QList<ItemRegistrado>& registrados) {
+    try {
+        db.commit();
+    } catch (const norva::DatabaseError& e) {
+        if (!e.commitInDoubt() || ids.isEmpty())
+            throw;
+        if (!ItemGravado(e, ids.first(), registrados.first().numeroCaixa)) // lost with the connection
+            throw norva::DatabaseError(e.message(), QString::fromUtf16(norva::kConnectionLostState),
+                                       e.detail());
+    }
+}
 
 void desfaz(norva::Database& db) {
     if (!db.inTransaction())
@@ -83,7 +99,7 @@ bool RegistroItemDevolucao::RegistraComposicao(double pesoTotal, double sequenci
             rastreabilidade.setSql(RecepcaoSql::EtiquetaRastreabilidade());
             rastreabilidade.open();
             if (db.inTransaction())
-                db.commit();
+                confirmaComposicao(db, ids, registrados);
         }
     } catch (const norva::Abort&) {
         // A component refused after others were inserted: the split is all or nothing.
@@ -93,7 +109,9 @@ bool RegistroItemDevolucao::RegistraComposicao(double pesoTotal, double sequenci
     } catch (const norva::DatabaseError& e) {
         desfaz(db);
         LimpaClausulaIn(kChaveComposicao);
-        if (e.message().endsWith(QStringLiteral("Operação Cancelada ...")))
+        // Already told as it is: cancelled, refused by the entry, or not known to be cancelled.
+        if (e.message().endsWith(QStringLiteral("Operação Cancelada ...")) || e.commitInDoubt() ||
+            !RecusaDaEntrada(e, {}).isEmpty())
             throw;
         throw norva::DatabaseError(e.message() + QStringLiteral("\r\rOperação Cancelada ..."), e.sqlState());
     }

@@ -1,12 +1,14 @@
 #include "RegistroItemDevolucao.h"
 
 #include "ContextoRecepcao.h"
+#include "FalhaGravacao.h"
 #include "NumeroCaixa.h"
 #include "RecepcaoSql.h"
 #include "ValidaSIF.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/DatabaseError.h"
+#include "session/InstallationSettings.h"
 #include "session/SharedRoutines.h"
 
 #include <QCoreApplication>
@@ -25,8 +27,22 @@ QVariant dataOuNula(const QDate& data) {
 } // namespace
 
 RegistroItemDevolucao::RegistroItemDevolucao(const ContextoRecepcao& contexto)
-    : etiqueta(contexto), caixas(contexto), m_contexto(contexto) {
+    : etiqueta(contexto), caixas(contexto), m_contexto(contexto),
+      m_limiteEsperaMs(InstallationSettings().databaseLockTimeoutSeconds() * 1000) {
     Q_AddItemLoteDevolucao.setSql(RecepcaoSql::AddItemLoteDevolucao());
+}
+
+void RegistroItemDevolucao::iniciaTransacao() {
+    norva::Database& db = Q_AddItemLoteDevolucao.database();
+    if (db.inTransaction())
+        return;
+    db.startTransaction();
+    // A closing in progress on another station holds the entry row until the integration endpoint
+    // answers, up to a minute: the insert waits for it this long at most, and then says so.
+    norva::Query limite(db);
+    limite.setSql(QStringLiteral("SELECT set_config('lock_timeout', :LIMITE, true)"));
+    limite.setParam(QStringLiteral("LIMITE"), QStringLiteral("%1ms").arg(m_limiteEsperaMs));
+    limite.execSql();
 }
 
 std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigitado& item) {
@@ -115,10 +131,10 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
                                      const QVariant& produto, const QVariant& pallet, bool confirma) {
     norva::Query& q = Q_AddItemLoteDevolucao;
     norva::Database& db = q.database();
+    double id = 0;
     try {
-        if (!db.inTransaction())
-            db.startTransaction();
-        const double id = RetornaSequencia(QStringLiteral("NORVA_VEN.SQ_ITEM_LOTE_DEVOLUCAO"));
+        iniciaTransacao();
+        id = RetornaSequencia(QStringLiteral("NORVA_VEN.SQ_ITEM_LOTE_DEVOLUCAO"));
         const norva::Query& itemBoletim = m_contexto.itemBoletim;
         q.setParam(QStringLiteral("ID_ITEM_LOTE_DEVOLUCAO"), id);
         q.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"),
@@ -151,6 +167,9 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
             db.commit();
         return id;
     } catch (const std::exception& e) {
+        const auto* erroBanco = dynamic_cast<const norva::DatabaseError*>(&e);
+        if (erroBanco && erroBanco->commitInDoubt() && ItemGravado(*erroBanco, id, numeroCaixa))
+            return id;
         if (db.inTransaction()) {
             try {
                 db.rollback();
@@ -158,7 +177,12 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
                 // The session is lost; the server ends the transaction with it.
             }
         }
-        const auto* erroBanco = dynamic_cast<const norva::DatabaseError*>(&e);
+        const QString recusa =
+            erroBanco
+                ? RecusaDaEntrada(*erroBanco, m_contexto.lote.asString(QStringLiteral("ID_LOTE_DEVOLUCAO")))
+                : QString();
+        if (!recusa.isEmpty())
+            throw norva::DatabaseError(recusa, erroBanco->sqlState());
         throw norva::DatabaseError(norva::messageOf(e) + QStringLiteral("\r\rOperação Cancelada ..."),
                                    erroBanco ? erroBanco->sqlState() : QString());
     }

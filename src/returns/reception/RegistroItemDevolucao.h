@@ -130,8 +130,13 @@ private:
     [[noreturn]] static void recusaCaixaJaLida();
     // The warehouse code of the company for the typed text; null when there is none.
     QVariant almoxarifadoDaEmpresa(const QString& texto) const;
+    // Starts the registration's transaction when none is active, with its limit on waiting for rows
+    // another station holds.
+    void iniciaTransacao();
     // Inserts and commits one item of the report item's product, or of `produto` when given; with
-    // `confirma` false the transaction stays open for the items that go with it.
+    // `confirma` false the transaction stays open for the items that go with it. A commit the
+    // connection went with counts when the server has the item; the server's refusals of the entry
+    // are raised in the operator's words, with their state.
     double insere(const ItemDigitado& item, const QString& numeroCaixa, const QVariant& almoxarifado,
                   const QVariant& idioma, const QVariant& produto = {}, const QVariant& pallet = {},
                   bool confirma = true);
@@ -142,5 +147,6 @@ private:
     ItemRegistrado registraPeca(const ItemLido& lido, const ItemDigitado& peca, bool* paraLeituraPallet);
 
     const ContextoRecepcao& m_contexto;
+    const int m_limiteEsperaMs;          // longest wait for a row another station holds
     norva::Query Q_AddItemLoteDevolucao; // prepared once, executed per item
 };

@@ -1,5 +1,6 @@
 // The registration half of a label reading: RegistroItemDevolucao::RegistraLeitura.
 #include "ContextoRecepcao.h"
+#include "FalhaGravacao.h"
 #include "NumeroCaixa.h"
 #include "RegistroItemDevolucao.h"
 #include "pallets/Paletizacao.h"
@@ -13,8 +14,7 @@ QVariant RegistroItemDevolucao::palletDaPeca(const ItemLido& lido, const QVarian
     if (!RetornaPallet)
         return {};
     norva::Database& db = Q_AddItemLoteDevolucao.database();
-    if (!db.inTransaction())
-        db.startTransaction();
+    iniciaTransacao();
     try {
         if (lido.palletExpedicao.isNull())
             return RetornaPallet(lido.sequencialProduto, almoxarifado.toDouble());
@@ -100,11 +100,16 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
         registrado.idItemLoteDevolucao =
             insere(item, item.numeroCaixa, almoxarifado, lido.idioma, lido.sequencialProduto, pallet);
     } catch (const norva::DatabaseError& e) {
-        // Another station registered the same box since the checks: nothing of this one was kept.
-        if (!caixaJaLida(e))
+        // Another station registered the same box since the checks, or closed the entry: nothing of
+        // this one was kept.
+        const bool jaLida = caixaJaLida(e);
+        if (!jaLida && RecusaDaEntrada(e, {}).isEmpty())
             throw;
         paradaPallet();
-        recusaCaixaJaLida();
+        if (jaLida)
+            recusaCaixaJaLida();
+        norva::Dialogs::instance().error(e.message());
+        throw norva::Abort();
     }
     // An item bound to an RFID tag needs no box label.
     if (lido.imprime && !AssociaTagItem)
