@@ -2,13 +2,16 @@
 #include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <stdexcept>
 
 namespace {
 
-const QString kJaCadastrado =
-    QStringLiteral("Atenção!\r\nEste Tag já está cadastrado no sistema e encontra-se alocado");
+QString jaCadastrado() {
+    return QCoreApplication::translate(
+        "RegistroTagRFID", "Atenção!\r\nEste Tag já está cadastrado no sistema e encontra-se alocado");
+}
 
 // The places a tag can be bound to, as columns of NORVA_PCP.TAG_RFID.
 const QStringList kColunasLocal{QStringLiteral("ID_REGISTRO_ABATE"), QStringLiteral("ID_LOTE_ENTRADA"),
@@ -63,11 +66,12 @@ void VerificaTagLivre(const QString& tag) {
     if (q.isEmpty())
         return;
     if (!q.isNull(QStringLiteral("ID_REGISTRO_ABATE")))
-        throw std::runtime_error(
-            (kJaCadastrado + QStringLiteral(" na Camara: ") + q.asString(QStringLiteral("CAMARA_ABATE")))
-                .toStdString());
+        throw std::runtime_error((jaCadastrado() +
+                                  QCoreApplication::translate("RegistroTagRFID", " na Camara: ") +
+                                  q.asString(QStringLiteral("CAMARA_ABATE")))
+                                     .toStdString());
     if (!q.isNull(QStringLiteral("ID_LOTE_ENTRADA")))
-        throw std::runtime_error((kJaCadastrado + u'.').toStdString());
+        throw std::runtime_error((jaCadastrado() + u'.').toStdString());
 }
 
 void VinculaTagRFID(const QString& tag, double codigoEmpresa, double idRegistroAbate, double idLoteEntrada,

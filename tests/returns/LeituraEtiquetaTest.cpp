@@ -7,6 +7,8 @@
 #include "returns/reading/RetornaPedidoOriginal.h"
 #include "session/SharedRoutines.h"
 
+#include <optional>
+
 namespace {
 
 const QString kColunas = QStringLiteral(
@@ -201,7 +203,7 @@ TEST_F(LeituraEtiquetaTest, FieldsCutOutOfACode) {
         int decimais;
         double peso;
         QDate producao;
-        QDate validade;
+        std::optional<QDate> validade; // none on the label of a box without one
         double quantidade;
     } casos[] = {
         {"three decimals",
@@ -216,6 +218,10 @@ TEST_F(LeituraEtiquetaTest, FieldsCutOutOfACode) {
          QStringLiteral("0123452AA0101991231"
                         "1"),
          2, 123.45, QDate(2001, 1, 1), QDate(2099, 12, 31), 1},
+        {"no validity date",
+         QStringLiteral("0123453261201000000"
+                        "4"),
+         3, 12.345, QDate(2026, 12, 1), std::nullopt, 4},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);

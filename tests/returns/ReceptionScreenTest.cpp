@@ -1,7 +1,7 @@
 // The product reception screen wired to its core: what it shows when it opens for a report item of
 // the demo plant, the modes, the options and a few typed entries end to end.
 #include "DeviceTestSupport.h"
-#include "ReturnsFixture.h"
+#include "ReceptionScreenFixture.h"
 #include "RfidAntennaSimulator.h"
 #include "SimuladorBalanca.h"
 #include "devices/RotinasTexto.h"
@@ -40,80 +40,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-class ReceptionScreenTest : public ReturnsFixture {
-protected:
-    void SetUp() override {
-        qputenv("ClientName", "DEMO");
-        ReturnsFixture::SetUp();
-        // The demo workstation's network scale, sending an empty platform.
-        balanca = std::make_unique<SimuladorBalanca>(
-            QStringList{QStringLiteral("--tcp"), QString::number(SimuladorBalanca::portaLivre()),
-                        QStringLiteral("--weight"), QStringLiteral("0"), QStringLiteral("--unstable-ms"),
-                        QStringLiteral("800")});
-        db->exec(QStringLiteral("update norva_pcp.parametro_balanca_item set ip_porta = %1 "
-                                "where id_parametro_balanca_item = 1")
-                     .arg(balanca->endereco().section(u':', 1)));
-        // The demo workstation's antenna is on only where a test starts one.
-        db->exec(
-            QStringLiteral("update norva_pcp.parametro_balanca set utiliza_rfid = 0 where estacao = 'DEMO'"));
-    }
-    // Focus moves between the fields as an operator's Tab moves it.
-    static void ativa(QWidget& janela) {
-        janela.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-    }
-    void TearDown() override {
-        recepcao.reset();
-        balanca.reset();
-        ReturnsFixture::TearDown();
-    }
-    // Opens the reception for report item `itemBoletim` of entry `lote`, as "Inclui Item" does.
-    TF_DevolucaoEntradaFisicaDetalheProduto& abre(int lote, double itemBoletim) {
-        localizaNaLista(lote);
-        TF_DevolucaoEntradaFisicaDetalhe& cabecalho = *screen->F_DevolucaoEntradaFisicaDetalhe;
-        cabecalho.MainTable = screen->MainTable;
-        norva::Dataset& itens = *cabecalho.Q_boletim_ocorrencia_dev_item;
-        itens.close();
-        itens.setParam(QStringLiteral("id_boletim_ocorrencia_dev"),
-                       screen->MainTable->value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")));
-        itens.open();
-        EXPECT_TRUE(itens.locate({QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM")}, {itemBoletim}));
-        recepcao = std::make_unique<TF_DevolucaoEntradaFisicaDetalheProduto>(&cabecalho);
-        recepcao->show();
-        QApplication::processEvents();
-        return *recepcao;
-    }
-    // The picture of the screen for docs/, taken when NORVA_SCREENSHOTS names a folder.
-    static void fotografa(QWidget& janela, const QString& nome) {
-        const QString pasta = qEnvironmentVariable("NORVA_SCREENSHOTS");
-        if (pasta.isEmpty())
-            return;
-        QApplication::processEvents();
-        ASSERT_TRUE(janela.grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png"))));
-    }
-    // Lets the devices' events run until `pronto` holds, at most 10 s.
-    static bool aguarda(const std::function<bool()>& pronto) {
-        QElapsedTimer t;
-        t.start();
-        while (!pronto() && !t.hasExpired(10000))
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return pronto();
-    }
-    static void clica(TF_DevolucaoEntradaFisicaDetalheProduto& r, char16_t modo) {
-        r.GrupoEntradaFisica->RG_FormaEntrada->button(modo)->click();
-        QApplication::processEvents();
-    }
-    QString itensNoBanco(int lote) const {
-        return db->scalar(QStringLiteral("select string_agg(peso || '/' || forma_entrada || '/' || "
-                                         "coalesce(numero_caixa, '-'), ' ' order by id_item_lote_devolucao) "
-                                         "from norva_ven.item_lote_devolucao where id_lote_devolucao = %1")
-                              .arg(lote));
-    }
-
-    std::unique_ptr<TF_DevolucaoEntradaFisicaDetalheProduto> recepcao;
-    std::unique_ptr<SimuladorBalanca> balanca;
-};
-
 TEST_F(ReceptionScreenTest, OpensInLabelModeBesideTheReportItemsValues) {
     TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
     EXPECT_EQ(r.windowTitle(),
@@ -125,7 +51,7 @@ TEST_F(ReceptionScreenTest, OpensInLabelModeBesideTheReportItemsValues) {
     EXPECT_TRUE(r.PanelCampos->Edit1->isEnabled());
     EXPECT_FALSE(r.PanelCampos->NumEdit4->isVisible());
     EXPECT_TRUE(r.PanelCampos->NumEdit2->isVisible());
-    EXPECT_FALSE(r.GrupoEntradaFisica->chkImprimirEtiqueta->isEnabled());
+    EXPECT_TRUE(r.GrupoEntradaFisica->chkImprimirEtiqueta->isEnabled());
     EXPECT_FALSE(r.B_Novo->isVisible());
     EXPECT_FALSE(r.B_Grava->isVisible());
     // The report item's values stand in the centre column.
@@ -200,7 +126,7 @@ TEST_F(ReceptionScreenTest, ModeChangesFollowTheModeTable) {
     EXPECT_FALSE(r.PanelBalanca->chkGancheira->isChecked());
     EXPECT_FALSE(r.PanelBalanca->chkGancheira->isEnabled());
     EXPECT_EQ(r.PanelBalanca->spnGancheira->value(), 1);
-    EXPECT_FALSE(r.GrupoEntradaFisica->chkImprimirEtiqueta->isEnabled());
+    EXPECT_TRUE(r.GrupoEntradaFisica->chkImprimirEtiqueta->isEnabled());
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
 }
 
@@ -237,10 +163,10 @@ TEST_F(ReceptionScreenTest, ThreeBoxesTypedInManualModeAreRegisteredAndOneDelete
         r.PanelCampos->Edit2->setText(QStringLiteral("1234"));
         r.PanelCampos->NumEdit4->SetValue(peso);
         r.PanelCampos->NumEdit5->SetValue(1);
-        // Leaving the validity date, the last entry the plant uses, registers the box.
+        // Leaving the validity date, the last entry the plant uses, with Enter registers the box.
         r.PanelCampos->edtDataValidade->setFocus();
         r.PanelCampos->edtDataValidade->setDateOrNull(QDate::currentDate().addDays(40));
-        r.PanelCampos->DBLookupComboBox1->setFocus();
+        QTest::keyClick(r.PanelCampos->edtDataValidade, Qt::Key_Return);
         QApplication::processEvents();
     }
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
@@ -262,6 +188,9 @@ TEST_F(ReceptionScreenTest, ThreeBoxesTypedInManualModeAreRegisteredAndOneDelete
     EXPECT_TRUE(r.PanelCampos->Edit2->text().isEmpty());
     EXPECT_EQ(r.PanelCampos->NumEdit4->GetValue(), 0.0);
 
+    // The question names the current box, the newest.
+    const QString pergunta = QStringLiteral("Deseja excluir registro?\rCaixa %1, 21,250 kg.")
+                                 .arg(r.Q_ItemLoteDevolucao->asString(QStringLiteral("NUMERO_CAIXA")));
     dialogs->answers.enqueue(norva::Dialogs::No);
     r.GrupoGrade->B_ExcluiItem->click();
     EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 3);
@@ -269,8 +198,7 @@ TEST_F(ReceptionScreenTest, ThreeBoxesTypedInManualModeAreRegisteredAndOneDelete
     r.GrupoGrade->B_ExcluiItem->click();
     EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 2);
     EXPECT_EQ(itensNoBanco(1).split(u' ').size(), 2);
-    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("Deseja excluir registro?"),
-                                             QStringLiteral("Deseja excluir registro?")}));
+    EXPECT_EQ(dialogs->texts(), (QStringList{pergunta, pergunta}));
 }
 
 TEST_F(ReceptionScreenTest, ATypedBoxNumberBringsTheShippedBoxAndRegistersIt) {

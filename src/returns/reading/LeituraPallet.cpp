@@ -7,6 +7,7 @@
 #include "returns/reception/ContextoRecepcao.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 void LeituraEtiqueta::LerEtiquetaPallet() {
@@ -37,7 +38,7 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
     if (numero)
         pallet.open();
     if (!numero || pallet.isEmpty())
-        recusa(QStringLiteral("Atenção! Pallet Inválido!"));
+        recusa(QCoreApplication::translate("LeituraEtiqueta", "Atenção! Pallet Inválido!"));
 
     norva::Query qryVerificaPallet;
     qryVerificaPallet.setSql(LeituraSql::VerificaPallet());
@@ -46,7 +47,7 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
                                m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
     qryVerificaPallet.open();
     if (!qryVerificaPallet.isEmpty())
-        recusa(QStringLiteral("Atenção! O Pallet informado já foi lido!"));
+        recusa(QCoreApplication::translate("LeituraEtiqueta", "Atenção! O Pallet informado já foi lido!"));
 
     norva::Query qryEtiquetasPallet;
     qryEtiquetasPallet.setSql(LeituraSql::EtiquetasPallet());
@@ -54,7 +55,7 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
     qryEtiquetasPallet.setParam(QStringLiteral("CODIGO_EMPRESA"), m_contexto.codigoEmpresa);
     qryEtiquetasPallet.open();
     if (qryEtiquetasPallet.isEmpty())
-        recusa(QStringLiteral("Atenção! Pallet Vazio!"));
+        recusa(QCoreApplication::translate("LeituraEtiqueta", "Atenção! Pallet Vazio!"));
 
     paraLeituraPallet = false;
     LimpaClausulaIn(1);

@@ -8,6 +8,7 @@
 #include "platform/database/DatabaseError.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 
@@ -92,9 +93,13 @@ bool RegistroItemDevolucao::RegistraComposicao(double pesoTotal, double sequenci
     } catch (const norva::DatabaseError& e) {
         desfaz(db);
         LimpaClausulaIn(kChaveComposicao);
-        if (e.message().endsWith(QStringLiteral("Operação Cancelada ...")))
+        if (e.message().endsWith(
+                QCoreApplication::translate("RegistroItemDevolucao", "Operação Cancelada ...")))
             throw;
-        throw norva::DatabaseError(e.message() + QStringLiteral("\r\rOperação Cancelada ..."), e.sqlState());
+        throw norva::DatabaseError(
+            e.message() + QStringLiteral("\r\r") +
+                QCoreApplication::translate("RegistroItemDevolucao", "Operação Cancelada ..."),
+            e.sqlState());
     }
     LimpaClausulaIn(kChaveComposicao);
     if (!processou)

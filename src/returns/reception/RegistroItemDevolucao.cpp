@@ -9,6 +9,8 @@
 #include "platform/database/DatabaseError.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QVariant textoOuNulo(const QString& texto) {
@@ -30,9 +32,11 @@ RegistroItemDevolucao::RegistroItemDevolucao(const ContextoRecepcao& contexto)
 std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigitado& item) {
     const norva::Query& itemBoletim = m_contexto.itemBoletim;
     if (!ValidaSIF(item.sif, itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")),
-                   m_contexto.sequencialProduto) ||
-        item.peso <= 0)
+                   m_contexto.sequencialProduto))
         return std::nullopt;
+    if (item.peso <= 0)
+        recusa(QCoreApplication::translate("RegistroItemDevolucao", "Informe o peso da caixa."),
+               CampoRecepcao::Peso);
     const bool manual = item.formaEntrada == u'M';
     // Every check comes before the box number and the transaction: a refused item uses up no
     // sequence value and leaves no transaction open.
@@ -74,7 +78,9 @@ RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigita
     }
     if (m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO"))) {
         if (!item.dataAbate.isValid())
-            recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."),
+            recusa(QCoreApplication::translate(
+                       "RegistroItemDevolucao",
+                       "ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."),
                    CampoRecepcao::DataAbate);
     } else {
         conferido.item.dataAbate = QDate();
@@ -82,21 +88,28 @@ RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigita
     if (m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO"))) {
         if (!item.dataValidade.isValid() &&
             m_contexto.parametroVendaAtivo(QStringLiteral("OBRIGA_DATA_VALIDADE_RECEPCAO")))
-            recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique."),
+            recusa(QCoreApplication::translate(
+                       "RegistroItemDevolucao",
+                       "ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique."),
                    CampoRecepcao::DataValidade);
     } else {
         conferido.item.dataValidade = QDate();
     }
     if (item.v_tara_total < 0) {
-        norva::Dialogs::instance().error(
-            QStringLiteral("Não é permitido informar valor negativo para a Tara! Por favor, verifique! "));
+        norva::Dialogs::instance().error(QCoreApplication::translate(
+            "RegistroItemDevolucao",
+            "Não é permitido informar valor negativo para a Tara! Por favor, verifique! "));
         throw norva::Abort();
     }
     if (item.almoxarifado.trimmed().isEmpty())
-        recusa(QStringLiteral("É necessário informar um almoxarifado !"), CampoRecepcao::Almoxarifado);
+        recusa(
+            QCoreApplication::translate("RegistroItemDevolucao", "É necessário informar um almoxarifado !"),
+            CampoRecepcao::Almoxarifado);
     conferido.almoxarifado = almoxarifadoDaEmpresa(item.almoxarifado);
     if (conferido.almoxarifado.isNull())
-        recusa(QStringLiteral("O almoxarifado informado é inválido! Informar outro que seja válido."),
+        recusa(QCoreApplication::translate(
+                   "RegistroItemDevolucao",
+                   "O almoxarifado informado é inválido! Informar outro que seja válido."),
                CampoRecepcao::Almoxarifado);
     return conferido;
 }
@@ -150,8 +163,10 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
             }
         }
         const auto* erroBanco = dynamic_cast<const norva::DatabaseError*>(&e);
-        throw norva::DatabaseError(norva::messageOf(e) + QStringLiteral("\r\rOperação Cancelada ..."),
-                                   erroBanco ? erroBanco->sqlState() : QString());
+        throw norva::DatabaseError(
+            norva::messageOf(e) + QStringLiteral("\r\r") +
+                QCoreApplication::translate("RegistroItemDevolucao", "Operação Cancelada ..."),
+            erroBanco ? erroBanco->sqlState() : QString());
     }
 }
 

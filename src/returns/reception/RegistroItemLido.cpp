@@ -9,6 +9,8 @@
 #include "platform/database/DatabaseError.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The database's guard against a box registered twice in one returns lot (db/schema).
@@ -62,24 +64,32 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
     const bool usaValidade = m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO"));
     if (usaValidade && !lido.dataValidadeEntrada.isValid() &&
         m_contexto.parametroVendaAtivo(QStringLiteral("OBRIGA_DATA_VALIDADE_RECEPCAO")))
-        recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique."),
+        recusa(QCoreApplication::translate(
+                   "RegistroItemDevolucao",
+                   "ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique."),
                CampoRecepcao::DataValidade);
     if (item.v_tara_total < 0) {
-        norva::Dialogs::instance().error(
-            QStringLiteral("Não é permitido informar valor negativo para a Tara! Por favor, verifique! "));
+        norva::Dialogs::instance().error(QCoreApplication::translate(
+            "RegistroItemDevolucao",
+            "Não é permitido informar valor negativo para a Tara! Por favor, verifique! "));
         throw norva::Abort();
     }
     if (item.almoxarifado.trimmed().isEmpty()) {
         paradaPallet();
-        recusa(QStringLiteral("É necessário informar um almoxarifado !"), CampoRecepcao::Almoxarifado);
+        recusa(
+            QCoreApplication::translate("RegistroItemDevolucao", "É necessário informar um almoxarifado !"),
+            CampoRecepcao::Almoxarifado);
     }
     const QVariant almoxarifado = almoxarifadoDaEmpresa(item.almoxarifado);
     if (almoxarifado.isNull()) {
         paradaPallet();
-        recusa(QStringLiteral("O almoxarifado informado é inválido! Informar outro que seja válido."),
+        recusa(QCoreApplication::translate(
+                   "RegistroItemDevolucao",
+                   "O almoxarifado informado é inválido! Informar outro que seja válido."),
                CampoRecepcao::Almoxarifado);
     }
-    if (usaValidade)
+    // The entry replaces the box's own validity; left empty, it keeps it.
+    if (usaValidade && lido.dataValidadeEntrada.isValid())
         item.dataValidade = lido.dataValidadeEntrada;
 
     ItemRegistrado registrado;
@@ -94,8 +104,8 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
         if (!caixaJaLida(e))
             throw;
         paradaPallet();
-        norva::Dialogs::instance().error(
-            QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!"));
+        norva::Dialogs::instance().error(QCoreApplication::translate(
+            "RegistroItemDevolucao", "Esta caixa já foi lida. Não será possível recepcioná-la!"));
         throw norva::Abort();
     }
     // An item bound to an RFID tag needs no box label.

@@ -6,6 +6,7 @@
 #include "platform/widgets/DBGrid.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTableView>
@@ -43,8 +44,7 @@ PainelGrade::PainelGrade(norva::DatasetModel* itens, QComboBox* destinos, QWidge
 }
 
 void PainelGrade::retranslateUi() {
-    // Hints are Portuguese in every language.
-    B_ExcluiItem->setToolTip(QStringLiteral("Exclui Item"));
+    B_ExcluiItem->setToolTip(tr("Exclui Item"));
     m_itens->setColumns({
         {QStringLiteral("ID_ITEM_LOTE_DEVOLUCAO"), tr("Código"), 60},
         {QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), 60},

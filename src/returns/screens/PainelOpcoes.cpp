@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ PainelOpcoes::PainelOpcoes(QWidget* parent) : QGroupBox(parent) {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtIdioma));
     edtIdioma->setMaximumWidth(60);
     btnIdioma = botaoBusca(QStringLiteral("btnIdioma"), this);
-    lblIdioma = nomeado(new QLabel(QStringLiteral("< Nenhum >"), this), QStringLiteral("lblIdioma"));
+    lblIdioma = nomeado(new QLabel(tr("< Nenhum >"), this), QStringLiteral("lblIdioma"));
     auto* idioma = new QHBoxLayout();
     idioma->addWidget(m_rotuloIdioma);
     idioma->addWidget(edtIdioma);

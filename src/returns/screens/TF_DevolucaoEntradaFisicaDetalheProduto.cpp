@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -112,6 +113,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::ligaOpcoes() {
             [this] { norva::guarded([this] { atualizaPallets(); }); });
     connect(GrupoEntradaFisica->cbPortaPallet, &QComboBox::currentTextChanged, this,
             [this](const QString& porta) { F_FramePaletizar1->paletizacao.porta_impressora = porta; });
+    // An option ticked keeps the focus on its box, where the next scan would be lost.
+    for (QCheckBox* opcao : {GrupoEntradaFisica->chkPaletizar, GrupoEntradaFisica->chkImprimirEtiqueta,
+                             PanelCodigoBarras->chkEtiqPallet})
+        connect(opcao, &QCheckBox::clicked, this, [this] { setaFocoAposLeitura(); });
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::retranslateUi() {
@@ -177,8 +182,15 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     pesagem->campos = [this] { return camposLeitura(); };
     pesagem->pesagemAutomatica = [this] { return PanelBalanca->chkPesagemAutomatica->isChecked(); };
     ligaPesagem();
-    filaLeitura = std::make_unique<FilaLeitura>(
-        [this](const QString& codigo) { leitura->ComDataPacket1Packet(codigo); });
+    filaLeitura = std::make_unique<FilaLeitura>([this](const QString& codigo) {
+        // Whatever the reading said (a refusal, a lost database), the scanner is next.
+        try {
+            leitura->ComDataPacket1Packet(codigo);
+        } catch (...) {
+            setaFocoAposLeitura();
+            throw;
+        }
+    });
     SetarConfiguracaoLeitor();
     pesagem->SetarConfiguracaoBalanca();
 
@@ -240,7 +252,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     PanelCampos->btnMotivo->setEnabled(confirmaMotivo);
     norva::guarded([this] { PaletizarClick(); });
     if (aberto)
-        foca(PanelCampos->Edit2);
+        focaEntrada();
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::FormClose(bool& podeFechar) {
@@ -270,7 +282,6 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormaEntradaClick(QChar pedido) {
     if (modo != pedido)
         GrupoEntradaFisica->focaFormaEntrada(modo);
     aplicaModo(modo);
-    GrupoEntradaFisica->chkImprimirEtiqueta->setEnabled(modo != ModoRecepcao::Etiqueta);
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::aplicaModo(QChar modo) {
@@ -318,17 +329,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::aplicaModo(QChar modo) {
         PanelBalanca->B_Pesagem->setEnabled(contexto.parametroPeriferico.protocoloBalancaPrix == 1);
     }
     PanelCampos->Edit3->setStyleSheet(QString());
-    foca(e.painelCodigoBarras && PanelCodigoBarras->EdtCodBar->isEnabled()
-             ? static_cast<QWidget*>(PanelCodigoBarras->EdtCodBar)
-             : PanelCampos->Edit2);
+    focaEntrada();
     atualizaTotais();
-    HabilitaImpressaoEtiqueta();
-    norva::guarded([this] { PaletizarClick(); });
-}
-
-void TF_DevolucaoEntradaFisicaDetalheProduto::HabilitaImpressaoEtiqueta() {
-    GrupoEntradaFisica->chkImprimirEtiqueta->setEnabled(FormaEntrada() != ModoRecepcao::Etiqueta);
     ImprimirEtiquetaClick();
+    norva::guarded([this] { PaletizarClick(); });
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::ImprimirEtiquetaClick() {
@@ -407,7 +411,7 @@ bool TF_DevolucaoEntradaFisicaDetalheProduto::FormKeyPress(QKeyEvent* event) {
         if (event->matches(QKeySequence::Paste)) {
             QApplication::clipboard()->clear();
             norva::Dialogs::instance().information(
-                QStringLiteral("Atenção! Usuário sem permissão para Expedição Manual!!"));
+                tr("Atenção! Usuário sem permissão para Expedição Manual!!"));
             return true;
         }
     }
