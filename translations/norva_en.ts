@@ -836,10 +836,6 @@ Process aborted!</translation>
         <source>Imprimir Etiqueta</source>
         <translation>Print Label</translation>
     </message>
-    <message>
-        <source>&lt; Nenhum &gt;</source>
-        <translation>&lt; None &gt;</translation>
-    </message>
 </context>
 <context>
     <name>PesagemRecepcao</name>

@@ -836,10 +836,6 @@ Processo abortado!</source>
         <source>Imprimir Etiqueta</source>
         <translation>Imprimir Etiqueta</translation>
     </message>
-    <message>
-        <source>&lt; Nenhum &gt;</source>
-        <translation>&lt; Ninguno &gt;</translation>
-    </message>
 </context>
 <context>
     <name>PesagemRecepcao</name>

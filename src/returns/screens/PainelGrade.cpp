@@ -6,7 +6,6 @@
 #include "platform/widgets/DBGrid.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTableView>

@@ -16,7 +16,6 @@
 #include "session/SharedRoutines.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>

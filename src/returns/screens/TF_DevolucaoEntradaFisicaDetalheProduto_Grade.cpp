@@ -13,7 +13,6 @@
 #include "returns/reception/ExclusaoItemDevolucao.h"
 #include "returns/reception/RecepcaoSql.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
