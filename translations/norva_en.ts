@@ -202,6 +202,94 @@
         <source>O código GS1 não traz o GTIN do produto (%1).</source>
         <translation>The GS1 code carries no product GTIN (%1).</translation>
     </message>
+    <message>
+        <source>É necessário informar a &quot;Porta&quot; para impressão da etiqueta do novo Pallet!</source>
+        <translation>The &quot;Port&quot; to print the new pallet&apos;s label must be given!</translation>
+    </message>
+    <message>
+        <source>Código de barras do Pallet inválido</source>
+        <translation>Invalid pallet bar code</translation>
+    </message>
+    <message>
+        <source>Problemas ao pegar o número da caixa do Código de barras de %1 posições!</source>
+        <translation>Problems reading the box number from the bar code of %1 positions!</translation>
+    </message>
+    <message>
+        <source>Caixa não encontrada no pedido %1 e produto %2! </source>
+        <translation>Box not found in order %1 and product %2! </translation>
+    </message>
+    <message>
+        <source>Caixa não encontrada!</source>
+        <translation>Box not found!</translation>
+    </message>
+    <message>
+        <source>Problema ao Obter os &quot;Decimais&quot; dos pesos !</source>
+        <translation>Problem reading the weights&apos; &quot;Decimals&quot;!</translation>
+    </message>
+    <message>
+        <source>Peso do produto deve ser maior que zero!</source>
+        <translation>The product weight must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>Destino da Recepção inválido!</source>
+        <translation>Invalid reception destination!</translation>
+    </message>
+    <message>
+        <source>O Produto escolhido não é um Produto de Composição!</source>
+        <translation>The chosen product is not a composition product!</translation>
+    </message>
+    <message>
+        <source>A Data Abate não pode ser maior que a Data Atual!</source>
+        <translation>The slaughter date cannot be later than today!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique.</source>
+        <translation>ATTENTION! The slaughter date must be given. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Produto informado está parametrizado como movimentação manual, verifique o cadastro do Produto.</source>
+        <translation>Attention! The product is set up for manual movement; check the product&apos;s registration.</translation>
+    </message>
+    <message>
+        <source>A etiqueta informada não pertence ao produto escolhido!</source>
+        <translation>The label does not belong to the chosen product!</translation>
+    </message>
+    <message>
+        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
+        <translation>This box has already been read. It cannot be received!</translation>
+    </message>
+    <message>
+        <source>Esta caixa está cancelada. Não será possível recepcioná-la!</source>
+        <translation>This box is cancelled. It cannot be received!</translation>
+    </message>
+    <message>
+        <source>Tipo Devolução inválido! Este produto não foi expedido!</source>
+        <translation>Invalid return type! This product was not shipped!</translation>
+    </message>
+    <message>
+        <source>Código EAN do produto não cadastrado ou parametrizado com quantidade de dígitos diferente no cadastro de &quot;Parâmetros de Código de Barras&quot;!</source>
+        <translation>Product EAN code not registered, or set up with another number of digits in &quot;Bar Code Parameters&quot;!</translation>
+    </message>
+    <message>
+        <source>Este produto não pertence ao Boletim de Ocorrência informado! </source>
+        <translation>This product does not belong to the occurrence report! </translation>
+    </message>
+    <message>
+        <source>Atenção! Pallet Inválido!</source>
+        <translation>Attention! Invalid pallet!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Pallet informado já foi lido!</source>
+        <translation>Attention! This pallet has already been read!</translation>
+    </message>
+    <message>
+        <source>Atenção! Pallet Vazio!</source>
+        <translation>Attention! Empty pallet!</translation>
+    </message>
+    <message>
+        <source>Para leitura de etiquetas de pallet, é necessário habilitar a opção &quot;Etiq. Pallet&quot;</source>
+        <translation>To read pallet labels, check the &quot;Pallet Label&quot; option</translation>
+    </message>
 </context>
 <context>
     <name>PainelBalanca</name>
@@ -339,6 +427,10 @@
         <source>Forma Entrada</source>
         <translation>Entry Mode</translation>
     </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Deletes Item</translation>
+    </message>
 </context>
 <context>
     <name>PainelLeitura</name>
@@ -404,6 +496,48 @@
         <source> Reconectando (tentativa %1)...</source>
         <translation> Reconnecting (attempt %1)...</translation>
     </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação: </source>
+        <translation>Could not open the communication port: </translation>
+    </message>
+    <message>
+        <source>Balança sem comunicação! O último peso foi descartado.</source>
+        <translation>Scale not communicating! The last weight was discarded.</translation>
+    </message>
+    <message>
+        <source>Conexão com a balança %1:%2 perdida.</source>
+        <translation>Connection to scale %1:%2 lost.</translation>
+    </message>
+    <message>
+        <source>Balança Ativada.</source>
+        <translation>Scale active.</translation>
+    </message>
+    <message>
+        <source>Balança sem comunicação! O peso não foi confirmado.</source>
+        <translation>Scale not communicating! The weight was not confirmed.</translation>
+    </message>
+    <message>
+        <source>Este produto tem a forma de movimentação configurada para utilizar RFID, <byte value="xd"/>
+porém o terminal não está parametrizado para uso de Leitor RFID. Verifique!</source>
+        <translation>This product is set up to move by RFID, <byte value="xd"/>
+but this workstation has no RFID reader set up. Please check!</translation>
+    </message>
+    <message>
+        <source>Código EAN do produto </source>
+        <translation>EAN code of product </translation>
+    </message>
+    <message>
+        <source> não cadastrado para a empresa </source>
+        <translation> not registered for company </translation>
+    </message>
+    <message>
+        <source>Acesse o cadastro de Produtos e cadastre para continuar!</source>
+        <translation>Register it in the product registration to go on!</translation>
+    </message>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error in the generic weighing routine. Error:</translation>
+    </message>
 </context>
 <context>
     <name>RegistroItemDevolucao</name>
@@ -418,6 +552,38 @@
     <message>
         <source>Não foi possível confirmar se a caixa %1 foi registrada. Confira a grade quando a conexão voltar, antes de registrá-la de novo.</source>
         <translation>Could not confirm whether box %1 was registered. Check the grid when the connection is back, before registering it again.</translation>
+    </message>
+    <message>
+        <source>Operação Cancelada ...</source>
+        <translation>Operation cancelled ...</translation>
+    </message>
+    <message>
+        <source>Informe o peso da caixa.</source>
+        <translation>Enter the box&apos;s weight.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique.</source>
+        <translation>ATTENTION! The slaughter date must be given. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique.</source>
+        <translation>ATTENTION! The expiry date must be given. Please check.</translation>
+    </message>
+    <message>
+        <source>Não é permitido informar valor negativo para a Tara! Por favor, verifique! </source>
+        <translation>A negative tare is not allowed! Please check! </translation>
+    </message>
+    <message>
+        <source>É necessário informar um almoxarifado !</source>
+        <translation>A warehouse must be given!</translation>
+    </message>
+    <message>
+        <source>O almoxarifado informado é inválido! Informar outro que seja válido.</source>
+        <translation>The warehouse is invalid! Give a valid one.</translation>
+    </message>
+    <message>
+        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
+        <translation>This box has already been read. It cannot be received!</translation>
     </message>
 </context>
 <context>
@@ -474,7 +640,7 @@
     </message>
     <message>
         <source>F4-Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>F4-Lookup</translation>
     </message>
     <message>
         <source>ENDEREÇO</source>
@@ -514,6 +680,18 @@
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Do you save record?</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Save and insert a record</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
     </message>
 </context>
 <context>
@@ -585,6 +763,26 @@
     <message>
         <source>Desfaz Encerrar</source>
         <translation>Undo Close Entry</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma Entrada Física de Devolução já encerrada!</source>
+        <translation>A closed returns physical entry cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Encerrar Entrada Física</source>
+        <translation>Close Physical Entry</translation>
+    </message>
+    <message>
+        <source>Entrada Física de Devolução Encerrada !!!<byte value="xd"/>Será possível somente visualizar os dados.</source>
+        <translation>Returns physical entry closed!!!<byte value="xd"/>Its data can only be viewed.</translation>
+    </message>
+    <message>
+        <source>.:: Informação ::.</source>
+        <translation>.:: Information ::.</translation>
+    </message>
+    <message>
+        <source>Desfaz Encerramento Entrada Física</source>
+        <translation>Undo Physical Entry Closing</translation>
     </message>
 </context>
 <context>
@@ -673,6 +871,24 @@
         <source>Motivo</source>
         <translation>Reason</translation>
     </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Adds Item</translation>
+    </message>
+    <message>
+        <source>Atenção! Boletim de Ocorrência não encontrado ou não esta marcado que possui Recepção Física. Por favor, verifique!</source>
+        <translation>Attention! Occurrence report not found, or not marked as having a physical reception. Please check!</translation>
+    </message>
+    <message>
+        <source>Recepção Física já cadastrada para este Boletim de Ocorrência!</source>
+        <translation>A physical reception is already registered for this occurrence report!</translation>
+    </message>
+    <message>
+        <source>O Motivo da devolução informado neste item é referente a quebra de peso. Não é possível <byte value="xd"/>
+fazer a recepção física. Confirme este motivo nos itens do Boletim de Ocorrência!</source>
+        <translation>The return reason of this item is a weight loss. No physical <byte value="xd"/>
+reception is possible. Confirm this reason in the occurrence report&apos;s items!</translation>
+    </message>
 </context>
 <context>
     <name>TF_DevolucaoEntradaFisicaDetalheProduto</name>
@@ -711,6 +927,26 @@
     <message>
         <source>Itens</source>
         <translation>Items</translation>
+    </message>
+    <message>
+        <source>Atenção! Usuário sem permissão para Expedição Manual!!</source>
+        <translation>Attention! User not allowed manual shipping!!</translation>
+    </message>
+    <message>
+        <source>Atenção! Filtros Dinâmicos Desabilitados, clique com o botão direito do mouse para ativá-lo!</source>
+        <translation>Attention! Dynamic filters are off; right-click to turn them on!</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Caixa %1, %2 kg.</source>
+        <translation>Box %1, %2 kg.</translation>
     </message>
 </context>
 <context>
@@ -761,7 +997,7 @@
     </message>
     <message>
         <source>F4-Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>F4-Lookup</translation>
     </message>
     <message>
         <source>Pallet</source>
@@ -836,31 +1072,31 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates a new record</translation>
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Edits the current record</translation>
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes the current record</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters the data</translation>
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the check report</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <source>Listagem </source>
@@ -1158,7 +1394,7 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
@@ -1216,7 +1452,7 @@
     </message>
     <message>
         <source>Confirma a Porta de Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirms the printer port</translation>
     </message>
     <message>
         <source>Porta</source>
@@ -1294,7 +1530,7 @@
     </message>
     <message>
         <source>Selecionar Balança</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Scale</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -1302,7 +1538,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the screen</translation>
     </message>
     <message>
         <source>Balança</source>
@@ -1317,7 +1553,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the screen</translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1631,436 @@
     </message>
 </context>
 <context>
-    <name>RegistroItemDevolucao</name>
+    <name>AlmoxarifadoRecepcao</name>
     <message>
-        <source>A entrada %1 está encerrada: ela não recebe mais caixas.</source>
-        <translation>Entry %1 is closed: it takes no more boxes.</translation>
+        <source>Atenção! Almoxarifado não cadastrado ou inativo no sistema! </source>
+        <translation>Attention! Warehouse not registered or inactive in the system! </translation>
+    </message>
+</context>
+<context>
+    <name>AntenaRFID</name>
+    <message>
+        <source>A porta %1 não é uma porta TCP.</source>
+        <translation>Port %1 is not a TCP port.</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>
+Erro : </source>
+        <translation>Attention!<byte value="xd"/>
+Error: </translation>
+    </message>
+</context>
+<context>
+    <name>CaixaDigitada</name>
+    <message>
+        <source>Caixa não encontrada!</source>
+        <translation>Box not found!</translation>
+    </message>
+    <message>
+        <source>Caixa não encontrada no pedido %1 e produto %2! </source>
+        <translation>Box not found in order %1 and product %2! </translation>
+    </message>
+    <message>
+        <source>Caixa não encontrada! </source>
+        <translation>Box not found! </translation>
+    </message>
+    <message>
+        <source>O produto %1-%2 informado na caixa %3 é diferente do produto informando neste item do B.O. Verifique! </source>
+        <translation>Product %1-%2 of box %3 differs from the product of this report item. Please check! </translation>
+    </message>
+    <message>
+        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
+        <translation>This box has already been read. It cannot be received!</translation>
+    </message>
+    <message>
+        <source>Esta caixa está cancelada. Não será possível recepcioná-la!</source>
+        <translation>This box is cancelled. It cannot be received!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não encontrada! </source>
+        <translation>Label not found! </translation>
+    </message>
+</context>
+<context>
+    <name>CamposRecepcao</name>
+    <message>
+        <source>Produto não cadastrado como carne com osso!</source>
+        <translation>Product not registered as bone-in meat!</translation>
+    </message>
+    <message>
+        <source>O Produto escolhido não é um Produto de Composição!</source>
+        <translation>The chosen product is not a composition product!</translation>
+    </message>
+    <message>
+        <source>Motivo de Devolução não cadastrado no Sistema!</source>
+        <translation>Return reason not registered in the system!</translation>
+    </message>
+    <message>
+        <source>&lt; Nenhum &gt;</source>
+        <translation>&lt; None &gt;</translation>
+    </message>
+    <message>
+        <source>Idioma informado não encontrado!</source>
+        <translation>Language not found!</translation>
+    </message>
+</context>
+<context>
+    <name>ChecagensEntrada</name>
+    <message>
+        <source>Atenção! É necessário informar o Boletim de Ocorrência.</source>
+        <translation>Attention! The occurrence report must be given.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível gravar a Entrada Física de Devoluções com a Data inferior a Data Entrada da Nota Fiscal! Nota Entrada %1 Data Entrada: %2. Verifique!</source>
+        <translation>Attention! The returns physical entry cannot be saved with a date before the invoice entry date! Entry invoice %1 entry date: %2. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>CodigoForaDoCampo</name>
+    <message>
+        <source>O texto parece o código de uma etiqueta. Leia as etiquetas no campo &quot;CodBar&quot;.</source>
+        <translation>The text looks like a label code. Scan labels into the &quot;CodBar&quot; field.</translation>
+    </message>
+</context>
+<context>
+    <name>ContextoRecepcao</name>
+    <message>
+        <source>%1 %2 não encontrado.</source>
+        <translation>%1 %2 not found.</translation>
+    </message>
+</context>
+<context>
+    <name>DecodificacaoEtiqueta</name>
+    <message>
+        <source>Número da caixa (%1) inválido!<byte value="xd"/>Código de Barras de %2 posições exige caixa com %3 dígitos.</source>
+        <translation>Invalid box number (%1)!<byte value="xd"/>A bar code of %2 positions needs a box of %3 digits.</translation>
+    </message>
+    <message>
+        <source>Peso do produto deve ser maior que zero!</source>
+        <translation>The product weight must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>Peso do produto(%1) inválido !</source>
+        <translation>Invalid product weight (%1)!</translation>
+    </message>
+    <message>
+        <source>Problemas ao obter a &quot;%1&quot; !</source>
+        <translation>Problems reading &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Data inválida!</source>
+        <translation>Invalid date!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra!
+<byte value="xd"/>Código de Barras lido com %1 posições. Verifique o leitor ou o layout.</source>
+        <translation>The bar code must be set up in Bar Code Parameters!
+<byte value="xd"/>Bar code read with %1 positions. Check the scanner or the layout.</translation>
+    </message>
+</context>
+<context>
+    <name>EncerramentoEntrada</name>
+    <message>
+        <source>É necessário Encerrar os seguintes Pallets antes de Encerrar a Entrada Física: </source>
+        <translation>The following pallets must be closed before closing the physical entry: </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks <byte value="xd"/></source>
+        <translation>Error communicating with the WebHooks <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Para encerrar a recepção devem haver itens recepcionados.</source>
+        <translation>Operation not allowed! To close the reception there must be received items.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Para encerrar a recepção todos Items da Devolucao, Precisam ter Etiquetas Lidas.</source>
+        <translation>Operation not allowed! To close the reception every item of the return must have labels read.</translation>
+    </message>
+    <message>
+        <source>Confirma encerramento ?</source>
+        <translation>Confirm closing?</translation>
+    </message>
+    <message>
+        <source>. Por favor, verifique!</source>
+        <translation>. Please check!</translation>
+    </message>
+    <message>
+        <source>O encerramento não foi concluído.</source>
+        <translation>The closing was not completed.</translation>
+    </message>
+    <message>
+        <source>Confirma desfazer encerramento ?</source>
+        <translation>Confirm undoing the closing?</translation>
+    </message>
+    <message>
+        <source>Não é possível desfazer o Encerramento, pois a Nota de Entrada já esta Fechada!</source>
+        <translation>The closing cannot be undone: the entry invoice is already closed!</translation>
+    </message>
+    <message>
+        <source>Não é possível desfazer o Encerramento, pois a Recepção Física foi gerada automaticamente pelo cadastro de Boletim de Ocorrência!</source>
+        <translation>The closing cannot be undone: the physical reception was generated automatically by the occurrence report!</translation>
+    </message>
+    <message>
+        <source>O desfazimento do encerramento não foi concluído.</source>
+        <translation>Undoing the closing was not completed.</translation>
+    </message>
+    <message>
+        <source>Itens sem leitura: %1.</source>
+        <translation>Items not read: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ErroSocketRFID</name>
+    <message>
+        <source>A Operação foi cancelada</source>
+        <translation>The operation was cancelled</translation>
+    </message>
+    <message>
+        <source>O endereço solicitado é um endereço de broadcast, mas bandeira não está definido</source>
+        <translation>The address asked for is a broadcast address, but the flag is not set</translation>
+    </message>
+    <message>
+        <source>Argumento invalido</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>Socket não vinculados ao endereço, ou inválida ao ouvir ou não é invocado antes de aceitar</source>
+        <translation>Socket not bound to the address, or invalid for listening, or not called before accept</translation>
+    </message>
+    <message>
+        <source>Não mais descritores de arquivo disponíveis, aceitar fila está vazia</source>
+        <translation>No more file descriptors available; the accept queue is empty</translation>
+    </message>
+    <message>
+        <source>Socket não-bloqueado e a operação especificada irá bloquear</source>
+        <translation>Non-blocking socket and the operation would block</translation>
+    </message>
+    <message>
+        <source>A operação de bloqueio Winsock está em andamento</source>
+        <translation>A blocking Winsock operation is in progress</translation>
+    </message>
+    <message>
+        <source>A operação foi concluída. Nenhuma operação de bloqueio está em progresso</source>
+        <translation>The operation completed. No blocking operation is in progress</translation>
+    </message>
+    <message>
+        <source>O Descritor não é um socket</source>
+        <translation>The descriptor is not a socket</translation>
+    </message>
+    <message>
+        <source>Endereço de destino requerido</source>
+        <translation>Destination address required</translation>
+    </message>
+    <message>
+        <source>O datagrama é muito grande para caber no buffer e é truncada</source>
+        <translation>The datagram is too large for the buffer and was truncated</translation>
+    </message>
+    <message>
+        <source>The specified port is the wrong type for this socket</source>
+        <translation>The specified port is the wrong type for this socket</translation>
+    </message>
+    <message>
+        <source>Opção desconhecida ou não suportada</source>
+        <translation>Unknown or unsupported option</translation>
+    </message>
+    <message>
+        <source>A porta especificada não é suportada</source>
+        <translation>The specified port is not supported</translation>
+    </message>
+    <message>
+        <source>O tipo do socket não é suportado nessa familia de endereços</source>
+        <translation>The socket type is not supported in this address family</translation>
+    </message>
+    <message>
+        <source>Socket não é um serviço do tipo orientada</source>
+        <translation>The socket is not a connection-oriented service</translation>
+    </message>
+    <message>
+        <source>Familida de endereço não suportada</source>
+        <translation>Address family not supported</translation>
+    </message>
+    <message>
+        <source>Endereço em uso</source>
+        <translation>Address in use</translation>
+    </message>
+    <message>
+        <source>Endereço não disponivel na maquina local</source>
+        <translation>Address not available on the local machine</translation>
+    </message>
+    <message>
+        <source>Subsistema de rede falhou</source>
+        <translation>The network subsystem failed</translation>
+    </message>
+    <message>
+        <source>A rede não pode ser alcançado a partir deste host neste momento</source>
+        <translation>The network cannot be reached from this host at this time</translation>
+    </message>
+    <message>
+        <source>Conexão expirou quando SO_KEEPALIVE está definido</source>
+        <translation>The connection timed out with SO_KEEPALIVE set</translation>
+    </message>
+    <message>
+        <source>Conexão é abortada devido a uma falha de tempo limite ou outros</source>
+        <translation>The connection was aborted by a timeout or another failure</translation>
+    </message>
+    <message>
+        <source>A conexão foi reset pelo ponto remoto</source>
+        <translation>The connection was reset by the remote end</translation>
+    </message>
+    <message>
+        <source>Sem espaço disponível no buffer</source>
+        <translation>No buffer space available</translation>
+    </message>
+    <message>
+        <source>O soqcket já está conectado</source>
+        <translation>The socket is already connected</translation>
+    </message>
+    <message>
+        <source>O socket não está conectado</source>
+        <translation>The socket is not connected</translation>
+    </message>
+    <message>
+        <source>Socket desconectado</source>
+        <translation>Socket disconnected</translation>
+    </message>
+    <message>
+        <source>A tentativa de conexão expirou</source>
+        <translation>The connection attempt timed out</translation>
+    </message>
+    <message>
+        <source>Conexão é vigorosamente rejeitada</source>
+        <translation>The connection was refused</translation>
+    </message>
+    <message>
+        <source>Socket já criado para este objeto</source>
+        <translation>Socket already created for this object</translation>
+    </message>
+    <message>
+        <source>Socket não criado para este objeto</source>
+        <translation>Socket not created for this object</translation>
+    </message>
+    <message>
+        <source>Autorização de resposta : Host não encontrado</source>
+        <translation>Authoritative answer: host not found</translation>
+    </message>
+    <message>
+        <source>Erro não recuperado</source>
+        <translation>Unrecoverable error</translation>
+    </message>
+    <message>
+        <source>Nome válido, nenhum registro de dados do tipo solicitado</source>
+        <translation>Valid name, no data record of the requested type</translation>
+    </message>
+    <message>
+        <source>Erro não catalogado.</source>
+        <translation>Uncatalogued error.</translation>
+    </message>
+    <message>
+        <source>Atenção!
+</source>
+        <translation>Attention!
+</translation>
+    </message>
+</context>
+<context>
+    <name>EtiquetaItemDevolucao</name>
+    <message>
+        <source>Problemas ao localizar o Idioma da Etiqueta a ser Impressa!</source>
+        <translation>Problems finding the language of the label to print!</translation>
+    </message>
+    <message>
+        <source>.:: Erro ::.</source>
+        <translation>.:: Error ::.</translation>
+    </message>
+    <message>
+        <source>Idioma da Etiqueta a ser Impressa não localizado!</source>
+        <translation>Language of the label to print not found!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Etiqueta recém criada não localizada !!!</source>
+        <translation>Newly created label not found!!!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta no Cadastro de &quot;Parâmetros de Vendas&quot;!!!</source>
+        <translation>The label layout must be set up in &quot;Sales Parameters&quot;!!!</translation>
+    </message>
+</context>
+<context>
+    <name>ExclusaoItemDevolucao</name>
+    <message>
+        <source>Atenção! Esta operação irá reabrir o Pallet (%1). Deseja reabrir ?</source>
+        <translation>Attention! This will reopen pallet (%1). Reopen it?</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível estornar esta etiqueta pois já existe o Pallet (%1) iniciado. Encerre ou Estorne o mesmo para prosseguir!</source>
+        <translation>Attention! This label cannot be reversed: pallet (%1) is already started. Close or reverse it to go on!</translation>
+    </message>
+</context>
+<context>
+    <name>ModoRecepcao</name>
+    <message>
+        <source>Operação não permitida para a Versão 2 de Controle de Estoque!</source>
+        <translation>Operation not allowed for stock control version 2!</translation>
+    </message>
+    <message>
+        <source> está configurado como Movimentação Produto Autmático Sem código de Barras, será possível utilizar somente a opção Balança!</source>
+        <translation> is set up as automatic product movement without bar codes: only the Scale option can be used!</translation>
+    </message>
+    <message>
+        <source>Atenção! É para realizar Paletização é necessário configurar a Impressora nos Parametros de Produto/Estação de Trabalho/Impressoras. Por favor, verifique!</source>
+        <translation>Attention! To palletize, the printer must be set up in Product/Workstation/Printer Parameters. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>NumeroCaixa</name>
+    <message>
+        <source>Problemas ao gerar um número de etiqueta novo.<byte value="xd"/>
+Processo abortado!</source>
+        <translation>Problems generating a new label number.<byte value="xd"/>
+Process aborted!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+</context>
+<context>
+    <name>RegistroTagRFID</name>
+    <message>
+        <source>Atenção!<byte value="xd"/>
+Este Tag já está cadastrado no sistema e encontra-se alocado</source>
+        <translation>Attention!<byte value="xd"/>
+This tag is already registered in the system and is allocated</translation>
+    </message>
+    <message>
+        <source> na Camara: </source>
+        <translation> in chamber: </translation>
+    </message>
+</context>
+<context>
+    <name>ValidaSIF</name>
+    <message>
+        <source>Atenção SIF não informado! Vefique!</source>
+        <translation>Attention: SIF not given! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! SIF não permitido!<byte value="xd"/>Os produtos vendidos pertencem ao(s) SIF(s):  </source>
+        <translation>Attention! SIF not allowed!<byte value="xd"/>The products sold belong to SIF(s):  </translation>
+    </message>
+</context>
+<context>
+    <name>VeiculoEntrada</name>
+    <message>
+        <source>Atenção! Veículo não localizado. Verifique!</source>
+        <translation>Attention! Vehicle not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo encontra-se Inativo no sistema. Verifique!</source>
+        <translation>Attention! The vehicle is inactive in the system. Please check!</translation>
     </message>
 </context>
 </TS>

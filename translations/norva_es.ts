@@ -202,6 +202,94 @@
         <source>O código GS1 não traz o GTIN do produto (%1).</source>
         <translation>El código GS1 no trae el GTIN del producto (%1).</translation>
     </message>
+    <message>
+        <source>É necessário informar a &quot;Porta&quot; para impressão da etiqueta do novo Pallet!</source>
+        <translation>¡Es necesario informar el &quot;Puerto&quot; para imprimir la etiqueta del nuevo Pallet!</translation>
+    </message>
+    <message>
+        <source>Código de barras do Pallet inválido</source>
+        <translation>Código de barras del Pallet inválido</translation>
+    </message>
+    <message>
+        <source>Problemas ao pegar o número da caixa do Código de barras de %1 posições!</source>
+        <translation>¡Problemas al obtener el número de caja del Código de barras de %1 posiciones!</translation>
+    </message>
+    <message>
+        <source>Caixa não encontrada no pedido %1 e produto %2! </source>
+        <translation>¡Caja no encontrada en el pedido %1 y producto %2! </translation>
+    </message>
+    <message>
+        <source>Caixa não encontrada!</source>
+        <translation>¡Caja no encontrada!</translation>
+    </message>
+    <message>
+        <source>Problema ao Obter os &quot;Decimais&quot; dos pesos !</source>
+        <translation>¡Problema al obtener los &quot;Decimales&quot; de los pesos!</translation>
+    </message>
+    <message>
+        <source>Peso do produto deve ser maior que zero!</source>
+        <translation>¡El peso del producto debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>Destino da Recepção inválido!</source>
+        <translation>¡Destino de la Recepción inválido!</translation>
+    </message>
+    <message>
+        <source>O Produto escolhido não é um Produto de Composição!</source>
+        <translation>¡El Producto elegido no es un Producto de Composición!</translation>
+    </message>
+    <message>
+        <source>A Data Abate não pode ser maior que a Data Atual!</source>
+        <translation>¡La Fecha de Faena no puede ser mayor que la Fecha Actual!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Es necesario informar la Fecha de Faena. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Produto informado está parametrizado como movimentação manual, verifique o cadastro do Produto.</source>
+        <translation>¡Atención! El producto informado está configurado con movimiento manual, verifique el registro del Producto.</translation>
+    </message>
+    <message>
+        <source>A etiqueta informada não pertence ao produto escolhido!</source>
+        <translation>¡La etiqueta informada no pertenece al producto elegido!</translation>
+    </message>
+    <message>
+        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
+        <translation>Esta caja ya fue leída. ¡No será posible recibirla!</translation>
+    </message>
+    <message>
+        <source>Esta caixa está cancelada. Não será possível recepcioná-la!</source>
+        <translation>Esta caja está cancelada. ¡No será posible recibirla!</translation>
+    </message>
+    <message>
+        <source>Tipo Devolução inválido! Este produto não foi expedido!</source>
+        <translation>¡Tipo de Devolución inválido! ¡Este producto no fue expedido!</translation>
+    </message>
+    <message>
+        <source>Código EAN do produto não cadastrado ou parametrizado com quantidade de dígitos diferente no cadastro de &quot;Parâmetros de Código de Barras&quot;!</source>
+        <translation>¡Código EAN del producto no registrado o configurado con cantidad de dígitos distinta en el registro de &quot;Parámetros de Código de Barras&quot;!</translation>
+    </message>
+    <message>
+        <source>Este produto não pertence ao Boletim de Ocorrência informado! </source>
+        <translation>¡Este producto no pertenece al Boletín de Ocurrencia informado! </translation>
+    </message>
+    <message>
+        <source>Atenção! Pallet Inválido!</source>
+        <translation>¡Atención! ¡Pallet Inválido!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Pallet informado já foi lido!</source>
+        <translation>¡Atención! ¡El Pallet informado ya fue leído!</translation>
+    </message>
+    <message>
+        <source>Atenção! Pallet Vazio!</source>
+        <translation>¡Atención! ¡Pallet Vacío!</translation>
+    </message>
+    <message>
+        <source>Para leitura de etiquetas de pallet, é necessário habilitar a opção &quot;Etiq. Pallet&quot;</source>
+        <translation>Para leer etiquetas de pallet, es necesario habilitar la opción &quot;Etiq. Pallet&quot;</translation>
+    </message>
 </context>
 <context>
     <name>PainelBalanca</name>
@@ -339,6 +427,10 @@
         <source>Forma Entrada</source>
         <translation>Forma Entrada</translation>
     </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Elimina Ítem</translation>
+    </message>
 </context>
 <context>
     <name>PainelLeitura</name>
@@ -404,6 +496,48 @@
         <source> Reconectando (tentativa %1)...</source>
         <translation> Reconectando (intento %1)...</translation>
     </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação: </source>
+        <translation>No fue posible abrir el puerto de comunicación: </translation>
+    </message>
+    <message>
+        <source>Balança sem comunicação! O último peso foi descartado.</source>
+        <translation>¡Balanza sin comunicación! El último peso fue descartado.</translation>
+    </message>
+    <message>
+        <source>Conexão com a balança %1:%2 perdida.</source>
+        <translation>Conexión con la balanza %1:%2 perdida.</translation>
+    </message>
+    <message>
+        <source>Balança Ativada.</source>
+        <translation>Balanza Activada.</translation>
+    </message>
+    <message>
+        <source>Balança sem comunicação! O peso não foi confirmado.</source>
+        <translation>¡Balanza sin comunicación! El peso no fue confirmado.</translation>
+    </message>
+    <message>
+        <source>Este produto tem a forma de movimentação configurada para utilizar RFID, <byte value="xd"/>
+porém o terminal não está parametrizado para uso de Leitor RFID. Verifique!</source>
+        <translation>Este producto tiene la forma de movimiento configurada para utilizar RFID, <byte value="xd"/>
+pero el terminal no está configurado para uso de Lector RFID. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Código EAN do produto </source>
+        <translation>Código EAN del producto </translation>
+    </message>
+    <message>
+        <source> não cadastrado para a empresa </source>
+        <translation> no registrado para la empresa </translation>
+    </message>
+    <message>
+        <source>Acesse o cadastro de Produtos e cadastre para continuar!</source>
+        <translation>¡Acceda al registro de Productos y regístrelo para continuar!</translation>
+    </message>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error en la Rutina de Pesaje Genérico. Error:</translation>
+    </message>
 </context>
 <context>
     <name>RegistroItemDevolucao</name>
@@ -418,6 +552,38 @@
     <message>
         <source>Não foi possível confirmar se a caixa %1 foi registrada. Confira a grade quando a conexão voltar, antes de registrá-la de novo.</source>
         <translation>No fue posible confirmar si la caja %1 fue registrada. Verifique la grilla cuando vuelva la conexión, antes de registrarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>Operação Cancelada ...</source>
+        <translation>Operación Cancelada ...</translation>
+    </message>
+    <message>
+        <source>Informe o peso da caixa.</source>
+        <translation>Informe el peso de la caja.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Es necesario informar la Fecha de Faena. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Es necesario informar la Fecha de Vencimiento. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não é permitido informar valor negativo para a Tara! Por favor, verifique! </source>
+        <translation>¡No se permite informar valor negativo para la Tara! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>É necessário informar um almoxarifado !</source>
+        <translation>¡Es necesario informar un almacén!</translation>
+    </message>
+    <message>
+        <source>O almoxarifado informado é inválido! Informar outro que seja válido.</source>
+        <translation>¡El almacén informado es inválido! Informe otro que sea válido.</translation>
+    </message>
+    <message>
+        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
+        <translation>Esta caja ya fue leída. ¡No será posible recibirla!</translation>
     </message>
 </context>
 <context>
@@ -474,7 +640,7 @@
     </message>
     <message>
         <source>F4-Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>F4-Consulta</translation>
     </message>
     <message>
         <source>ENDEREÇO</source>
@@ -514,6 +680,18 @@
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Desea gravar el registro?</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Grabar e insertar un registro</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
     </message>
 </context>
 <context>
@@ -585,6 +763,26 @@
     <message>
         <source>Desfaz Encerrar</source>
         <translation>Deshace Cerrar</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma Entrada Física de Devolução já encerrada!</source>
+        <translation>¡No se permite eliminar una Entrada Física de Devolución ya cerrada!</translation>
+    </message>
+    <message>
+        <source>Encerrar Entrada Física</source>
+        <translation>Cerrar Entrada Física</translation>
+    </message>
+    <message>
+        <source>Entrada Física de Devolução Encerrada !!!<byte value="xd"/>Será possível somente visualizar os dados.</source>
+        <translation>¡¡¡Entrada Física de Devolución Cerrada!!!<byte value="xd"/>Solo será posible visualizar los datos.</translation>
+    </message>
+    <message>
+        <source>.:: Informação ::.</source>
+        <translation>.:: Información ::.</translation>
+    </message>
+    <message>
+        <source>Desfaz Encerramento Entrada Física</source>
+        <translation>Deshace Cierre Entrada Física</translation>
     </message>
 </context>
 <context>
@@ -673,6 +871,24 @@
         <source>Motivo</source>
         <translation>Motivo</translation>
     </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <source>Atenção! Boletim de Ocorrência não encontrado ou não esta marcado que possui Recepção Física. Por favor, verifique!</source>
+        <translation>¡Atención! Boletín de Ocurrencia no encontrado o no marcado con Recepción Física. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Recepção Física já cadastrada para este Boletim de Ocorrência!</source>
+        <translation>¡Recepción Física ya registrada para este Boletín de Ocurrencia!</translation>
+    </message>
+    <message>
+        <source>O Motivo da devolução informado neste item é referente a quebra de peso. Não é possível <byte value="xd"/>
+fazer a recepção física. Confirme este motivo nos itens do Boletim de Ocorrência!</source>
+        <translation>El Motivo de devolución de este ítem se refiere a merma de peso. No es posible <byte value="xd"/>
+hacer la recepción física. ¡Confirme este motivo en los ítems del Boletín de Ocurrencia!</translation>
+    </message>
 </context>
 <context>
     <name>TF_DevolucaoEntradaFisicaDetalheProduto</name>
@@ -711,6 +927,26 @@
     <message>
         <source>Itens</source>
         <translation>Ítems</translation>
+    </message>
+    <message>
+        <source>Atenção! Usuário sem permissão para Expedição Manual!!</source>
+        <translation>¡¡Atención! Usuario sin permiso para Expedición Manual!!</translation>
+    </message>
+    <message>
+        <source>Atenção! Filtros Dinâmicos Desabilitados, clique com o botão direito do mouse para ativá-lo!</source>
+        <translation>¡Atención! Filtros Dinámicos Deshabilitados, ¡haga clic con el botón derecho del mouse para activarlos!</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Caixa %1, %2 kg.</source>
+        <translation>Caja %1, %2 kg.</translation>
     </message>
 </context>
 <context>
@@ -761,7 +997,7 @@
     </message>
     <message>
         <source>F4-Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>F4-Consulta</translation>
     </message>
     <message>
         <source>Pallet</source>
@@ -836,31 +1072,31 @@
     </message>
     <message>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuevo registro</translation>
     </message>
     <message>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica el registro actual</translation>
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina el registro actual</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca un registro</translation>
     </message>
     <message>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra los datos</translation>
     </message>
     <message>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime informe de conferencia</translation>
     </message>
     <message>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <source>Listagem </source>
@@ -1158,7 +1394,7 @@
     </message>
     <message>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca un registro</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
@@ -1216,7 +1452,7 @@
     </message>
     <message>
         <source>Confirma a Porta de Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma el Puerto de Impresión</translation>
     </message>
     <message>
         <source>Porta</source>
@@ -1294,7 +1530,7 @@
     </message>
     <message>
         <source>Selecionar Balança</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Balanza</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -1302,7 +1538,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la pantalla</translation>
     </message>
     <message>
         <source>Balança</source>
@@ -1317,7 +1553,7 @@
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1631,436 @@
     </message>
 </context>
 <context>
-    <name>RegistroItemDevolucao</name>
+    <name>AlmoxarifadoRecepcao</name>
     <message>
-        <source>A entrada %1 está encerrada: ela não recebe mais caixas.</source>
-        <translation>La entrada %1 está cerrada: ya no recibe cajas.</translation>
+        <source>Atenção! Almoxarifado não cadastrado ou inativo no sistema! </source>
+        <translation>¡Atención! ¡Almacén no registrado o inactivo en el sistema! </translation>
+    </message>
+</context>
+<context>
+    <name>AntenaRFID</name>
+    <message>
+        <source>A porta %1 não é uma porta TCP.</source>
+        <translation>El puerto %1 no es un puerto TCP.</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>
+Erro : </source>
+        <translation>¡Atención!<byte value="xd"/>
+Error: </translation>
+    </message>
+</context>
+<context>
+    <name>CaixaDigitada</name>
+    <message>
+        <source>Caixa não encontrada!</source>
+        <translation>¡Caja no encontrada!</translation>
+    </message>
+    <message>
+        <source>Caixa não encontrada no pedido %1 e produto %2! </source>
+        <translation>¡Caja no encontrada en el pedido %1 y producto %2! </translation>
+    </message>
+    <message>
+        <source>Caixa não encontrada! </source>
+        <translation>¡Caja no encontrada! </translation>
+    </message>
+    <message>
+        <source>O produto %1-%2 informado na caixa %3 é diferente do produto informando neste item do B.O. Verifique! </source>
+        <translation>El producto %1-%2 de la caja %3 es distinto del producto de este ítem del B.O. ¡Verifique! </translation>
+    </message>
+    <message>
+        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
+        <translation>Esta caja ya fue leída. ¡No será posible recibirla!</translation>
+    </message>
+    <message>
+        <source>Esta caixa está cancelada. Não será possível recepcioná-la!</source>
+        <translation>Esta caja está cancelada. ¡No será posible recibirla!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não encontrada! </source>
+        <translation>¡Etiqueta no encontrada! </translation>
+    </message>
+</context>
+<context>
+    <name>CamposRecepcao</name>
+    <message>
+        <source>Produto não cadastrado como carne com osso!</source>
+        <translation>¡Producto no registrado como carne con hueso!</translation>
+    </message>
+    <message>
+        <source>O Produto escolhido não é um Produto de Composição!</source>
+        <translation>¡El Producto elegido no es un Producto de Composición!</translation>
+    </message>
+    <message>
+        <source>Motivo de Devolução não cadastrado no Sistema!</source>
+        <translation>¡Motivo de Devolución no registrado en el Sistema!</translation>
+    </message>
+    <message>
+        <source>&lt; Nenhum &gt;</source>
+        <translation>&lt; Ninguno &gt;</translation>
+    </message>
+    <message>
+        <source>Idioma informado não encontrado!</source>
+        <translation>¡Idioma informado no encontrado!</translation>
+    </message>
+</context>
+<context>
+    <name>ChecagensEntrada</name>
+    <message>
+        <source>Atenção! É necessário informar o Boletim de Ocorrência.</source>
+        <translation>¡Atención! Es necesario informar el Boletín de Ocurrencia.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível gravar a Entrada Física de Devoluções com a Data inferior a Data Entrada da Nota Fiscal! Nota Entrada %1 Data Entrada: %2. Verifique!</source>
+        <translation>¡Atención! ¡No es posible grabar la Entrada Física de Devoluciones con fecha anterior a la Fecha de Entrada de la Factura! Factura de Entrada %1 Fecha de Entrada: %2. ¡Verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>CodigoForaDoCampo</name>
+    <message>
+        <source>O texto parece o código de uma etiqueta. Leia as etiquetas no campo &quot;CodBar&quot;.</source>
+        <translation>El texto parece el código de una etiqueta. Lea las etiquetas en el campo &quot;CodBar&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ContextoRecepcao</name>
+    <message>
+        <source>%1 %2 não encontrado.</source>
+        <translation>%1 %2 no encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>DecodificacaoEtiqueta</name>
+    <message>
+        <source>Número da caixa (%1) inválido!<byte value="xd"/>Código de Barras de %2 posições exige caixa com %3 dígitos.</source>
+        <translation>¡Número de caja (%1) inválido!<byte value="xd"/>Código de Barras de %2 posiciones exige caja con %3 dígitos.</translation>
+    </message>
+    <message>
+        <source>Peso do produto deve ser maior que zero!</source>
+        <translation>¡El peso del producto debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>Peso do produto(%1) inválido !</source>
+        <translation>¡Peso del producto (%1) inválido!</translation>
+    </message>
+    <message>
+        <source>Problemas ao obter a &quot;%1&quot; !</source>
+        <translation>¡Problemas al obtener &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Data inválida!</source>
+        <translation>¡Fecha inválida!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra!
+<byte value="xd"/>Código de Barras lido com %1 posições. Verifique o leitor ou o layout.</source>
+        <translation>¡Es necesario configurar el Código de Barras en Parámetros de Código de Barras!
+<byte value="xd"/>Código de Barras leído con %1 posiciones. Verifique el lector o el layout.</translation>
+    </message>
+</context>
+<context>
+    <name>EncerramentoEntrada</name>
+    <message>
+        <source>É necessário Encerrar os seguintes Pallets antes de Encerrar a Entrada Física: </source>
+        <translation>Es necesario Cerrar los siguientes Pallets antes de Cerrar la Entrada Física: </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks <byte value="xd"/></source>
+        <translation>Error al comunicar con los WebHooks <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Para encerrar a recepção devem haver itens recepcionados.</source>
+        <translation>¡Operación no permitida! Para cerrar la recepción debe haber ítems recibidos.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Para encerrar a recepção todos Items da Devolucao, Precisam ter Etiquetas Lidas.</source>
+        <translation>¡Operación no permitida! Para cerrar la recepción todos los Ítems de la Devolución deben tener Etiquetas Leídas.</translation>
+    </message>
+    <message>
+        <source>Confirma encerramento ?</source>
+        <translation>¿Confirma el cierre?</translation>
+    </message>
+    <message>
+        <source>. Por favor, verifique!</source>
+        <translation>. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O encerramento não foi concluído.</source>
+        <translation>El cierre no fue concluido.</translation>
+    </message>
+    <message>
+        <source>Confirma desfazer encerramento ?</source>
+        <translation>¿Confirma deshacer el cierre?</translation>
+    </message>
+    <message>
+        <source>Não é possível desfazer o Encerramento, pois a Nota de Entrada já esta Fechada!</source>
+        <translation>¡No es posible deshacer el Cierre, pues la Factura de Entrada ya está Cerrada!</translation>
+    </message>
+    <message>
+        <source>Não é possível desfazer o Encerramento, pois a Recepção Física foi gerada automaticamente pelo cadastro de Boletim de Ocorrência!</source>
+        <translation>¡No es posible deshacer el Cierre, pues la Recepción Física fue generada automáticamente por el registro del Boletín de Ocurrencia!</translation>
+    </message>
+    <message>
+        <source>O desfazimento do encerramento não foi concluído.</source>
+        <translation>Deshacer el cierre no fue concluido.</translation>
+    </message>
+    <message>
+        <source>Itens sem leitura: %1.</source>
+        <translation>Ítems sin lectura: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ErroSocketRFID</name>
+    <message>
+        <source>A Operação foi cancelada</source>
+        <translation>La operación fue cancelada</translation>
+    </message>
+    <message>
+        <source>O endereço solicitado é um endereço de broadcast, mas bandeira não está definido</source>
+        <translation>La dirección solicitada es una dirección de broadcast, pero el indicador no está definido</translation>
+    </message>
+    <message>
+        <source>Argumento invalido</source>
+        <translation>Argumento inválido</translation>
+    </message>
+    <message>
+        <source>Socket não vinculados ao endereço, ou inválida ao ouvir ou não é invocado antes de aceitar</source>
+        <translation>Socket no vinculado a la dirección, o inválido al escuchar o no invocado antes de aceptar</translation>
+    </message>
+    <message>
+        <source>Não mais descritores de arquivo disponíveis, aceitar fila está vazia</source>
+        <translation>No hay más descriptores de archivo disponibles, la cola de aceptación está vacía</translation>
+    </message>
+    <message>
+        <source>Socket não-bloqueado e a operação especificada irá bloquear</source>
+        <translation>Socket no bloqueante y la operación especificada bloquearía</translation>
+    </message>
+    <message>
+        <source>A operação de bloqueio Winsock está em andamento</source>
+        <translation>La operación bloqueante de Winsock está en curso</translation>
+    </message>
+    <message>
+        <source>A operação foi concluída. Nenhuma operação de bloqueio está em progresso</source>
+        <translation>La operación fue concluida. Ninguna operación bloqueante está en curso</translation>
+    </message>
+    <message>
+        <source>O Descritor não é um socket</source>
+        <translation>El descriptor no es un socket</translation>
+    </message>
+    <message>
+        <source>Endereço de destino requerido</source>
+        <translation>Dirección de destino requerida</translation>
+    </message>
+    <message>
+        <source>O datagrama é muito grande para caber no buffer e é truncada</source>
+        <translation>El datagrama es demasiado grande para el buffer y fue truncado</translation>
+    </message>
+    <message>
+        <source>The specified port is the wrong type for this socket</source>
+        <translation>El puerto especificado es del tipo equivocado para este socket</translation>
+    </message>
+    <message>
+        <source>Opção desconhecida ou não suportada</source>
+        <translation>Opción desconocida o no soportada</translation>
+    </message>
+    <message>
+        <source>A porta especificada não é suportada</source>
+        <translation>El puerto especificado no es soportado</translation>
+    </message>
+    <message>
+        <source>O tipo do socket não é suportado nessa familia de endereços</source>
+        <translation>El tipo de socket no es soportado en esta familia de direcciones</translation>
+    </message>
+    <message>
+        <source>Socket não é um serviço do tipo orientada</source>
+        <translation>El socket no es un servicio orientado a conexión</translation>
+    </message>
+    <message>
+        <source>Familida de endereço não suportada</source>
+        <translation>Familia de direcciones no soportada</translation>
+    </message>
+    <message>
+        <source>Endereço em uso</source>
+        <translation>Dirección en uso</translation>
+    </message>
+    <message>
+        <source>Endereço não disponivel na maquina local</source>
+        <translation>Dirección no disponible en la máquina local</translation>
+    </message>
+    <message>
+        <source>Subsistema de rede falhou</source>
+        <translation>El subsistema de red falló</translation>
+    </message>
+    <message>
+        <source>A rede não pode ser alcançado a partir deste host neste momento</source>
+        <translation>La red no puede alcanzarse desde este host en este momento</translation>
+    </message>
+    <message>
+        <source>Conexão expirou quando SO_KEEPALIVE está definido</source>
+        <translation>La conexión expiró con SO_KEEPALIVE definido</translation>
+    </message>
+    <message>
+        <source>Conexão é abortada devido a uma falha de tempo limite ou outros</source>
+        <translation>La conexión fue abortada por un tiempo límite u otra falla</translation>
+    </message>
+    <message>
+        <source>A conexão foi reset pelo ponto remoto</source>
+        <translation>La conexión fue reiniciada por el punto remoto</translation>
+    </message>
+    <message>
+        <source>Sem espaço disponível no buffer</source>
+        <translation>Sin espacio disponible en el buffer</translation>
+    </message>
+    <message>
+        <source>O soqcket já está conectado</source>
+        <translation>El socket ya está conectado</translation>
+    </message>
+    <message>
+        <source>O socket não está conectado</source>
+        <translation>El socket no está conectado</translation>
+    </message>
+    <message>
+        <source>Socket desconectado</source>
+        <translation>Socket desconectado</translation>
+    </message>
+    <message>
+        <source>A tentativa de conexão expirou</source>
+        <translation>El intento de conexión expiró</translation>
+    </message>
+    <message>
+        <source>Conexão é vigorosamente rejeitada</source>
+        <translation>La conexión fue rechazada</translation>
+    </message>
+    <message>
+        <source>Socket já criado para este objeto</source>
+        <translation>Socket ya creado para este objeto</translation>
+    </message>
+    <message>
+        <source>Socket não criado para este objeto</source>
+        <translation>Socket no creado para este objeto</translation>
+    </message>
+    <message>
+        <source>Autorização de resposta : Host não encontrado</source>
+        <translation>Respuesta autorizada: Host no encontrado</translation>
+    </message>
+    <message>
+        <source>Erro não recuperado</source>
+        <translation>Error no recuperable</translation>
+    </message>
+    <message>
+        <source>Nome válido, nenhum registro de dados do tipo solicitado</source>
+        <translation>Nombre válido, ningún registro de datos del tipo solicitado</translation>
+    </message>
+    <message>
+        <source>Erro não catalogado.</source>
+        <translation>Error no catalogado.</translation>
+    </message>
+    <message>
+        <source>Atenção!
+</source>
+        <translation>¡Atención!
+</translation>
+    </message>
+</context>
+<context>
+    <name>EtiquetaItemDevolucao</name>
+    <message>
+        <source>Problemas ao localizar o Idioma da Etiqueta a ser Impressa!</source>
+        <translation>¡Problemas al localizar el Idioma de la Etiqueta a Imprimir!</translation>
+    </message>
+    <message>
+        <source>.:: Erro ::.</source>
+        <translation>.:: Error ::.</translation>
+    </message>
+    <message>
+        <source>Idioma da Etiqueta a ser Impressa não localizado!</source>
+        <translation>¡Idioma de la Etiqueta a Imprimir no localizado!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Etiqueta recém criada não localizada !!!</source>
+        <translation>¡¡¡Etiqueta recién creada no localizada!!!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta no Cadastro de &quot;Parâmetros de Vendas&quot;!!!</source>
+        <translation>¡¡¡Es necesario configurar el Layout de Etiqueta en el registro de &quot;Parámetros de Ventas&quot;!!!</translation>
+    </message>
+</context>
+<context>
+    <name>ExclusaoItemDevolucao</name>
+    <message>
+        <source>Atenção! Esta operação irá reabrir o Pallet (%1). Deseja reabrir ?</source>
+        <translation>¡Atención! Esta operación reabrirá el Pallet (%1). ¿Desea reabrirlo?</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível estornar esta etiqueta pois já existe o Pallet (%1) iniciado. Encerre ou Estorne o mesmo para prosseguir!</source>
+        <translation>¡Atención! No es posible anular esta etiqueta pues ya existe el Pallet (%1) iniciado. ¡Cierre o anule el mismo para continuar!</translation>
+    </message>
+</context>
+<context>
+    <name>ModoRecepcao</name>
+    <message>
+        <source>Operação não permitida para a Versão 2 de Controle de Estoque!</source>
+        <translation>¡Operación no permitida para la Versión 2 de Control de Stock!</translation>
+    </message>
+    <message>
+        <source> está configurado como Movimentação Produto Autmático Sem código de Barras, será possível utilizar somente a opção Balança!</source>
+        <translation> está configurado como Movimiento Automático de Producto Sin código de Barras, ¡solo será posible utilizar la opción Balanza!</translation>
+    </message>
+    <message>
+        <source>Atenção! É para realizar Paletização é necessário configurar a Impressora nos Parametros de Produto/Estação de Trabalho/Impressoras. Por favor, verifique!</source>
+        <translation>¡Atención! Para realizar la Paletización es necesario configurar la Impresora en Parámetros de Producto/Estación de Trabajo/Impresoras. ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>NumeroCaixa</name>
+    <message>
+        <source>Problemas ao gerar um número de etiqueta novo.<byte value="xd"/>
+Processo abortado!</source>
+        <translation>Problemas al generar un número de etiqueta nuevo.<byte value="xd"/>
+¡Proceso abortado!</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+</context>
+<context>
+    <name>RegistroTagRFID</name>
+    <message>
+        <source>Atenção!<byte value="xd"/>
+Este Tag já está cadastrado no sistema e encontra-se alocado</source>
+        <translation>¡Atención!<byte value="xd"/>
+Este Tag ya está registrado en el sistema y se encuentra asignado</translation>
+    </message>
+    <message>
+        <source> na Camara: </source>
+        <translation> en la Cámara: </translation>
+    </message>
+</context>
+<context>
+    <name>ValidaSIF</name>
+    <message>
+        <source>Atenção SIF não informado! Vefique!</source>
+        <translation>¡Atención, SIF no informado! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! SIF não permitido!<byte value="xd"/>Os produtos vendidos pertencem ao(s) SIF(s):  </source>
+        <translation>¡Atención! ¡SIF no permitido!<byte value="xd"/>Los productos vendidos pertenecen al(los) SIF(s):  </translation>
+    </message>
+</context>
+<context>
+    <name>VeiculoEntrada</name>
+    <message>
+        <source>Atenção! Veículo não localizado. Verifique!</source>
+        <translation>¡Atención! Vehículo no localizado. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Veículo encontra-se Inativo no sistema. Verifique!</source>
+        <translation>¡Atención! El vehículo está Inactivo en el sistema. ¡Verifique!</translation>
     </message>
 </context>
 </TS>

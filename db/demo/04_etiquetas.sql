@@ -28,7 +28,7 @@ $sql$select le.numero_caixa as "NUMERO_CAIXA",
        || '3'
        || to_char(coalesce(le.data_producao, current_date), 'YYMMDD')
        || lpad(least(coalesce(le.quantidade, 1), 99)::integer::text, 2, '0')
-       || to_char(coalesce(le.data_validade, le.data_producao, current_date), 'YYMMDD') as "CODBAR"
+       || coalesce(to_char(le.data_validade, 'YYMMDD'), '000000') as "CODBAR"
   from norva_pcp.lote_entrada le
   join norva_ven.produto p on p.sequencial_produto = le.sequencial_produto
   left join norva_mat.almoxarifado a on a.codigo_almoxarifado = le.codigo_almoxarifado
@@ -81,7 +81,7 @@ $sql$select le.numero_caixa as "NUMERO_CAIXA",
        || '3'
        || to_char(coalesce(le.data_producao, current_date), 'YYMMDD')
        || lpad(least(coalesce(le.quantidade, 1), 99)::integer::text, 2, '0')
-       || to_char(coalesce(le.data_validade, le.data_producao, current_date), 'YYMMDD') as "CODBAR"
+       || coalesce(to_char(le.data_validade, 'YYMMDD'), '000000') as "CODBAR"
   from norva_pcp.lote_entrada le
   join norva_ven.produto p on p.sequencial_produto = le.sequencial_produto
   left join norva_mat.almoxarifado a on a.codigo_almoxarifado = le.codigo_almoxarifado

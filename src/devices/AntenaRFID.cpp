@@ -4,6 +4,7 @@
 #include "platform/core/Dialogs.h"
 #include "platform/database/Query.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <stdexcept>
 
@@ -62,12 +63,15 @@ void ConectaAntenaRFID(ClientSocket& socket, const QString& host, const QVariant
     try {
         if (numeroPorta < 1 || numeroPorta > 65535)
             throw std::invalid_argument(
-                QStringLiteral("A porta %1 não é uma porta TCP.").arg(numeroPorta).toStdString());
+                QCoreApplication::translate("AntenaRFID", "A porta %1 não é uma porta TCP.")
+                    .arg(numeroPorta)
+                    .toStdString());
         socket.setHost(host);
         socket.setPort(quint16(numeroPorta));
         AtivaAntenaRFID(socket, true);
     } catch (const std::exception& e) {
-        norva::Dialogs::instance().error(QStringLiteral("Atenção!\r\nErro : ") + QString::fromUtf8(e.what()));
+        norva::Dialogs::instance().error(QCoreApplication::translate("AntenaRFID", "Atenção!\r\nErro : ") +
+                                         QString::fromUtf8(e.what()));
     }
 }
 

@@ -2,47 +2,60 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
 
 // The Windows Sockets codes the antenna's socket can report, in the operator's words.
 const std::pair<int, const char*> kErrosSocket[] = {
-    {10004, "A Operação foi cancelada"},
-    {10013, "O endereço solicitado é um endereço de broadcast, mas bandeira não está definido"},
-    {10014, "Argumento invalido"},
-    {10022, "Socket não vinculados ao endereço, ou inválida ao ouvir ou não é invocado antes de aceitar"},
-    {10024, "Não mais descritores de arquivo disponíveis, aceitar fila está vazia"},
-    {10035, "Socket não-bloqueado e a operação especificada irá bloquear"},
-    {10036, "A operação de bloqueio Winsock está em andamento"},
-    {10037, "A operação foi concluída. Nenhuma operação de bloqueio está em progresso"},
-    {10038, "O Descritor não é um socket"},
-    {10039, "Endereço de destino requerido"},
-    {10040, "O datagrama é muito grande para caber no buffer e é truncada"},
-    {10041, "The specified port is the wrong type for this socket"},
-    {10042, "Opção desconhecida ou não suportada"},
-    {10043, "A porta especificada não é suportada"},
-    {10044, "O tipo do socket não é suportado nessa familia de endereços"},
-    {10045, "Socket não é um serviço do tipo orientada"},
-    {10047, "Familida de endereço não suportada"},
-    {10048, "Endereço em uso"},
-    {10049, "Endereço não disponivel na maquina local"},
-    {10050, "Subsistema de rede falhou"},
-    {10051, "A rede não pode ser alcançado a partir deste host neste momento"},
-    {10052, "Conexão expirou quando SO_KEEPALIVE está definido"},
-    {10053, "Conexão é abortada devido a uma falha de tempo limite ou outros"},
-    {10054, "A conexão foi reset pelo ponto remoto"},
-    {10055, "Sem espaço disponível no buffer"},
-    {10056, "O soqcket já está conectado"},
-    {10057, "O socket não está conectado"},
-    {10058, "Socket desconectado"},
-    {10060, "A tentativa de conexão expirou"},
-    {10061, "Conexão é vigorosamente rejeitada"},
-    {10201, "Socket já criado para este objeto"},
-    {10202, "Socket não criado para este objeto"},
-    {11001, "Autorização de resposta : Host não encontrado"},
-    {11003, "Erro não recuperado"},
-    {11004, "Nome válido, nenhum registro de dados do tipo solicitado"},
+    {10004, QT_TRANSLATE_NOOP("ErroSocketRFID", "A Operação foi cancelada")},
+    {10013,
+     QT_TRANSLATE_NOOP("ErroSocketRFID",
+                       "O endereço solicitado é um endereço de broadcast, mas bandeira não está definido")},
+    {10014, QT_TRANSLATE_NOOP("ErroSocketRFID", "Argumento invalido")},
+    {10022,
+     QT_TRANSLATE_NOOP(
+         "ErroSocketRFID",
+         "Socket não vinculados ao endereço, ou inválida ao ouvir ou não é invocado antes de aceitar")},
+    {10024, QT_TRANSLATE_NOOP("ErroSocketRFID",
+                              "Não mais descritores de arquivo disponíveis, aceitar fila está vazia")},
+    {10035,
+     QT_TRANSLATE_NOOP("ErroSocketRFID", "Socket não-bloqueado e a operação especificada irá bloquear")},
+    {10036, QT_TRANSLATE_NOOP("ErroSocketRFID", "A operação de bloqueio Winsock está em andamento")},
+    {10037, QT_TRANSLATE_NOOP("ErroSocketRFID",
+                              "A operação foi concluída. Nenhuma operação de bloqueio está em progresso")},
+    {10038, QT_TRANSLATE_NOOP("ErroSocketRFID", "O Descritor não é um socket")},
+    {10039, QT_TRANSLATE_NOOP("ErroSocketRFID", "Endereço de destino requerido")},
+    {10040,
+     QT_TRANSLATE_NOOP("ErroSocketRFID", "O datagrama é muito grande para caber no buffer e é truncada")},
+    {10041, QT_TRANSLATE_NOOP("ErroSocketRFID", "The specified port is the wrong type for this socket")},
+    {10042, QT_TRANSLATE_NOOP("ErroSocketRFID", "Opção desconhecida ou não suportada")},
+    {10043, QT_TRANSLATE_NOOP("ErroSocketRFID", "A porta especificada não é suportada")},
+    {10044,
+     QT_TRANSLATE_NOOP("ErroSocketRFID", "O tipo do socket não é suportado nessa familia de endereços")},
+    {10045, QT_TRANSLATE_NOOP("ErroSocketRFID", "Socket não é um serviço do tipo orientada")},
+    {10047, QT_TRANSLATE_NOOP("ErroSocketRFID", "Familida de endereço não suportada")},
+    {10048, QT_TRANSLATE_NOOP("ErroSocketRFID", "Endereço em uso")},
+    {10049, QT_TRANSLATE_NOOP("ErroSocketRFID", "Endereço não disponivel na maquina local")},
+    {10050, QT_TRANSLATE_NOOP("ErroSocketRFID", "Subsistema de rede falhou")},
+    {10051,
+     QT_TRANSLATE_NOOP("ErroSocketRFID", "A rede não pode ser alcançado a partir deste host neste momento")},
+    {10052, QT_TRANSLATE_NOOP("ErroSocketRFID", "Conexão expirou quando SO_KEEPALIVE está definido")},
+    {10053,
+     QT_TRANSLATE_NOOP("ErroSocketRFID", "Conexão é abortada devido a uma falha de tempo limite ou outros")},
+    {10054, QT_TRANSLATE_NOOP("ErroSocketRFID", "A conexão foi reset pelo ponto remoto")},
+    {10055, QT_TRANSLATE_NOOP("ErroSocketRFID", "Sem espaço disponível no buffer")},
+    {10056, QT_TRANSLATE_NOOP("ErroSocketRFID", "O soqcket já está conectado")},
+    {10057, QT_TRANSLATE_NOOP("ErroSocketRFID", "O socket não está conectado")},
+    {10058, QT_TRANSLATE_NOOP("ErroSocketRFID", "Socket desconectado")},
+    {10060, QT_TRANSLATE_NOOP("ErroSocketRFID", "A tentativa de conexão expirou")},
+    {10061, QT_TRANSLATE_NOOP("ErroSocketRFID", "Conexão é vigorosamente rejeitada")},
+    {10201, QT_TRANSLATE_NOOP("ErroSocketRFID", "Socket já criado para este objeto")},
+    {10202, QT_TRANSLATE_NOOP("ErroSocketRFID", "Socket não criado para este objeto")},
+    {11001, QT_TRANSLATE_NOOP("ErroSocketRFID", "Autorização de resposta : Host não encontrado")},
+    {11003, QT_TRANSLATE_NOOP("ErroSocketRFID", "Erro não recuperado")},
+    {11004, QT_TRANSLATE_NOOP("ErroSocketRFID", "Nome válido, nenhum registro de dados do tipo solicitado")},
 };
 
 } // namespace
@@ -83,11 +96,11 @@ int CodigoErroSocket(QAbstractSocket::SocketError erro) {
 }
 
 void TrataErroSocket(int codigo) {
-    QString texto = QStringLiteral("Erro não catalogado.");
+    QString texto = QCoreApplication::translate("ErroSocketRFID", "Erro não catalogado.");
     for (const auto& [numero, mensagem] : kErrosSocket) {
         if (numero == codigo)
-            texto = QString::fromUtf8(mensagem);
+            texto = QCoreApplication::translate("ErroSocketRFID", mensagem);
     }
-    norva::Dialogs::instance().error(QStringLiteral("Atenção!\n") + texto);
+    norva::Dialogs::instance().error(QCoreApplication::translate("ErroSocketRFID", "Atenção!\n") + texto);
     throw norva::Abort();
 }

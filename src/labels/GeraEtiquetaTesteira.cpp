@@ -25,9 +25,11 @@ struct Geradores {
     std::condition_variable terminou;
     QSet<TGeraEtiquetaTesteira*> ativos;
 };
+// Never destroyed: the library's unload runs LibExit from a static destructor, after a registry made
+// at the first print would already be gone.
 Geradores& geradores() {
-    static Geradores g;
-    return g;
+    static Geradores* g = new Geradores;
+    return *g;
 }
 
 } // namespace

@@ -23,8 +23,9 @@ namespace Library {
 namespace {
 
 QObject* applicationObject = nullptr;
-// Message boxes on screen: the host's operator answers them.
-norva::QtDialogs screenDialogs;
+// Message boxes on screen: the host's operator answers them. Made at start-up and freed at unload,
+// never by static destruction, whose order against the unload's own destructor is not fixed.
+norva::QtDialogs* screenDialogs = nullptr;
 
 // The hand-over rows the host left for this session, as "NAME=value" lines in `n_value` order.
 // They are consumed: nobody else may read the host's password from them later.
@@ -65,7 +66,8 @@ void Startup() {
         return;
     applicationObject = new QObject();
     applicationObject->setObjectName(QStringLiteral("LibraryApplication"));
-    norva::Dialogs::setStandard(&screenDialogs);
+    screenDialogs = new norva::QtDialogs;
+    norva::Dialogs::setStandard(screenDialogs);
     CriaDialogosCompartilhados(applicationObject);
     DataModule_Library = new TDataModule_Library(applicationObject);
     // The label steps' messages in the standard message box.
@@ -126,6 +128,8 @@ void Unload() {
     delete applicationObject;
     applicationObject = nullptr;
     norva::Dialogs::setStandard(nullptr);
+    delete screenDialogs;
+    screenDialogs = nullptr;
 }
 
 // No error crosses an entry point into the host: each runs guarded, so an error is shown in an

@@ -16,7 +16,8 @@ void Startup();
 void DBSync(PGconn* handle);
 // Opens the returns entry list; modal opens only when the server clock agrees with the workstation's.
 void Ex_F_DevolucaoEntradaFisica(bool modal);
-// Frees the shared objects in creation order.
+// Frees the shared objects in creation order; called again (the unload calls it too) it finds nothing
+// left to free.
 void LibExit();
 // Frees what is left (screens opened non-modally) when the library is unloaded.
 void Unload();

@@ -223,7 +223,7 @@ TEST_F(EntryGridFormTest, ALanguageSwitchRelabelsAnOpenScreen) {
     QCoreApplication::processEvents();
     EXPECT_EQ(lista.B_Novo->text(), QStringLiteral("&New"));
     EXPECT_EQ(lista.Sair1->text(), QStringLiteral("E&xit"));
-    EXPECT_EQ(lista.B_Novo->toolTip(), QStringLiteral("Cria um novo registro"));
+    EXPECT_EQ(lista.B_Novo->toolTip(), QStringLiteral("Creates a new record"));
     idioma->setActiveLanguage(LanguageDispatcher::Spanish);
     QCoreApplication::processEvents();
     EXPECT_EQ(lista.B_Localiza->text(), QStringLiteral("En&contra"));

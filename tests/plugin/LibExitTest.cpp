@@ -1,4 +1,5 @@
-// LibExit and a label generator still printing: the library waits for it, whatever its port does.
+// LibExit and a label generator still printing: the library waits for it, whatever its port does;
+// and a host that printed leaves cleanly, however often LibExit runs.
 #include "LabelFixture.h"
 #include "OperatorAtMessages.h"
 #include "labels/GeraEtiquetaTesteira.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
@@ -58,6 +60,25 @@ TEST_F(LibExitTest, WaitsForAGeneratorOnAPortNobodyReadsAndItEndsWithAMessage) {
               QStringList{QStringLiteral("Problemas ao abrir conexão com a porta ") + fila +
                           QStringLiteral(" da impressora !")});
     EXPECT_TRUE(operador.messages.isEmpty());
+}
+
+TEST_F(LibExitTest, AHostThatPrintedALabelExitsAndUnloadsCleanly) {
+    const QString porta = pasta.filePath(QStringLiteral("etiqueta.prn"));
+    QProcess host;
+    // Freed memory is overwritten, so that anything reached after its destruction fails every time
+    // rather than by chance.
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
+    host.setProcessEnvironment(ambiente);
+    host.start(QStringLiteral(NORVA_HOST_QUE_IMPRIME),
+               {db->conninfo(QStringLiteral("norva")), porta, QStringLiteral(NORVA_PLUGIN_QUE_IMPRIME)});
+    ASSERT_TRUE(host.waitForFinished(60000));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << host.readAllStandardError().toStdString();
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    EXPECT_EQ(host.readAllStandardOutput(), QByteArray("saiu\n"));
+    QFile impresso(porta);
+    ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+    EXPECT_EQ(impresso.readAll(), QByteArray("C=00010001\r\n"));
 }
 
 } // namespace

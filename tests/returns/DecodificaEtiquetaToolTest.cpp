@@ -41,10 +41,11 @@ TEST_F(DecodificaEtiquetaToolTest, PrintsTheFieldsAndWhatTheReadingWouldSay) {
                     QStringLiteral("1"), QStringLiteral("00010002")});
     EXPECT_TRUE(aceito.contains(QStringLiteral("accepted         box 00010002, product 1")))
         << aceito.toStdString();
-    EXPECT_TRUE(decodifica({QStringLiteral("1"), QStringLiteral("12345")})
-                    .contains(QStringLiteral(
-                        "refused          É necessário parametrizar o Código de Barras no "
-                        "Parâmetros de Código de Barra!\\n\\rCódigo de Barras lido com 5 posições.")));
+    EXPECT_TRUE(
+        decodifica({QStringLiteral("1"), QStringLiteral("12345")})
+            .contains(QStringLiteral("refused          É necessário parametrizar o Código de Barras no "
+                                     "Parâmetros de Código de Barra!\\n\\rCódigo de Barras lido com 5 "
+                                     "posições. Verifique o leitor ou o layout.")));
     EXPECT_EQ(db->scalar(QStringLiteral("select (select count(*) from norva_ven.item_lote_devolucao) || '/' "
                                         "|| (select count(*) from norva.clausula_in_dados)")),
               antes)

@@ -7,6 +7,8 @@
 #include "returns/reading/RetornaPedidoOriginal.h"
 #include "session/SharedRoutines.h"
 
+#include <optional>
+
 namespace {
 
 const QString kColunas = QStringLiteral(
@@ -201,7 +203,7 @@ TEST_F(LeituraEtiquetaTest, FieldsCutOutOfACode) {
         int decimais;
         double peso;
         QDate producao;
-        QDate validade;
+        std::optional<QDate> validade; // none on the label of a box without one
         double quantidade;
     } casos[] = {
         {"three decimals",
@@ -212,6 +214,10 @@ TEST_F(LeituraEtiquetaTest, FieldsCutOutOfACode) {
          QStringLiteral("000123X261201270131"
                         "2"),
          0, 123, QDate(2026, 12, 1), QDate(2027, 1, 31), 2},
+        {"no validity date",
+         QStringLiteral("0123453261201000000"
+                        "4"),
+         3, 12.345, QDate(2026, 12, 1), std::nullopt, 4},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -83,7 +83,7 @@ TEST_F(LeituraGs1Test, BoxLabelsAreReadBesideTheStoredLayouts) {
                         "1234")},
         {"an SSCC without the pallet option", gs1("]C100078912340000090058"),
          QStringLiteral("refused: Para leitura de etiquetas de pallet, é necessário habilitar a opção "
-                        "\"Pallet\"")},
+                        "\"Etiq. Pallet\"")},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -61,7 +61,7 @@ const Recusa kRecusas[] = {
      {},
      semMudanca,
      QStringLiteral("p00000000009003"),
-     QStringLiteral("Para leitura de etiquetas de pallet, é necessário habilitar a opção \"Pallet\""),
+     QStringLiteral("Para leitura de etiquetas de pallet, é necessário habilitar a opção \"Etiq. Pallet\""),
      Dialogs::Icon::Error,
      false},
     {"no_layout_for_the_length",
@@ -70,7 +70,7 @@ const Recusa kRecusas[] = {
      QStringLiteral("  12345  "),
      QStringLiteral(
          "É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra!\n\rCódigo de "
-         "Barras lido com 5 posições."),
+         "Barras lido com 5 posições. Verifique o leitor ou o layout."),
      Dialogs::Icon::Error,
      false},
     {"box_number_truncated",

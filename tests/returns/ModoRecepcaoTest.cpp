@@ -48,8 +48,6 @@ TEST_F(ModoRecepcaoTest, EachModeShowsItsOwnPanelsAndFields) {
         {"box number enabled", etiqueta.caixaHabilitada, balanca.caixaHabilitada, manual.caixaHabilitada},
         {"box number cleared", etiqueta.limpaCaixa, balanca.limpaCaixa, manual.limpaCaixa},
         {"pallet label option", etiqueta.etiquetaPallet, balanca.etiquetaPallet, manual.etiquetaPallet},
-        {"print label option", etiqueta.imprimirEtiquetaHabilitado, balanca.imprimirEtiquetaHabilitado,
-         manual.imprimirEtiquetaHabilitado},
     };
     const Linha esperado[] = {
         {"scale panel", false, true, false},
@@ -64,7 +62,6 @@ TEST_F(ModoRecepcaoTest, EachModeShowsItsOwnPanelsAndFields) {
         {"box number enabled", true, false, false},
         {"box number cleared", false, false, true},
         {"pallet label option", true, false, false},
-        {"print label option", false, true, true},
     };
     for (size_t i = 0; i < std::size(tabela); ++i) {
         SCOPED_TRACE(tabela[i].celula);

@@ -124,7 +124,7 @@ TEST_F(PesagemRecepcaoTest, SemFormatoOTamanhoDoCodigoSegueONumeroDaCaixa) {
     EXPECT_EQ(
         dialogs->shown[0].text,
         QStringLiteral("É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra!\n\r"
-                       "Código de Barras lido com 33 posições."));
+                       "Código de Barras lido com 33 posições. Verifique o leitor ou o layout."));
     // With a layout of 33 positions the same weighing is read with the four-digit box number.
     db->exec(QStringLiteral(
         "insert into norva_pcp.parametro_codigo_barras (id_parametro_codigo_barras, descricao, campo_chave) "

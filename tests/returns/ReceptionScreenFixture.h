@@ -4,7 +4,9 @@
 // workstation's network scale (the scale simulator, sending an empty platform).
 #include "ReturnsFixture.h"
 #include "SimuladorBalanca.h"
+#include "platform/database/Dataset.h"
 #include "returns/screens/PainelOpcoes.h"
+#include "returns/screens/TF_DevolucaoEntradaFisica.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalheProduto.h"
 

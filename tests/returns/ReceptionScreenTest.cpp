@@ -53,7 +53,7 @@ TEST_F(ReceptionScreenTest, OpensInLabelModeBesideTheReportItemsValues) {
     EXPECT_TRUE(r.PanelCampos->Edit1->isEnabled());
     EXPECT_FALSE(r.PanelCampos->NumEdit4->isVisible());
     EXPECT_TRUE(r.PanelCampos->NumEdit2->isVisible());
-    EXPECT_FALSE(r.GrupoEntradaFisica->chkImprimirEtiqueta->isEnabled());
+    EXPECT_TRUE(r.GrupoEntradaFisica->chkImprimirEtiqueta->isEnabled());
     EXPECT_FALSE(r.B_Novo->isVisible());
     EXPECT_FALSE(r.B_Grava->isVisible());
     // The report item's values stand in the centre column.
@@ -128,7 +128,7 @@ TEST_F(ReceptionScreenTest, ModeChangesFollowTheModeTable) {
     EXPECT_FALSE(r.PanelBalanca->chkGancheira->isChecked());
     EXPECT_FALSE(r.PanelBalanca->chkGancheira->isEnabled());
     EXPECT_EQ(r.PanelBalanca->spnGancheira->value(), 1);
-    EXPECT_FALSE(r.GrupoEntradaFisica->chkImprimirEtiqueta->isEnabled());
+    EXPECT_TRUE(r.GrupoEntradaFisica->chkImprimirEtiqueta->isEnabled());
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
 }
 
@@ -165,10 +165,10 @@ TEST_F(ReceptionScreenTest, ThreeBoxesTypedInManualModeAreRegisteredAndOneDelete
         r.PanelCampos->Edit2->setText(QStringLiteral("1234"));
         r.PanelCampos->NumEdit4->SetValue(peso);
         r.PanelCampos->NumEdit5->SetValue(1);
-        // Leaving the validity date, the last entry the plant uses, registers the box.
+        // Leaving the validity date, the last entry the plant uses, with Enter registers the box.
         r.PanelCampos->edtDataValidade->setFocus();
         r.PanelCampos->edtDataValidade->setDateOrNull(QDate::currentDate().addDays(40));
-        r.PanelCampos->DBLookupComboBox1->setFocus();
+        QTest::keyClick(r.PanelCampos->edtDataValidade, Qt::Key_Return);
         QApplication::processEvents();
     }
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
@@ -190,6 +190,9 @@ TEST_F(ReceptionScreenTest, ThreeBoxesTypedInManualModeAreRegisteredAndOneDelete
     EXPECT_TRUE(r.PanelCampos->Edit2->text().isEmpty());
     EXPECT_EQ(r.PanelCampos->NumEdit4->GetValue(), 0.0);
 
+    // The question names the current box, the newest.
+    const QString pergunta = QStringLiteral("Deseja excluir registro?\rCaixa %1, 21,250 kg.")
+                                 .arg(r.Q_ItemLoteDevolucao->asString(QStringLiteral("NUMERO_CAIXA")));
     dialogs->answers.enqueue(norva::Dialogs::No);
     r.GrupoGrade->B_ExcluiItem->click();
     EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 3);
@@ -197,8 +200,7 @@ TEST_F(ReceptionScreenTest, ThreeBoxesTypedInManualModeAreRegisteredAndOneDelete
     r.GrupoGrade->B_ExcluiItem->click();
     EXPECT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 2);
     EXPECT_EQ(itensNoBanco(1).split(u' ').size(), 2);
-    EXPECT_EQ(dialogs->texts(), (QStringList{QStringLiteral("Deseja excluir registro?"),
-                                             QStringLiteral("Deseja excluir registro?")}));
+    EXPECT_EQ(dialogs->texts(), (QStringList{pergunta, pergunta}));
 }
 
 TEST_F(ReceptionScreenTest, ATypedBoxNumberBringsTheShippedBoxAndRegistersIt) {

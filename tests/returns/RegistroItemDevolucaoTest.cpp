@@ -20,6 +20,7 @@
 #include "returns/reception/ValidaSIF.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -295,10 +296,48 @@ TEST_F(RegistroItemDevolucaoTest, TypedEntriesRegisterTheItemWithItsStockLotAndL
     EXPECT_EQ(item(quarto->idItemLoteDevolucao, QStringLiteral("forma_entrada, numero_caixa")),
               QStringLiteral("B|00020002"));
 
-    // A weight that is not positive registers nothing, silently.
+    // A weight that is not positive registers nothing, and the operator is told what is missing.
     const QString semPeso = contagem();
-    EXPECT_EQ(registro->AdicionaItem(manual(0)), std::nullopt);
+    focos.clear();
+    EXPECT_TRUE(recusa([&] { registro->AdicionaItem(manual(0)); }));
     EXPECT_EQ(contagem(), semPeso);
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Informe o peso da caixa.")});
+    EXPECT_EQ(focos, QList<CampoRecepcao>{CampoRecepcao::Peso});
+    dialogs->clear();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+}
+
+TEST_F(RegistroItemDevolucaoTest, ALabelShowsTheBoxsValidityAndNoneWhenTheBoxHasNone) {
+    QTemporaryDir pasta;
+    const struct {
+        const char* nome;
+        QDate validade;
+        QString texto;  // what the label says
+        QString codigo; // the bar code's last six digits
+    } casos[] = {
+        {"a box with its validity", QDate(2027, 1, 31), QStringLiteral("Validade: 31/01/2027^FS"),
+         QStringLiteral("270131")},
+        {"a box without one", QDate(), QStringLiteral("Validade: ^FS"), QStringLiteral("000000")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ItemDigitado caixa = manual();
+        caixa.dataProducao = QDate(2026, 12, 1);
+        caixa.dataValidade = caso.validade;
+        caixa.imprimirEtiqueta = true;
+        caixa.idioma = QStringLiteral("1");
+        caixa.portaImpressora = pasta.filePath(caso.codigo + QStringLiteral(".zpl"));
+        ASSERT_TRUE(registro->AdicionaItem(caixa));
+        ASSERT_TRUE(TGeraEtiquetaTesteira::AguardaGeradores(60s));
+        QFile impresso(caixa.portaImpressora);
+        ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+        const QString zpl = QString::fromUtf8(impresso.readAll());
+        EXPECT_TRUE(zpl.contains(caso.texto)) << zpl.toStdString();
+        const QRegularExpressionMatch barras =
+            QRegularExpression(QStringLiteral("\\^BCN[^^]*\\^FD(\\d{43})\\^FS")).match(zpl);
+        ASSERT_TRUE(barras.hasMatch()) << zpl.toStdString();
+        EXPECT_EQ(barras.captured(1).right(6), caso.codigo);
+    }
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'\n').toStdString();
 }
 
@@ -667,6 +706,7 @@ protected:
         itens->updateObject() = RecepcaoSql::GravacaoItens();
         itens->setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"), kLote);
         itens->setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"), kItemBoletim);
+        itens->setParam(QStringLiteral("MANUAL"), QStringLiteral("Manual"));
         itens->open();
     }
     void TearDown() override {

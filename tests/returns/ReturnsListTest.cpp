@@ -99,7 +99,8 @@ TEST_F(ReturnsListTest, IntegralReturnNeedsEveryReportItemPartialDoesNot) {
     screen->B_Encerrar->click();
     EXPECT_EQ(dialogs->texts(),
               QStringList{QStringLiteral("Operação não permitida! Para encerrar a recepção todos Items da "
-                                         "Devolucao, Precisam ter Etiquetas Lidas.")});
+                                         "Devolucao, Precisam ter Etiquetas Lidas.\rItens sem leitura: 102 - "
+                                         "CONTRA FILÉ BOVINO RESFRIADO; 103 - COSTELA BOVINA COM OSSO.")});
     dialogs->clear();
     entrada(40, 2); // partial
     item(40, 4);

@@ -225,7 +225,8 @@ TEST_F(ReturnsRulesTest, ClosingRefusalsLeaveTheEntryOpen) {
              "where id_boletim_ocorrencia_dev_item = 1"),
          {},
          {QStringLiteral("Operação não permitida! Para encerrar a recepção todos Items da Devolucao, "
-                         "Precisam ter Etiquetas Lidas.")},
+                         "Precisam ter Etiquetas Lidas.\rItens sem leitura: 102 - CONTRA FILÉ BOVINO "
+                         "RESFRIADO; 103 - COSTELA BOVINA COM OSSO.")},
          true},
         {"answered no", 40, {}, {Dialogs::No}, {kConfirma}, false},
         {"open pallet",

@@ -192,7 +192,8 @@ TEST_F(ReturnsWalkTest, ThreeBoxesTypedOnTheReceptionGetLabelsAndOneIsDeleted) {
                 r->PanelCampos->NumEdit5->SetValue(1);
                 r->PanelCampos->edtDataValidade->setFocus();
                 r->PanelCampos->edtDataValidade->setDateOrNull(QDate::currentDate().addDays(40));
-                r->PanelCampos->DBLookupComboBox1->setFocus(); // leaving the last entry registers the box
+                // Enter leaves the last entry and registers the box.
+                QTest::keyClick(r->PanelCampos->edtDataValidade, Qt::Key_Return);
                 QApplication::processEvents();
             }
             // The labels print on their own threads while the operator goes on.
@@ -218,7 +219,10 @@ TEST_F(ReturnsWalkTest, ThreeBoxesTypedOnTheReceptionGetLabelsAndOneIsDeleted) {
     operador.quando(cabecalho, [cabecalho] { cabecalho->B_Sair->click(); });
     screen->B_Altera->click();
     ASSERT_TRUE(operador.terminou()) << dialogs->texts().join(u'|').toStdString();
-    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Deseja excluir registro?")});
+    // The question names the newest box.
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts()[0].startsWith(QStringLiteral("Deseja excluir registro?\rCaixa ")));
+    EXPECT_TRUE(dialogs->texts()[0].endsWith(QStringLiteral(", 21,250 kg.")));
     EXPECT_EQ(itensNaGrade, 2);
     EXPECT_EQ(totalNaGrade, QStringLiteral("39,900"));
 

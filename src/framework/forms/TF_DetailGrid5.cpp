@@ -61,10 +61,9 @@ void TF_DetailGrid5::retranslateUi() {
     Adiciona1->setText(tr("&Adiciona"));
     Modifica1->setText(tr("&Modifica"));
     Exclui1->setText(tr("&Exclui"));
-    // Hints are Portuguese in every language.
-    B_Novo->setToolTip(QStringLiteral("Gravar e inserir um registro"));
-    B_Grava->setToolTip(QStringLiteral("Gravar e fechar a tela"));
-    B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
+    B_Novo->setToolTip(tr("Gravar e inserir um registro"));
+    B_Grava->setToolTip(tr("Gravar e fechar a tela"));
+    B_Sair->setToolTip(tr("Fechar a janela"));
 }
 
 void TF_DetailGrid5::lePermissoes() {

@@ -82,7 +82,6 @@ void TF_EntryGrid5::retranslateUi() {
         {B_Print, Imprime1, tr("&Imprime"), tr("Imprime relatório de conferência")},
         {B_Sair, Sair1, tr("&Sair"), tr("Fechar a janela")},
     };
-    // Hints are Portuguese in every language.
     for (const Texto& t : textos) {
         t.botao->setText(t.caption);
         t.botao->setToolTip(t.hint);

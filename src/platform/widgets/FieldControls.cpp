@@ -3,7 +3,10 @@
 #include "platform/core/EventGuard.h"
 #include "platform/database/DisplayFormat.h"
 
+#include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <utility>
 
 namespace norva {
 namespace {
@@ -160,6 +163,34 @@ DBDateEdit::DBDateEdit(QWidget* parent) : QDateEdit(parent) {
             return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
         });
     connect(this, &QDateEdit::dateChanged, m_link, &FieldLink::modified);
+    calendarWidget()->installEventFilter(this);
+}
+
+void DBDateEdit::keyPressEvent(QKeyEvent* event) {
+    const bool digito = !event->text().isEmpty() && event->text().front().isDigit();
+    // Parked at the empty date the sections hold no digits to type over, and what is typed lands
+    // in the wrong places. Typing starts instead from the first of January of this year, a day that
+    // takes any day typed, with the day selected: each section then fills and hands over to the next.
+    if (digito && !dateOrNull().isValid()) {
+        setDate(QDate(QDate::currentDate().year(), 1, 1));
+        setSelectedSection(QDateTimeEdit::DaySection);
+    }
+    // A full section already handed over to the next: the slash typed after it is that same step.
+    if (event->text() == QStringLiteral("/") && std::exchange(m_secaoCompleta, false)) {
+        event->accept();
+        return;
+    }
+    const QDateTimeEdit::Section antes = currentSection();
+    QDateEdit::keyPressEvent(event);
+    m_secaoCompleta = digito && currentSection() != antes;
+}
+
+bool DBDateEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == calendarWidget() && event->type() == QEvent::Show && !dateOrNull().isValid()) {
+        const QDate hoje = QDate::currentDate();
+        calendarWidget()->setCurrentPage(hoje.year(), hoje.month());
+    }
+    return QDateEdit::eventFilter(watched, event);
 }
 
 QDate DBDateEdit::dateOrNull() const {

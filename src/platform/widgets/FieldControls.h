@@ -85,8 +85,15 @@ public:
     QDate dateOrNull() const;
     void setDateOrNull(const QDate& date);
 
+protected:
+    // A date typed into an empty field, digit by digit, with or without its slashes.
+    void keyPressEvent(QKeyEvent* event) override;
+    // An empty field's calendar opens at today.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     FieldLink* m_link;
+    bool m_secaoCompleta = false; // the last digit filled a section and moved on to the next
 };
 
 // Checked stores `checkedValue`, unchecked `uncheckedValue` (1 and 0 unless told).

@@ -7,6 +7,8 @@
 #include "platform/database/Dataset.h"
 #include "platform/database/Query.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A date and time as the plant's messages write them: the time only when there is one.
@@ -46,8 +48,8 @@ void ChecaEntradaAntesDeGravar(norva::Dataset& entrada, const std::function<void
                 entrada.setValue(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
         }
     } else {
-        norva::Dialogs::instance().warning(
-            QStringLiteral("Atenção! É necessário informar o Boletim de Ocorrência."));
+        norva::Dialogs::instance().warning(QCoreApplication::translate(
+            "ChecagensEntrada", "Atenção! É necessário informar o Boletim de Ocorrência."));
         abortaNoBoletim(focaBoletim);
     }
 
@@ -59,7 +61,8 @@ void ChecaEntradaAntesDeGravar(norva::Dataset& entrada, const std::function<void
     if (!nota.isEmpty() &&
         nota.asDateTime(QStringLiteral("data_entrada")) > entrada.asDateTime(QStringLiteral("Data")))
         norva::refuse(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "ChecagensEntrada",
                 "Atenção! Não é possível gravar a Entrada Física de Devoluções com a Data inferior a "
                 "Data Entrada da Nota Fiscal! Nota Entrada %1 Data Entrada: %2. Verifique!")
                 .arg(nota.asString(QStringLiteral("nota_entrada")),

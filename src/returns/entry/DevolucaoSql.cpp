@@ -81,12 +81,6 @@ QString Empresas() {
                           " ORDER BY CODIGO_EMPRESA");
 }
 
-QString ItensBoletim() {
-    return QStringLiteral("SELECT SEQUENCIAL_PRODUTO, ID_BOLETIM_OCORRENCIA_DEV_ITEM\n"
-                          "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM\n"
-                          " WHERE ID_BOLETIM_OCORRENCIA_DEV = :BOLETIM_OCORRENCIA_DEV");
-}
-
 QString Boletim() {
     return QStringLiteral(R"(SELECT 'Pedido: ' || COALESCE(BO.SEQUENCIAL_PEDIDO::TEXT, '') || ' - ' ||
        CASE WHEN BO.OPERACAO = 'I' THEN 'Integral' ELSE 'Parcial' END DESC_BOLETIM_OCORRENCIA,

@@ -13,8 +13,6 @@ QString ListaEntradas();
 norva::UpdateSql GravacaoEntradas();
 // Companies for the company combo (Q_Empresa).
 QString Empresas();
-// Items of an occurrence report, for the integral-return check (Q_BoletimDevItem).
-QString ItensBoletim();
 // The occurrence report of an entry, when marked for physical reception (Q_Boletim).
 QString Boletim();
 // Items of the report with product and reason, for the header's grid (Q_boletim_ocorrencia_dev_item).

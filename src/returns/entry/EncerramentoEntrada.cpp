@@ -9,6 +9,7 @@
 #include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <stdexcept>
 
@@ -39,23 +40,20 @@ SELECT COALESCE(SUM(X.QTDE), 0) QTDE
     return q.asFloat(QStringLiteral("QTDE")) > 0;
 }
 
-int EncerramentoEntrada::VerificaItensLidos(double idBoletim) {
+QStringList EncerramentoEntrada::ItensSemLeitura(double idBoletim) {
     norva::Query itens;
-    itens.setSql(DevolucaoSql::ItensBoletim());
+    itens.setSql(QStringLiteral(R"(SELECT PR.CODIGO_PRODUTO || ' - ' || PR.DESCRICAO ITEM
+  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI
+  JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO
+ WHERE BI.ID_BOLETIM_OCORRENCIA_DEV = :BOLETIM_OCORRENCIA_DEV
+   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_LOTE_DEVOLUCAO I
+                    WHERE I.ID_BOLETIM_OCORRENCIA_DEV_ITEM = BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM)
+ ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM)"));
     itens.setParam(QStringLiteral("BOLETIM_OCORRENCIA_DEV"), idBoletim);
     itens.open();
-    norva::Query lido;
-    lido.setSql(QStringLiteral("SELECT 1 FROM NORVA_VEN.ITEM_LOTE_DEVOLUCAO\n"
-                               " WHERE ID_BOLETIM_OCORRENCIA_DEV_ITEM = :ID_BOLETIM_OCORRENCIA_DEV_ITEM\n"
-                               " LIMIT 1"));
-    int semLeitura = 0;
-    for (itens.first(); !itens.eof(); itens.next()) {
-        lido.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"),
-                      itens.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM")));
-        lido.open();
-        if (lido.isEmpty())
-            ++semLeitura;
-    }
+    QStringList semLeitura;
+    for (itens.first(); !itens.eof(); itens.next())
+        semLeitura.append(itens.asString(QStringLiteral("ITEM")));
     return semLeitura;
 }
 
@@ -75,7 +73,9 @@ QString EncerramentoEntrada::PalletsAbertos(double idLoteDevolucao) {
     QStringList pallets;
     for (q.first(); !q.eof(); q.next())
         pallets.append(QString::number(q.asInteger(QStringLiteral("ID_PALLET"))));
-    return QStringLiteral("É necessário Encerrar os seguintes Pallets antes de Encerrar a Entrada Física: ") +
+    return QCoreApplication::translate(
+               "EncerramentoEntrada",
+               "É necessário Encerrar os seguintes Pallets antes de Encerrar a Entrada Física: ") +
            pallets.join(QStringLiteral(", "));
 }
 
@@ -92,7 +92,9 @@ void EncerramentoEntrada::NotificaRecebimentoProdutos(const QString& idLoteDevol
             throw std::runtime_error(resposta.texto.toStdString());
     } catch (const std::exception& e) {
         throw std::runtime_error(
-            (QStringLiteral("Erro ao comunicar com o WebHooks \r") + norva::messageOf(e)).toStdString());
+            (QCoreApplication::translate("EncerramentoEntrada", "Erro ao comunicar com o WebHooks \r") +
+             norva::messageOf(e))
+                .toStdString());
     }
 }
 
@@ -102,22 +104,31 @@ void EncerramentoEntrada::Encerrar() {
     const double idBoletim = entrada.asFloat(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"));
     auto& dialogs = norva::Dialogs::instance();
     if (!PossuiItensRecepcionados(idLote, idBoletim)) {
-        dialogs.error(QStringLiteral(
+        dialogs.error(QCoreApplication::translate(
+            "EncerramentoEntrada",
             "Operação não permitida! Para encerrar a recepção devem haver itens recepcionados."));
         throw norva::Abort();
     }
-    if (entrada.asString(QStringLiteral("OPERACAO")) == QStringLiteral("I") &&
-        VerificaItensLidos(idBoletim) > 0) {
-        dialogs.error(
-            QStringLiteral("Operação não permitida! Para encerrar a recepção todos Items da Devolucao, "
-                           "Precisam ter Etiquetas Lidas."));
+    const QStringList semLeitura = entrada.asString(QStringLiteral("OPERACAO")) == QStringLiteral("I")
+                                       ? ItensSemLeitura(idBoletim)
+                                       : QStringList();
+    if (!semLeitura.isEmpty()) {
+        dialogs.error(QCoreApplication::translate(
+                          "EncerramentoEntrada",
+                          "Operação não permitida! Para encerrar a recepção todos Items da Devolucao, "
+                          "Precisam ter Etiquetas Lidas.") +
+                      u'\r' +
+                      QCoreApplication::translate("EncerramentoEntrada", "Itens sem leitura: %1.")
+                          .arg(semLeitura.join(QStringLiteral("; "))));
         throw norva::Abort();
     }
-    if (dialogs.question(QStringLiteral("Confirma encerramento ?")) != norva::Dialogs::Yes)
+    if (dialogs.question(QCoreApplication::translate("EncerramentoEntrada", "Confirma encerramento ?")) !=
+        norva::Dialogs::Yes)
         return;
     const QString pallets = PalletsAbertos(idLote);
     if (!pallets.isEmpty()) {
-        dialogs.error(pallets + QStringLiteral(". Por favor, verifique!"));
+        dialogs.error(pallets +
+                      QCoreApplication::translate("EncerramentoEntrada", ". Por favor, verifique!"));
         return;
     }
     if (IntegracaoProtheusAtiva() && !ExecutaRecursoIntegracao(riDEVOLUCAOFISICA, numeroEntrada(entrada), 0))
@@ -126,13 +137,15 @@ void EncerramentoEntrada::Encerrar() {
         e.setValue(QStringLiteral("DATA_ENCERRAMENTO"), RetornaDataServidor());
         e.setValue(QStringLiteral("USUARIO_ENCERRAMENTO"), RetornaUsuario());
     });
-    aplicaENotifica(QStringLiteral("I"), QStringLiteral("O encerramento não foi concluído."));
+    aplicaENotifica(QStringLiteral("I"),
+                    QCoreApplication::translate("EncerramentoEntrada", "O encerramento não foi concluído."));
 }
 
 void EncerramentoEntrada::DesfazEncerrar() {
     norva::Dataset& entrada = m_mainTable;
     auto& dialogs = norva::Dialogs::instance();
-    if (dialogs.question(QStringLiteral("Confirma desfazer encerramento ?")) != norva::Dialogs::Yes)
+    if (dialogs.question(QCoreApplication::translate(
+            "EncerramentoEntrada", "Confirma desfazer encerramento ?")) != norva::Dialogs::Yes)
         return;
     norva::Query nota;
     nota.setSql(DevolucaoSql::NotaEntrada());
@@ -140,12 +153,14 @@ void EncerramentoEntrada::DesfazEncerrar() {
                   entrada.value(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")));
     nota.open();
     if (!nota.isEmpty() && nota.asString(QStringLiteral("situacao")) == QStringLiteral("F"))
-        norva::refuse(QStringLiteral(
+        norva::refuse(QCoreApplication::translate(
+            "EncerramentoEntrada",
             "Não é possível desfazer o Encerramento, pois a Nota de Entrada já esta Fechada!"));
     if (entrada.asInteger(QStringLiteral("GERADO_AUTOMATICAMENTE")) == 1)
-        norva::refuse(
-            QStringLiteral("Não é possível desfazer o Encerramento, pois a Recepção Física foi gerada "
-                           "automaticamente pelo cadastro de Boletim de Ocorrência!"));
+        norva::refuse(QCoreApplication::translate(
+            "EncerramentoEntrada",
+            "Não é possível desfazer o Encerramento, pois a Recepção Física foi gerada "
+            "automaticamente pelo cadastro de Boletim de Ocorrência!"));
     if (IntegracaoProtheusAtiva() && !ExecutaRecursoIntegracao(riDEVOLUCAOFISICA, numeroEntrada(entrada), 2))
         return;
     gravaNaLista([](norva::Dataset& e) {
@@ -154,7 +169,9 @@ void EncerramentoEntrada::DesfazEncerrar() {
         e.setValue(QStringLiteral("DATA_DESFAZ_ENCERRAMENTO"), RetornaDataServidor());
         e.setValue(QStringLiteral("USUARIO_DESFAZ_ENCERRAMENTO"), RetornaUsuario());
     });
-    aplicaENotifica(QStringLiteral("D"), QStringLiteral("O desfazimento do encerramento não foi concluído."));
+    aplicaENotifica(QStringLiteral("D"),
+                    QCoreApplication::translate("EncerramentoEntrada",
+                                                "O desfazimento do encerramento não foi concluído."));
 }
 
 void EncerramentoEntrada::gravaNaLista(const std::function<void(norva::Dataset&)>& altera) {

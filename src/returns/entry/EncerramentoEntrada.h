@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace norva {
@@ -23,8 +24,9 @@ public:
 
     // The entry has received items, or every item of its report is a weight break.
     static bool PossuiItensRecepcionados(double idLoteDevolucao, double idBoletim);
-    // Report items of an integral return that have no received item yet.
-    static int VerificaItensLidos(double idBoletim);
+    // Report items (product code and description) of an integral return that have no received item
+    // yet, in the report's order.
+    static QStringList ItensSemLeitura(double idBoletim);
     // "É necessário Encerrar os seguintes Pallets ..." for the entry's open pallets; empty when none.
     static QString PalletsAbertos(double idLoteDevolucao);
     // Tells the webhook; anything but its acceptance is raised as "Erro ao comunicar com o WebHooks \r"

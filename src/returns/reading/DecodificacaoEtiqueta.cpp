@@ -3,6 +3,7 @@
 #include "ParametroCodigoBarras.h"
 #include "platform/database/DisplayFormat.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -40,9 +41,10 @@ double divisor(int decimais) {
 } // namespace
 
 QString SemLayout(int tamanho) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "DecodificacaoEtiqueta",
                "É necessário parametrizar o Código de Barras no Parâmetros de Código de Barra!\n\rCódigo "
-               "de Barras lido com %1 posições.")
+               "de Barras lido com %1 posições. Verifique o leitor ou o layout.")
         .arg(tamanho);
 }
 
@@ -55,8 +57,10 @@ QString NumeroCaixa(const QString& codigo, const ParametroCodigoBarras& layout, 
     const QString numero = corta(codigo, caixa.posicao, digitos);
     if (numero.size() < digitos) {
         RecusaLeitura recusa;
-        recusa.texto = QStringLiteral("Número da caixa (%1) inválido!\rCódigo de Barras de %2 posições exige "
-                                      "caixa com %3 dígitos.")
+        recusa.texto = QCoreApplication::translate(
+                           "DecodificacaoEtiqueta",
+                           "Número da caixa (%1) inválido!\rCódigo de Barras de %2 posições exige "
+                           "caixa com %3 dígitos.")
                            .arg(numero)
                            .arg(codigo.size())
                            .arg(digitos);
@@ -85,10 +89,12 @@ double Peso(const QString& codigo, const ParametroCodigoBarras& layout, int deci
     const double peso = valor ? *valor / divisor(decimais) : 0;
     // A negative weight is no weight either.
     if (peso == 0)
-        throw RecusaLeitura{QStringLiteral("Peso do produto deve ser maior que zero!")};
+        throw RecusaLeitura{
+            QCoreApplication::translate("DecodificacaoEtiqueta", "Peso do produto deve ser maior que zero!")};
     if (peso < 0)
-        throw RecusaLeitura{QStringLiteral("Peso do produto(%1) inválido !")
-                                .arg(norva::FormatFloat(QStringLiteral("0.000"), peso))};
+        throw RecusaLeitura{
+            QCoreApplication::translate("DecodificacaoEtiqueta", "Peso do produto(%1) inválido !")
+                .arg(norva::FormatFloat(QStringLiteral("0.000"), peso))};
     return peso;
 }
 
@@ -106,14 +112,17 @@ std::optional<double> Tara(const QString& codigo, const ParametroCodigoBarras& l
         return std::nullopt;
     const std::optional<double> valor = numero(corta(codigo, tara));
     if (!valor)
-        throw RecusaLeitura{QStringLiteral("Problemas ao obter a \"%1\" !").arg(descricao)};
+        throw RecusaLeitura{
+            QCoreApplication::translate("DecodificacaoEtiqueta", "Problemas ao obter a \"%1\" !")
+                .arg(descricao)};
     return *valor / divisor(decimais);
 }
 
 std::optional<QDate> Data(const QString& codigo, const ParametroCodigoBarras& layout, const QString& coluna,
                           const QDate& hoje) {
     const CampoCodigoBarras campo = layout.campo(coluna);
-    if (campo.posicao == 0)
+    // Zeros stand for a date the box does not have.
+    if (campo.posicao == 0 || corta(codigo, campo.posicao, 6) == QStringLiteral("000000"))
         return std::nullopt;
     // Two digits each; anything else is no date, never a guess a traceability record would keep.
     const auto parte = [&](int deslocamento) {
@@ -122,7 +131,7 @@ std::optional<QDate> Data(const QString& codigo, const ParametroCodigoBarras& la
                                 return c >= u'0' && c <= u'9';
                             });
         if (!numero)
-            throw RecusaLeitura{QStringLiteral("Data inválida!")};
+            throw RecusaLeitura{QCoreApplication::translate("DecodificacaoEtiqueta", "Data inválida!")};
         return digitos.toInt();
     };
     const int seculo = hoje.year() - hoje.year() % 100;
@@ -130,7 +139,7 @@ std::optional<QDate> Data(const QString& codigo, const ParametroCodigoBarras& la
     if (data.isValid() && data < hoje.addYears(-50))
         data = data.addYears(100);
     if (!data.isValid())
-        throw RecusaLeitura{QStringLiteral("Data inválida!")};
+        throw RecusaLeitura{QCoreApplication::translate("DecodificacaoEtiqueta", "Data inválida!")};
     return data;
 }
 

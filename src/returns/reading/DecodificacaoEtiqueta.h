@@ -34,7 +34,8 @@ std::optional<double> Quantidade(const QString& codigo, const ParametroCodigoBar
 // `descricao` names it in the refusal ("Tara Embalagem").
 std::optional<double> Tara(const QString& codigo, const ParametroCodigoBarras& layout, const QString& coluna,
                            int decimais, const QString& descricao);
-// A YYMMDD date field (DATA_PRODUCAO, DATA_VALIDADE, DATA_ABATE); nullopt when the layout has none.
+// A YYMMDD date field (DATA_PRODUCAO, DATA_VALIDADE, DATA_ABATE); nullopt when the layout has none
+// or the field is all zeros (the label of a box without that date).
 // Parts that are not numbers count as 1; two-digit years fall in the century of `hoje`, or the next
 // one when that would be more than 50 years back.
 std::optional<QDate> Data(const QString& codigo, const ParametroCodigoBarras& layout, const QString& coluna,

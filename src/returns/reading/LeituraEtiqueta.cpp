@@ -64,12 +64,14 @@ void LeituraEtiqueta::ComDataPacket1Packet(const QString& str) {
         if (m_contexto.parametroVendaAtivo(QStringLiteral("FORMA_DEVOLUCAO_PALLET")) &&
             m_contexto.parametroVendaAtivo(QStringLiteral("MONTAR_PALLET_DEVOLUCAO")) &&
             c.portaPallet.trimmed().isEmpty()) {
-            dialogs.error(QStringLiteral(
+            dialogs.error(QCoreApplication::translate(
+                "LeituraEtiqueta",
                 "É necessário informar a \"Porta\" para impressão da etiqueta do novo Pallet!"));
             throw norva::Abort();
         }
         if (m_gs1 ? m_gs1->sscc.isEmpty() : !DadosEntrada.startsWith(u'P')) {
-            dialogs.error(QStringLiteral("Código de barras do Pallet inválido"));
+            dialogs.error(
+                QCoreApplication::translate("LeituraEtiqueta", "Código de barras do Pallet inválido"));
             chama(setaFocoAposLeitura);
             throw norva::Abort();
         }
@@ -118,8 +120,9 @@ void LeituraEtiqueta::aceitaTexto(const QString& codigo) {
 void LeituraEtiqueta::aceitaCodigoDeCaixa(bool temLayout) {
     auto& dialogs = norva::Dialogs::instance();
     if (m_gs1 ? !m_gs1->sscc.isEmpty() : DadosEntrada.left(1).toUpper() == u"P") {
-        dialogs.error(
-            QStringLiteral("Para leitura de etiquetas de pallet, é necessário habilitar a opção \"Pallet\""));
+        dialogs.error(QCoreApplication::translate(
+            "LeituraEtiqueta",
+            "Para leitura de etiquetas de pallet, é necessário habilitar a opção \"Etiq. Pallet\""));
         throw norva::Abort();
     }
     if (!m_gs1 && !temLayout) {
@@ -199,7 +202,8 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
         recusaCaixa = recusa;
     } catch (const std::exception&) {
         recusaCaixa = RecusaLeitura{
-            QStringLiteral("Problemas ao pegar o número da caixa do Código de barras de %1 posições!")
+            QCoreApplication::translate(
+                "LeituraEtiqueta", "Problemas ao pegar o número da caixa do Código de barras de %1 posições!")
                 .arg(tamanho)};
     }
 
@@ -226,10 +230,11 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
     // 3. The shipped box in the order the lot filters by
     if (!balanca && !caixa.value(QStringLiteral("CAIXA_DO_PEDIDO")).toBool()) {
         const double pedido = Q_ConferenciaCaixa.param(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
-        para(pedido != 0 ? QStringLiteral("Caixa não encontrada no pedido %1 e produto %2! ")
+        para(pedido != 0 ? QCoreApplication::translate("LeituraEtiqueta",
+                                                       "Caixa não encontrada no pedido %1 e produto %2! ")
                                .arg(m_contexto.lote.asString(QStringLiteral("SEQUENCIAL_PEDIDO")),
                                     m_contexto.produtoNaMensagem())
-                         : QStringLiteral("Caixa não encontrada!"));
+                         : QCoreApplication::translate("LeituraEtiqueta", "Caixa não encontrada!"));
     }
     // 4. The box in the occurrence report, else 5. the product by its EAN
     const bool encontrada = !caixa.isNull(QStringLiteral("SEQUENCIAL_PRODUTO"));
@@ -246,17 +251,17 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
         if (!m_gs1)
             decimais = DecodificacaoEtiqueta::Decimais(codigo, parametros);
     } catch (const std::exception&) {
-        para(QStringLiteral("Problema ao Obter os \"Decimais\" dos pesos !"));
+        para(QCoreApplication::translate("LeituraEtiqueta", "Problema ao Obter os \"Decimais\" dos pesos !"));
     }
     // 7. Net weight
     if (encontrada || balanca) {
         item.peso = encontrada ? caixa.asFloat(QStringLiteral("PESO")) : c.v_peso_capturado;
         if (item.peso == 0)
-            para(QStringLiteral("Peso do produto deve ser maior que zero!"));
+            para(QCoreApplication::translate("LeituraEtiqueta", "Peso do produto deve ser maior que zero!"));
     } else if (m_gs1) {
         item.peso = m_gs1->peso.value_or(0);
         if (item.peso <= 0)
-            para(QStringLiteral("Peso do produto deve ser maior que zero!"));
+            para(QCoreApplication::translate("LeituraEtiqueta", "Peso do produto deve ser maior que zero!"));
     } else {
         try {
             item.peso = DecodificacaoEtiqueta::Peso(codigo, parametros, decimais);
@@ -301,7 +306,7 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
     }
     // 15. Destination
     if (!caixa.value(QStringLiteral("DESTINO_VALIDO")).toBool())
-        para(QStringLiteral("Destino da Recepção inválido!"));
+        para(QCoreApplication::translate("LeituraEtiqueta", "Destino da Recepção inválido!"));
     // 16. Label language
     lido.imprime = m_registro.etiqueta.DeveImprimirEtiqueta(m_contexto.sequencialProduto.toDouble(),
                                                             c.item.imprimirEtiqueta, c.item.portaImpressora);
@@ -323,16 +328,16 @@ ItemLido LeituraEtiqueta::decodifica(const QString& codigo, const CamposLeitura&
                             itemBoletim.value(QStringLiteral("SEQUENCIAL_PRODUTO_ORIGINAL")));
         composicao.open();
         if (composicao.isEmpty()) {
-            norva::Dialogs::instance().warning(
-                QStringLiteral("O Produto escolhido não é um Produto de Composição!"));
+            norva::Dialogs::instance().warning(QCoreApplication::translate(
+                "LeituraEtiqueta", "O Produto escolhido não é um Produto de Composição!"));
             chama(esvaziaProduto);
             throw norva::Abort();
         }
     }
     // 18. The slaughter-date entry is not in the future
     if (c.item.dataAbate.isValid() && c.item.dataAbate > RetornaDataServidor().date()) {
-        norva::Dialogs::instance().warning(
-            QStringLiteral("A Data Abate não pode ser maior que a Data Atual!"));
+        norva::Dialogs::instance().warning(QCoreApplication::translate(
+            "LeituraEtiqueta", "A Data Abate não pode ser maior que a Data Atual!"));
         if (m_registro.focaCampo)
             m_registro.focaCampo(CampoRecepcao::DataAbate);
         throw norva::Abort();
@@ -381,8 +386,8 @@ void LeituraEtiqueta::datasDoCodigo(ItemDigitado& item, const QString& codigo, c
             item.dataAbate = abate ? *abate : RetornaDataServidor().date();
         } else if (!c.item.dataAbate.isValid()) {
             DadosEntrada.clear();
-            norva::Dialogs::instance().warning(
-                QStringLiteral("ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."));
+            norva::Dialogs::instance().warning(QCoreApplication::translate(
+                "LeituraEtiqueta", "ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."));
             if (m_registro.focaCampo)
                 m_registro.focaCampo(CampoRecepcao::DataAbate);
             throw norva::Abort();
@@ -422,18 +427,23 @@ void LeituraEtiqueta::confere(const QString& numeroCaixa, const CamposLeitura& c
 LeituraEtiqueta::Produto LeituraEtiqueta::produtoDaCaixa() {
     const norva::Query& caixa = Q_ConferenciaCaixa;
     if (caixa.asString(QStringLiteral("TIPO_MOVIMENTACAO")) == u"M")
-        para(QStringLiteral(
+        para(QCoreApplication::translate(
+            "LeituraEtiqueta",
             "Atenção! Produto informado está parametrizado como movimentação manual, verifique o "
             "cadastro do Produto."));
     if (caixa.asInteger(QStringLiteral("PRODUTO_ACEITO")) == 0)
-        para(QStringLiteral("A etiqueta informada não pertence ao produto escolhido!"));
+        para(QCoreApplication::translate("LeituraEtiqueta",
+                                         "A etiqueta informada não pertence ao produto escolhido!"));
     if (caixa.asInteger(QStringLiteral("DEVOLVIDA")) >= 1)
-        para(QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!"));
+        para(QCoreApplication::translate("LeituraEtiqueta",
+                                         "Esta caixa já foi lida. Não será possível recepcioná-la!"));
     if (caixa.asInteger(QStringLiteral("CANCELADO")) == 1)
-        para(QStringLiteral("Esta caixa está cancelada. Não será possível recepcioná-la!"));
+        para(QCoreApplication::translate("LeituraEtiqueta",
+                                         "Esta caixa está cancelada. Não será possível recepcioná-la!"));
     if (caixa.asInteger(QStringLiteral("TEM_ITEM_LOTE")) == 0 &&
         caixa.asInteger(QStringLiteral("EXPEDIDO")) == 0)
-        para(QStringLiteral("Tipo Devolução inválido! Este produto não foi expedido!"));
+        para(QCoreApplication::translate("LeituraEtiqueta",
+                                         "Tipo Devolução inválido! Este produto não foi expedido!"));
     return {caixa.asString(QStringLiteral("CODIGO_PRODUTO")),
             caixa.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO"))};
 }
@@ -441,7 +451,8 @@ LeituraEtiqueta::Produto LeituraEtiqueta::produtoDaCaixa() {
 LeituraEtiqueta::Produto LeituraEtiqueta::produtoPorEan(const QString& codigo) {
     const QString naoCadastrado =
         m_gs1 ? tr("Nenhum produto tem o GTIN %1 como código EAN.").arg(m_gs1->gtin)
-              : QStringLiteral(
+              : QCoreApplication::translate(
+                    "LeituraEtiqueta",
                     "Código EAN do produto não cadastrado ou parametrizado com quantidade de dígitos "
                     "diferente no cadastro de \"Parâmetros de Código de Barras\"!");
     norva::Query produto;
@@ -470,12 +481,14 @@ LeituraEtiqueta::Produto LeituraEtiqueta::produtoPorEan(const QString& codigo) {
     if (produto.isEmpty())
         para(naoCadastrado);
     if (produto.asString(QStringLiteral("TIPO_MOVIMENTACAO")) == u"M")
-        para(QStringLiteral(
+        para(QCoreApplication::translate(
+            "LeituraEtiqueta",
             "Atenção! Produto informado está parametrizado como movimentação manual, verifique o "
             "cadastro do Produto."));
     const QString codigoProduto = produto.asString(QStringLiteral("CODIGO_PRODUTO"));
     if (codigoProduto != m_contexto.codigoProduto)
-        para(QStringLiteral("Este produto não pertence ao Boletim de Ocorrência informado! "));
+        para(QCoreApplication::translate("LeituraEtiqueta",
+                                         "Este produto não pertence ao Boletim de Ocorrência informado! "));
     return {codigoProduto, produto.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO"))};
 }
 

@@ -7,6 +7,7 @@
 #include "platform/database/Query.h"
 #include "returns/reception/RegistroItemDevolucao.h"
 
+#include <QScopeGuard>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -58,7 +59,11 @@ public:
 
     // Every reading of the screen takes its turn here: the reader's and the field's codes through
     // ComDataPacket1Packet, and the codes a weighing builds.
-    FilaLeitura fila{[this](const QString& codigo) { ComDataPacket1Packet(codigo); }};
+    FilaLeitura fila{[this](const QString& codigo) {
+        // Whatever the reading said (a refusal, a lost database), the scanner is next.
+        const auto foco = qScopeGuard([this] { chama(setaFocoAposLeitura); });
+        ComDataPacket1Packet(codigo);
+    }};
 
     std::function<CamposLeitura()> campos; // the screen's fields now
     // Opens the serial reader again when it dropped; what it already received stays queued.

@@ -37,7 +37,7 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
     if (numero)
         pallet.open();
     if (!numero || pallet.isEmpty())
-        recusa(QStringLiteral("Atenção! Pallet Inválido!"));
+        recusa(QCoreApplication::translate("LeituraEtiqueta", "Atenção! Pallet Inválido!"));
 
     norva::Query qryEtiquetasPallet;
     qryEtiquetasPallet.setSql(LeituraSql::EtiquetasPallet());
@@ -47,7 +47,7 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
                                 m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
     qryEtiquetasPallet.open();
     if (qryEtiquetasPallet.isEmpty())
-        recusa(QStringLiteral("Atenção! Pallet Vazio!"));
+        recusa(QCoreApplication::translate("LeituraEtiqueta", "Atenção! Pallet Vazio!"));
     // A pallet whose reading was cut short (a lost connection, a refused box) is read again for the
     // boxes it still lacks; one whose every box is in was read.
     int jaLidas = 0;
@@ -56,7 +56,7 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
     qryEtiquetasPallet.first();
     const int caixas = qryEtiquetasPallet.rowCount();
     if (jaLidas == caixas)
-        recusa(QStringLiteral("Atenção! O Pallet informado já foi lido!"));
+        recusa(QCoreApplication::translate("LeituraEtiqueta", "Atenção! O Pallet informado já foi lido!"));
 
     paraLeituraPallet = false;
     LimpaClausulaIn(1);

@@ -7,6 +7,8 @@
 #include "platform/database/Dataset.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
+
 QString NomeAlmoxarifado(const ContextoRecepcao& contexto, const QString& texto) {
     if (texto.trimmed().isEmpty())
         return {};
@@ -19,8 +21,8 @@ QString NomeAlmoxarifado(const ContextoRecepcao& contexto, const QString& texto)
                               QStringLiteral("CODIGO_EMPRESA = %1").arg(contexto.codigoEmpresaBoletim))
                : QVariant();
     if (nome.isNull()) {
-        norva::Dialogs::instance().error(
-            QStringLiteral("Atenção! Almoxarifado não cadastrado ou inativo no sistema! "));
+        norva::Dialogs::instance().error(QCoreApplication::translate(
+            "AlmoxarifadoRecepcao", "Atenção! Almoxarifado não cadastrado ou inativo no sistema! "));
         throw norva::Abort();
     }
     return nome.toString();

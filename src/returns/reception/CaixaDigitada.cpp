@@ -5,6 +5,8 @@
 #include "platform/core/Dialogs.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QDate data(const norva::Query& q, const QString& campo) {
@@ -46,27 +48,31 @@ std::optional<CaixaEncontrada> CaixaDigitada::LocalizaPorNumero(const QString& n
     auto& dialogs = norva::Dialogs::instance();
     if (Q_LoteEntrada.isEmpty()) {
         dialogs.error(lote.isNull(QStringLiteral("SEQUENCIAL_PEDIDO"))
-                          ? QStringLiteral("Caixa não encontrada!")
-                          : QStringLiteral("Caixa não encontrada no pedido %1 e produto %2! ")
+                          ? QCoreApplication::translate("CaixaDigitada", "Caixa não encontrada!")
+                          : QCoreApplication::translate("CaixaDigitada",
+                                                        "Caixa não encontrada no pedido %1 e produto %2! ")
                                 .arg(lote.asString(QStringLiteral("SEQUENCIAL_PEDIDO")),
                                      m_contexto.produtoNaMensagem()));
-        dialogs.error(QStringLiteral("Caixa não encontrada! "));
+        dialogs.error(QCoreApplication::translate("CaixaDigitada", "Caixa não encontrada! "));
         return std::nullopt;
     }
     const QString produto = Q_LoteEntrada.asString(QStringLiteral("CODIGO_PRODUTO"));
     if (produto != m_contexto.codigoProduto) {
-        dialogs.error(
-            QStringLiteral("O produto %1-%2 informado na caixa %3 é diferente do produto informando neste "
-                           "item do B.O. Verifique! ")
-                .arg(produto, Q_LoteEntrada.asString(QStringLiteral("DESCRICAO")), numero));
+        dialogs.error(QCoreApplication::translate(
+                          "CaixaDigitada",
+                          "O produto %1-%2 informado na caixa %3 é diferente do produto informando neste "
+                          "item do B.O. Verifique! ")
+                          .arg(produto, Q_LoteEntrada.asString(QStringLiteral("DESCRICAO")), numero));
         return std::nullopt;
     }
     if (Q_LoteEntrada.asInteger(QStringLiteral("DEVOLVIDA")) >= 1) {
-        dialogs.error(QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!"));
+        dialogs.error(QCoreApplication::translate(
+            "CaixaDigitada", "Esta caixa já foi lida. Não será possível recepcioná-la!"));
         return std::nullopt;
     }
     if (Q_LoteEntrada.asInteger(QStringLiteral("CANCELADO")) == 1) {
-        dialogs.error(QStringLiteral("Esta caixa está cancelada. Não será possível recepcioná-la!"));
+        dialogs.error(QCoreApplication::translate(
+            "CaixaDigitada", "Esta caixa está cancelada. Não será possível recepcioná-la!"));
         return std::nullopt;
     }
     CaixaEncontrada caixa = valores(Q_LoteEntrada);
@@ -84,7 +90,8 @@ std::optional<CaixaEncontrada> CaixaDigitada::LocalizaPorSifEData(const QString&
                             lote.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
     Q_LoteEntrada1.open();
     if (Q_LoteEntrada1.isEmpty()) {
-        norva::Dialogs::instance().error(QStringLiteral("Etiqueta não encontrada! "));
+        norva::Dialogs::instance().error(
+            QCoreApplication::translate("CaixaDigitada", "Etiqueta não encontrada! "));
         return std::nullopt;
     }
     return valores(Q_LoteEntrada1);

@@ -6,6 +6,8 @@
 #include "platform/database/Query.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The typed text as a whole number; nullopt when it is not one, which no key of these tables can be.
@@ -37,7 +39,8 @@ std::optional<ProdutoCarneComOsso> ValidaProdutoCarneComOsso(const ContextoRecep
         produto.open();
     }
     if (!chave || produto.isEmpty()) {
-        norva::Dialogs::instance().warning(QStringLiteral("Produto não cadastrado como carne com osso!"));
+        norva::Dialogs::instance().warning(
+            QCoreApplication::translate("CamposRecepcao", "Produto não cadastrado como carne com osso!"));
         throw norva::Abort();
     }
     ProdutoCarneComOsso escolhido;
@@ -54,8 +57,8 @@ std::optional<ProdutoCarneComOsso> ValidaProdutoCarneComOsso(const ContextoRecep
                          QStringLiteral("SEQUENCIAL_PRODUTO = %1")
                              .arg(item.asInteger(QStringLiteral("SEQUENCIAL_PRODUTO_ORIGINAL"))));
         if (componente.isNull()) {
-            norva::Dialogs::instance().warning(
-                QStringLiteral("O Produto escolhido não é um Produto de Composição!"));
+            norva::Dialogs::instance().warning(QCoreApplication::translate(
+                "CamposRecepcao", "O Produto escolhido não é um Produto de Composição!"));
             throw norva::Abort();
         }
     }
@@ -71,7 +74,8 @@ std::optional<QString> DescricaoMotivo(const QString& texto) {
                              QStringLiteral("CODIGO_MOTIVO_DEVOLUCAO_VENDA"), *chave)
               : QVariant();
     if (descricao.isNull()) {
-        norva::Dialogs::instance().warning(QStringLiteral("Motivo de Devolução não cadastrado no Sistema!"));
+        norva::Dialogs::instance().warning(
+            QCoreApplication::translate("CamposRecepcao", "Motivo de Devolução não cadastrado no Sistema!"));
         return std::nullopt;
     }
     return descricao.toString();
@@ -79,14 +83,15 @@ std::optional<QString> DescricaoMotivo(const QString& texto) {
 
 QString DescricaoIdioma(const QString& texto) {
     if (texto.trimmed().isEmpty())
-        return QStringLiteral("< Nenhum >");
+        return QCoreApplication::translate("CamposRecepcao", "< Nenhum >");
     const std::optional<qlonglong> chave = numero(texto);
     const QVariant descricao =
         chave ? RetornaCampo(QStringLiteral("NORVA_PCP.IDIOMA"), QStringLiteral("DESCRICAO"),
                              QStringLiteral("ID_IDIOMA"), *chave)
               : QVariant();
     if (descricao.isNull())
-        norva::Dialogs::instance().warning(QStringLiteral("Idioma informado não encontrado!"));
+        norva::Dialogs::instance().warning(
+            QCoreApplication::translate("CamposRecepcao", "Idioma informado não encontrado!"));
     return descricao.toString();
 }
 

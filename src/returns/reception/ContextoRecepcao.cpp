@@ -4,6 +4,7 @@
 #include "returns/entry/DevolucaoSql.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 #include <utility>
 
@@ -123,6 +124,7 @@ void ContextoRecepcao::posiciona(norva::Query& q, const QString& chave, double v
     for (q.first(); !q.eof(); q.next())
         if (q.asFloat(chave) == valor)
             return;
-    throw std::invalid_argument(
-        QStringLiteral("%1 %2 not found").arg(chave, QString::number(valor, 'f', 0)).toStdString());
+    throw std::invalid_argument(QCoreApplication::translate("ContextoRecepcao", "%1 %2 não encontrado.")
+                                    .arg(chave, QString::number(valor, 'f', 0))
+                                    .toStdString());
 }

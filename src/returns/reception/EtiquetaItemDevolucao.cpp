@@ -5,6 +5,8 @@
 #include "labels/GeraEtiquetaTesteira.h"
 #include "platform/core/Dialogs.h"
 
+#include <QCoreApplication>
+
 bool EtiquetaItemDevolucao::DeveImprimirEtiqueta(double sequencialProduto, bool imprimirEtiqueta,
                                                  const QString& portaImpressora) {
     // LocalizaLinhaProduto: read again only for another product.
@@ -27,8 +29,11 @@ std::optional<int> EtiquetaItemDevolucao::IdiomaEtiqueta(const QString& codigo) 
     bool numero = false;
     const int idIdioma = codigo.trimmed().toInt(&numero);
     if (!numero) {
-        dialogs.messageBox(QStringLiteral("Problemas ao localizar o Idioma da Etiqueta a ser Impressa!"),
-                           QStringLiteral(".:: Erro ::."), norva::Dialogs::Icon::Error, norva::Dialogs::Ok);
+        dialogs.messageBox(
+            QCoreApplication::translate("EtiquetaItemDevolucao",
+                                        "Problemas ao localizar o Idioma da Etiqueta a ser Impressa!"),
+            QCoreApplication::translate("EtiquetaItemDevolucao", ".:: Erro ::."), norva::Dialogs::Icon::Error,
+            norva::Dialogs::Ok);
         return std::nullopt;
     }
     norva::Query idioma;
@@ -36,9 +41,10 @@ std::optional<int> EtiquetaItemDevolucao::IdiomaEtiqueta(const QString& codigo) 
     idioma.setParam(QStringLiteral("ID_IDIOMA"), idIdioma);
     idioma.open();
     if (idioma.isEmpty()) {
-        dialogs.messageBox(QStringLiteral("Idioma da Etiqueta a ser Impressa não localizado!"),
-                           QStringLiteral(".:: Advertência ::."), norva::Dialogs::Icon::Error,
-                           norva::Dialogs::Ok);
+        dialogs.messageBox(QCoreApplication::translate("EtiquetaItemDevolucao",
+                                                       "Idioma da Etiqueta a ser Impressa não localizado!"),
+                           QCoreApplication::translate("EtiquetaItemDevolucao", ".:: Advertência ::."),
+                           norva::Dialogs::Icon::Error, norva::Dialogs::Ok);
         return std::nullopt;
     }
     return idIdioma;
@@ -52,11 +58,13 @@ void EtiquetaItemDevolucao::ImprimeEtiquetaItem(double idItemLoteDevolucao,
     caixa.open();
     auto& dialogs = norva::Dialogs::instance();
     if (caixa.isEmpty()) {
-        dialogs.warning(QStringLiteral("Etiqueta recém criada não localizada !!!"));
+        dialogs.warning(
+            QCoreApplication::translate("EtiquetaItemDevolucao", "Etiqueta recém criada não localizada !!!"));
         return;
     }
     if (vIdLayoutEtiqueta == 0) {
-        dialogs.warning(QStringLiteral(
+        dialogs.warning(QCoreApplication::translate(
+            "EtiquetaItemDevolucao",
             "É necessário configurar o Layout de Etiqueta no Cadastro de \"Parâmetros de Vendas\"!!!"));
         return;
     }

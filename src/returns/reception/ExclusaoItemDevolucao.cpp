@@ -6,6 +6,8 @@
 #include "platform/database/Dataset.h"
 #include "platform/database/Query.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Whether the pallet of the item must be reopened for the delete; refuses when it may not be.
@@ -29,16 +31,18 @@ bool reabrePallet(double idPallet) {
     const qlonglong posterior = pallet.asInteger(QStringLiteral("EXISTE_PALLET_POSTERIOR"));
     auto& dialogs = norva::Dialogs::instance();
     if (pallet.asString(QStringLiteral("SITUACAO")) == u"C" && posterior == 0) {
-        if (dialogs.question(
-                QStringLiteral("Atenção! Esta operação irá reabrir o Pallet (%1). Deseja reabrir ?")
-                    .arg(pallet.asInteger(QStringLiteral("ID_PALLET")))) == norva::Dialogs::Yes)
+        if (dialogs.question(QCoreApplication::translate(
+                                 "ExclusaoItemDevolucao",
+                                 "Atenção! Esta operação irá reabrir o Pallet (%1). Deseja reabrir ?")
+                                 .arg(pallet.asInteger(QStringLiteral("ID_PALLET")))) == norva::Dialogs::Yes)
             return true;
         throw norva::Abort();
     }
-    dialogs.error(
-        QStringLiteral("Atenção! Não é possível estornar esta etiqueta pois já existe o Pallet (%1) "
-                       "iniciado. Encerre ou Estorne o mesmo para prosseguir!")
-            .arg(posterior));
+    dialogs.error(QCoreApplication::translate(
+                      "ExclusaoItemDevolucao",
+                      "Atenção! Não é possível estornar esta etiqueta pois já existe o Pallet (%1) "
+                      "iniciado. Encerre ou Estorne o mesmo para prosseguir!")
+                      .arg(posterior));
     throw norva::Abort();
 }
 

@@ -21,7 +21,6 @@ Estado EstadoDoModo(QChar modo, const ContextoRecepcao& contexto) {
     Estado e;
     e.pesagemAutomaticaHabilitada = modo == Balanca && periferico.protocoloBalancaPrix != 1;
     e.painelCodigoBarras = modo == Etiqueta && periferico.TipoLeitor == QStringLiteral("L");
-    e.imprimirEtiquetaHabilitado = modo != Etiqueta;
     e.gancheiraHabilitada = modo != Etiqueta;
     if (modo == Etiqueta) {
         e.tituloGrade = QT_TRANSLATE_NOOP("TF_DevolucaoEntradaFisicaDetalheProduto", "Etiquetas");
@@ -54,8 +53,8 @@ QChar ModoInicial(const ContextoRecepcao& contexto) {
 QChar RestringeModo(QChar pedido, const ContextoRecepcao& contexto) {
     if (!produtoSemCodigoBarras(contexto)) {
         if (contexto.versaoControleEstoque == 2 && pedido == Manual) {
-            norva::Dialogs::instance().error(
-                QStringLiteral("Operação não permitida para a Versão 2 de Controle de Estoque!"));
+            norva::Dialogs::instance().error(QCoreApplication::translate(
+                "ModoRecepcao", "Operação não permitida para a Versão 2 de Controle de Estoque!"));
             return Etiqueta;
         }
         return pedido;
@@ -64,8 +63,10 @@ QChar RestringeModo(QChar pedido, const ContextoRecepcao& contexto) {
         return pedido;
     norva::Dialogs::instance().error(
         QStringLiteral("O Produto ") + contexto.itemBoletim.asString(QStringLiteral("CODIGO_PRODUTO")) +
-        QStringLiteral(" está configurado como Movimentação Produto Autmático Sem código de Barras, será "
-                       "possível utilizar somente a opção Balança!"));
+        QCoreApplication::translate(
+            "ModoRecepcao",
+            " está configurado como Movimentação Produto Autmático Sem código de Barras, será "
+            "possível utilizar somente a opção Balança!"));
     return Balanca;
 }
 
@@ -74,7 +75,8 @@ void ConfirmaImpressoraPaletizacao(const ContextoRecepcao& contexto) {
         contexto.qryParametroBalancaLeitor.asString(QStringLiteral("PORTA_IMPRESSORA_1"))
             .trimmed()
             .isEmpty()) {
-        norva::Dialogs::instance().error(QStringLiteral(
+        norva::Dialogs::instance().error(QCoreApplication::translate(
+            "ModoRecepcao",
             "Atenção! É para realizar Paletização é necessário configurar a Impressora nos Parametros de "
             "Produto/Estação de Trabalho/Impressoras. Por favor, verifique!"));
         throw norva::Abort();

@@ -29,7 +29,6 @@ struct Estado {
     bool caixaHabilitada = false;
     bool limpaCaixa = false;
     bool etiquetaPallet = false; // "Etiq. Pallet" shown (always unchecked by a change)
-    bool imprimirEtiquetaHabilitado = false;
 };
 
 Estado EstadoDoModo(QChar modo, const ContextoRecepcao& contexto);

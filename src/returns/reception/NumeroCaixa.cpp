@@ -6,6 +6,8 @@
 #include "platform/core/EventGuard.h"
 #include "platform/database/Query.h"
 
+#include <QCoreApplication>
+
 double ProximoNumeroCaixa() {
     norva::Query q;
     q.setSql(RecepcaoSql::ProximoNumeroCaixa());
@@ -22,8 +24,10 @@ QString GeraNumeroCaixa(const norva::Query& parametroNumeroEtiqueta) {
             FormataNumero(parametroNumeroEtiqueta.asFloat(QStringLiteral("EMPRESA")), QStringLiteral("000"));
     if (numero.toDouble() == 0) {
         norva::Dialogs::instance().messageBox(
-            QStringLiteral("Problemas ao gerar um número de etiqueta novo.\r\nProcesso abortado!"),
-            QStringLiteral(".:: Advertência ::."), norva::Dialogs::Icon::Error, norva::Dialogs::Ok);
+            QCoreApplication::translate(
+                "NumeroCaixa", "Problemas ao gerar um número de etiqueta novo.\r\nProcesso abortado!"),
+            QCoreApplication::translate("NumeroCaixa", ".:: Advertência ::."), norva::Dialogs::Icon::Error,
+            norva::Dialogs::Ok);
         throw norva::Abort();
     }
     return numero;

@@ -29,7 +29,8 @@ QString LinhaProduto();
 // (Q_CaixaRecepcionada).
 QString CaixaRecepcionada();
 // The items of a returns lot for a report item, or all its items when :ID_BOLETIM_OCORRENCIA_DEV_ITEM
-// is 0, newest first, with their sums (Q_ItemLoteDevolucao).
+// is 0, newest first, with their sums and the modes named by :MANUAL, :ETIQUETA and :BALANCA
+// (Q_ItemLoteDevolucao).
 QString ItensLoteDevolucao();
 // The grid's update object: only the destination is written back; a deleted row goes by its key.
 norva::UpdateSql GravacaoItens();

@@ -9,6 +9,7 @@
 #include "platform/database/DatabaseError.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 
@@ -110,10 +111,14 @@ bool RegistroItemDevolucao::RegistraComposicao(double pesoTotal, double sequenci
         desfaz(db);
         LimpaClausulaIn(kChaveComposicao);
         // Already told as it is: cancelled, refused by the entry, or not known to be cancelled.
-        if (e.message().endsWith(QStringLiteral("Operação Cancelada ...")) || e.commitInDoubt() ||
-            !RecusaDaEntrada(e, {}).isEmpty())
+        if (e.message().endsWith(
+                QCoreApplication::translate("RegistroItemDevolucao", "Operação Cancelada ...")) ||
+            e.commitInDoubt() || !RecusaDaEntrada(e, {}).isEmpty())
             throw;
-        throw norva::DatabaseError(e.message() + QStringLiteral("\r\rOperação Cancelada ..."), e.sqlState());
+        throw norva::DatabaseError(
+            e.message() + QStringLiteral("\r\r") +
+                QCoreApplication::translate("RegistroItemDevolucao", "Operação Cancelada ..."),
+            e.sqlState());
     }
     LimpaClausulaIn(kChaveComposicao);
     if (!processou)

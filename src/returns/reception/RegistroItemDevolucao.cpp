@@ -49,9 +49,11 @@ std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigi
     recusaEntradaEncerrada();
     const norva::Query& itemBoletim = m_contexto.itemBoletim;
     if (!ValidaSIF(item.sif, itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")),
-                   m_contexto.sequencialProduto) ||
-        item.peso <= 0)
+                   m_contexto.sequencialProduto))
         return std::nullopt;
+    if (item.peso <= 0)
+        recusa(QCoreApplication::translate("RegistroItemDevolucao", "Informe o peso da caixa."),
+               CampoRecepcao::Peso);
     const bool manual = item.formaEntrada == u'M';
     // Every check comes before the box number and the transaction: a refused item uses up no
     // sequence value and leaves no transaction open.
@@ -99,7 +101,9 @@ RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigita
     }
     if (m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_ABATE_RECEPCAO"))) {
         if (!item.dataAbate.isValid())
-            recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."),
+            recusa(QCoreApplication::translate(
+                       "RegistroItemDevolucao",
+                       "ATENÇÃO! É necessário informar a Data de Abate. Por favor verifique."),
                    CampoRecepcao::DataAbate);
     } else {
         conferido.item.dataAbate = QDate();
@@ -107,21 +111,28 @@ RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigita
     if (m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO"))) {
         if (!item.dataValidade.isValid() &&
             m_contexto.parametroVendaAtivo(QStringLiteral("OBRIGA_DATA_VALIDADE_RECEPCAO")))
-            recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique."),
+            recusa(QCoreApplication::translate(
+                       "RegistroItemDevolucao",
+                       "ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique."),
                    CampoRecepcao::DataValidade);
     } else {
         conferido.item.dataValidade = QDate();
     }
     if (item.v_tara_total < 0) {
-        norva::Dialogs::instance().error(
-            QStringLiteral("Não é permitido informar valor negativo para a Tara! Por favor, verifique! "));
+        norva::Dialogs::instance().error(QCoreApplication::translate(
+            "RegistroItemDevolucao",
+            "Não é permitido informar valor negativo para a Tara! Por favor, verifique! "));
         throw norva::Abort();
     }
     if (item.almoxarifado.trimmed().isEmpty())
-        recusa(QStringLiteral("É necessário informar um almoxarifado !"), CampoRecepcao::Almoxarifado);
+        recusa(
+            QCoreApplication::translate("RegistroItemDevolucao", "É necessário informar um almoxarifado !"),
+            CampoRecepcao::Almoxarifado);
     conferido.almoxarifado = almoxarifadoDaEmpresa(item.almoxarifado);
     if (conferido.almoxarifado.isNull())
-        recusa(QStringLiteral("O almoxarifado informado é inválido! Informar outro que seja válido."),
+        recusa(QCoreApplication::translate(
+                   "RegistroItemDevolucao",
+                   "O almoxarifado informado é inválido! Informar outro que seja válido."),
                CampoRecepcao::Almoxarifado);
     return conferido;
 }
@@ -183,8 +194,10 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
                 : QString();
         if (!recusa.isEmpty())
             throw norva::DatabaseError(recusa, erroBanco->sqlState());
-        throw norva::DatabaseError(norva::messageOf(e) + QStringLiteral("\r\rOperação Cancelada ..."),
-                                   erroBanco ? erroBanco->sqlState() : QString());
+        throw norva::DatabaseError(
+            norva::messageOf(e) + QStringLiteral("\r\r") +
+                QCoreApplication::translate("RegistroItemDevolucao", "Operação Cancelada ..."),
+            erroBanco ? erroBanco->sqlState() : QString());
     }
 }
 
@@ -205,8 +218,8 @@ bool RegistroItemDevolucao::caixaJaLida(const std::exception& e) {
 }
 
 void RegistroItemDevolucao::recusaCaixaJaLida() {
-    norva::Dialogs::instance().error(
-        QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!"));
+    norva::Dialogs::instance().error(QCoreApplication::translate(
+        "RegistroItemDevolucao", "Esta caixa já foi lida. Não será possível recepcioná-la!"));
     throw norva::Abort();
 }
 

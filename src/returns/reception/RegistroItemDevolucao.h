@@ -14,7 +14,7 @@
 class ContextoRecepcao;
 
 // The entry fields of the reception screen that a refusal sends the operator back to.
-enum class CampoRecepcao { DataAbate, DataValidade, Almoxarifado, Idioma };
+enum class CampoRecepcao { Peso, DataAbate, DataValidade, Almoxarifado, Idioma };
 
 // An item as the operator typed it in the entry fields of the reception screen.
 struct ItemDigitado {

@@ -10,6 +10,8 @@
 #include "platform/database/DatabaseError.h"
 #include "session/SharedRoutines.h"
 
+#include <QCoreApplication>
+
 QVariant RegistroItemDevolucao::palletDaPeca(const ItemLido& lido, const QVariant& almoxarifado) {
     if (!RetornaPallet)
         return {};
@@ -59,21 +61,28 @@ QVariant RegistroItemDevolucao::ConfereLeitura(const ItemLido& lido, bool* paraL
     const bool usaValidade = m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO"));
     if (usaValidade && !lido.dataValidadeEntrada.isValid() &&
         m_contexto.parametroVendaAtivo(QStringLiteral("OBRIGA_DATA_VALIDADE_RECEPCAO")))
-        recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique."),
+        recusa(QCoreApplication::translate(
+                   "RegistroItemDevolucao",
+                   "ATENÇÃO! É necessário informar a Data de Validade. Por favor verifique."),
                CampoRecepcao::DataValidade);
     if (item.v_tara_total < 0) {
-        norva::Dialogs::instance().error(
-            QStringLiteral("Não é permitido informar valor negativo para a Tara! Por favor, verifique! "));
+        norva::Dialogs::instance().error(QCoreApplication::translate(
+            "RegistroItemDevolucao",
+            "Não é permitido informar valor negativo para a Tara! Por favor, verifique! "));
         throw norva::Abort();
     }
     if (item.almoxarifado.trimmed().isEmpty()) {
         paradaPallet();
-        recusa(QStringLiteral("É necessário informar um almoxarifado !"), CampoRecepcao::Almoxarifado);
+        recusa(
+            QCoreApplication::translate("RegistroItemDevolucao", "É necessário informar um almoxarifado !"),
+            CampoRecepcao::Almoxarifado);
     }
     const QVariant almoxarifado = almoxarifadoDaEmpresa(item.almoxarifado);
     if (almoxarifado.isNull()) {
         paradaPallet();
-        recusa(QStringLiteral("O almoxarifado informado é inválido! Informar outro que seja válido."),
+        recusa(QCoreApplication::translate(
+                   "RegistroItemDevolucao",
+                   "O almoxarifado informado é inválido! Informar outro que seja válido."),
                CampoRecepcao::Almoxarifado);
     }
     return almoxarifado;
@@ -89,7 +98,9 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
     daPeca.item = peca;
     const QVariant almoxarifado = ConfereLeitura(daPeca, paraLeituraPallet);
     ItemDigitado item = peca;
-    if (m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO")))
+    // The entry replaces the box's own validity; left empty, it keeps it.
+    if (m_contexto.parametroVendaAtivo(QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO")) &&
+        lido.dataValidadeEntrada.isValid())
         item.dataValidade = lido.dataValidadeEntrada;
 
     ItemRegistrado registrado;

@@ -3,6 +3,7 @@
 #include "platform/core/Dialogs.h"
 #include "platform/database/Query.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -54,8 +55,10 @@ bool ValidaSIF(const QString& sif, const QVariant& sifsVendidos) {
     }
     norva::Dialogs::instance().warning(
         informado.isEmpty()
-            ? QStringLiteral("Atenção SIF não informado! Vefique!")
-            : QStringLiteral("Atenção! SIF não permitido!\rOs produtos vendidos pertencem ao(s) SIF(s):  ") +
+            ? QCoreApplication::translate("ValidaSIF", "Atenção SIF não informado! Vefique!")
+            : QCoreApplication::translate(
+                  "ValidaSIF",
+                  "Atenção! SIF não permitido!\rOs produtos vendidos pertencem ao(s) SIF(s):  ") +
                   vendidos.join(QStringLiteral(", ")));
     return false;
 }

@@ -84,6 +84,11 @@ void PainelBalanca::mostraPeso(double bruto, double tara, double liquido) {
     lblLiquido->setText(local.toString(liquido, 'f', 3));
 }
 
+void PainelBalanca::apagaPeso() {
+    lblPesoBruto->clear();
+    lblLiquido->clear();
+}
+
 void PainelBalanca::mostraTara(double tara) {
     lblTara->setText(norva::plantLocale().toString(tara, 'f', 3));
 }

@@ -18,6 +18,8 @@ public:
     void retranslateUi();
     void mostraPeso(double bruto, double tara, double liquido);
     void mostraTara(double tara);
+    // No weight on show: the scale's last one would pass for the load's.
+    void apagaPeso();
     // The piece count follows the hook rack's check box.
     void habilitaGancheira(bool habilitada);
 

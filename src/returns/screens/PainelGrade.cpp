@@ -43,8 +43,7 @@ PainelGrade::PainelGrade(norva::DatasetModel* itens, QComboBox* destinos, QWidge
 }
 
 void PainelGrade::retranslateUi() {
-    // Hints are Portuguese in every language.
-    B_ExcluiItem->setToolTip(QStringLiteral("Exclui Item"));
+    B_ExcluiItem->setToolTip(tr("Exclui Item"));
     m_itens->setColumns({
         {QStringLiteral("ID_ITEM_LOTE_DEVOLUCAO"), tr("Código"), 60},
         {QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), 60},

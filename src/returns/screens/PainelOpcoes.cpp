@@ -2,6 +2,7 @@
 
 #include "ControlesTela.h"
 #include "platform/widgets/FieldControls.h"
+#include "returns/reception/CamposRecepcao.h"
 #include "returns/reception/ModoRecepcao.h"
 
 #include <QButtonGroup>
@@ -52,7 +53,7 @@ PainelOpcoes::PainelOpcoes(QWidget* parent) : QGroupBox(parent) {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtIdioma));
     edtIdioma->setMaximumWidth(60);
     btnIdioma = botaoBusca(QStringLiteral("btnIdioma"), this);
-    lblIdioma = nomeado(new QLabel(QStringLiteral("< Nenhum >"), this), QStringLiteral("lblIdioma"));
+    lblIdioma = nomeado(new QLabel(this), QStringLiteral("lblIdioma"));
     auto* idioma = new QHBoxLayout();
     idioma->addWidget(m_rotuloIdioma);
     idioma->addWidget(edtIdioma);
@@ -80,6 +81,9 @@ void PainelOpcoes::retranslateUi() {
     chkImprimirEtiqueta->setText(tr("Imprimir Etiqueta"));
     m_rotuloIdioma->setText(tr("Idioma"));
     m_rotuloPorta->setText(tr("Porta Impressora"));
+    // No language typed: its description in the screen's language.
+    if (edtIdioma->text().trimmed().isEmpty())
+        lblIdioma->setText(DescricaoIdioma(QString()));
 }
 
 QChar PainelOpcoes::formaEntrada() const {

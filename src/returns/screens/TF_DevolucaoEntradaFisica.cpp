@@ -77,7 +77,7 @@ TF_DevolucaoEntradaFisica::TF_DevolucaoEntradaFisica(QWidget* parent)
     MainTable->beforeDelete = [](norva::Dataset& entrada) {
         if (!entrada.oldValue(QStringLiteral("DATA_ENCERRAMENTO")).isNull()) {
             norva::Dialogs::instance().error(
-                QStringLiteral("Não é permitido excluir uma Entrada Física de Devolução já encerrada!"));
+                tr("Não é permitido excluir uma Entrada Física de Devolução já encerrada!"));
             throw norva::Abort();
         }
     };
@@ -188,7 +188,7 @@ void TF_DevolucaoEntradaFisica::retranslateUi() {
         aposRolar();
     else {
         B_Encerrar->setText(tr("En&cerrar"));
-        B_Encerrar->setToolTip(QStringLiteral("Encerrar Entrada Física"));
+        B_Encerrar->setToolTip(tr("Encerrar Entrada Física"));
         Encerrar1->setText(tr("Encerrar"));
     }
 }
@@ -268,9 +268,8 @@ void TF_DevolucaoEntradaFisica::B_AlteraClick() {
     detalhe->Panel1->setEnabled(false);
     detalhe->cxDBDateEdit2->clearFocus();
     norva::Dialogs::instance().messageBox(
-        QStringLiteral(
-            "Entrada Física de Devolução Encerrada !!!\rSerá possível somente visualizar os dados."),
-        QStringLiteral(".:: Informação ::."), norva::Dialogs::Icon::Information, norva::Dialogs::Ok);
+        tr("Entrada Física de Devolução Encerrada !!!\rSerá possível somente visualizar os dados."),
+        tr(".:: Informação ::."), norva::Dialogs::Icon::Information, norva::Dialogs::Ok);
     detalhe->ConsultaRegistro(MainTable);
 }
 
@@ -284,11 +283,11 @@ void TF_DevolucaoEntradaFisica::aposRolar() {
     if (vazio || MainTable->isNull(QStringLiteral("DATA_ENCERRAMENTO"))) {
         B_Encerrar->setText(tr("En&cerrar"));
         Encerrar1->setText(tr("Encerrar"));
-        B_Encerrar->setToolTip(QStringLiteral("Encerrar Entrada Física"));
+        B_Encerrar->setToolTip(tr("Encerrar Entrada Física"));
     } else {
         B_Encerrar->setText(tr("Desfaz En&cerrar"));
         Encerrar1->setText(tr("Desfaz Encerrar"));
-        B_Encerrar->setToolTip(QStringLiteral("Desfaz Encerramento Entrada Física"));
+        B_Encerrar->setToolTip(tr("Desfaz Encerramento Entrada Física"));
         B_Encerrar->setEnabled(MainTable->isNull(QStringLiteral("DATA_FIM_PROCESSO")));
     }
     Encerrar1->setEnabled(B_Encerrar->isEnabled());

@@ -239,7 +239,7 @@ void TF_DevolucaoEntradaFisicaDetalhe::retranslateUi() {
         tr("Placa")};
     for (int i = 0; i < m_rotulos.size() && i < textos.size(); ++i)
         m_rotulos[i]->setText(textos[i]);
-    b_modifica->setToolTip(QStringLiteral("Inclui Item"));
+    b_modifica->setToolTip(tr("Inclui Item"));
     DS_boletim_ocorrencia_dev_item->setColumns({
         {QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), 69},
         {QStringLiteral("DESC_PRODUTO"), tr("Descrição"), 148},
@@ -349,13 +349,12 @@ void TF_DevolucaoEntradaFisicaDetalhe::SaiBoletim() {
     Q_Boletim->open();
     if (Q_Boletim->isEmpty()) {
         FocaBoletim();
-        norva::refuse(
-            QStringLiteral("Atenção! Boletim de Ocorrência não encontrado ou não esta marcado que possui "
-                           "Recepção Física. Por favor, verifique!"));
+        norva::refuse(tr("Atenção! Boletim de Ocorrência não encontrado ou não esta marcado que possui "
+                         "Recepção Física. Por favor, verifique!"));
     }
     if (BoletimJaTemOutraEntrada(*Q_Boletim, *MainTable)) {
         FocaBoletim();
-        norva::refuse(QStringLiteral("Recepção Física já cadastrada para este Boletim de Ocorrência!"));
+        norva::refuse(tr("Recepção Física já cadastrada para este Boletim de Ocorrência!"));
     }
     MainTable->setValue(QStringLiteral("DESC_BOLETIM_OCORRENCIA"),
                         Q_Boletim->value(QStringLiteral("DESC_BOLETIM_OCORRENCIA")));
@@ -428,10 +427,9 @@ void TF_DevolucaoEntradaFisicaDetalhe::IncluiItem() {
     if (Q_boletim_ocorrencia_dev_item->isEmpty())
         return;
     if (Q_boletim_ocorrencia_dev_item->asInteger(QStringLiteral("QUEBRA_PESO")) == 1)
-        norva::refuse(
-            QStringLiteral("O Motivo da devolução informado neste item é referente a quebra de peso. Não é "
-                           "possível \r\nfazer a recepção física. Confirme este motivo nos itens do Boletim "
-                           "de Ocorrência!"));
+        norva::refuse(tr("O Motivo da devolução informado neste item é referente a quebra de peso. Não é "
+                         "possível \r\nfazer a recepção física. Confirme este motivo nos itens do Boletim "
+                         "de Ocorrência!"));
     {
         TF_DevolucaoEntradaFisicaDetalheProduto recepcao(this);
         norva::showModal(&recepcao);

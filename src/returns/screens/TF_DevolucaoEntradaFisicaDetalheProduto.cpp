@@ -112,6 +112,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::ligaOpcoes() {
             [this] { norva::guarded([this] { atualizaPallets(); }); });
     connect(GrupoEntradaFisica->cbPortaPallet, &QComboBox::currentTextChanged, this,
             [this](const QString& porta) { F_FramePaletizar1->paletizacao.porta_impressora = porta; });
+    // An option ticked keeps the focus on its box, where the next scan would be lost.
+    for (QCheckBox* opcao : {GrupoEntradaFisica->chkPaletizar, GrupoEntradaFisica->chkImprimirEtiqueta,
+                             PanelCodigoBarras->chkEtiqPallet})
+        connect(opcao, &QCheckBox::clicked, this, [this] { setaFocoAposLeitura(); });
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::retranslateUi() {
@@ -236,7 +240,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     PanelCampos->btnMotivo->setEnabled(confirmaMotivo);
     norva::guarded([this] { PaletizarClick(); });
     if (aberto)
-        foca(PanelCampos->Edit2);
+        focaEntrada();
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::FormClose(bool& podeFechar) {
@@ -266,7 +270,6 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormaEntradaClick(QChar pedido) {
     if (modo != pedido)
         GrupoEntradaFisica->focaFormaEntrada(modo);
     aplicaModo(modo);
-    GrupoEntradaFisica->chkImprimirEtiqueta->setEnabled(modo != ModoRecepcao::Etiqueta);
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::aplicaModo(QChar modo) {
@@ -315,17 +318,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::aplicaModo(QChar modo) {
         PanelBalanca->B_Pesagem->setEnabled(contexto.parametroPeriferico.protocoloBalancaPrix == 1);
     }
     PanelCampos->Edit3->setStyleSheet(QString());
-    foca(e.painelCodigoBarras && PanelCodigoBarras->EdtCodBar->isEnabled()
-             ? static_cast<QWidget*>(PanelCodigoBarras->EdtCodBar)
-             : PanelCampos->Edit2);
+    focaEntrada();
     atualizaTotais();
-    HabilitaImpressaoEtiqueta();
-    norva::guarded([this] { PaletizarClick(); });
-}
-
-void TF_DevolucaoEntradaFisicaDetalheProduto::HabilitaImpressaoEtiqueta() {
-    GrupoEntradaFisica->chkImprimirEtiqueta->setEnabled(FormaEntrada() != ModoRecepcao::Etiqueta);
     ImprimirEtiquetaClick();
+    norva::guarded([this] { PaletizarClick(); });
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::ImprimirEtiquetaClick() {
@@ -410,7 +406,7 @@ bool TF_DevolucaoEntradaFisicaDetalheProduto::FormKeyPress(QKeyEvent* event) {
         if (event->matches(QKeySequence::Paste)) {
             QApplication::clipboard()->clear();
             norva::Dialogs::instance().information(
-                QStringLiteral("Atenção! Usuário sem permissão para Expedição Manual!!"));
+                tr("Atenção! Usuário sem permissão para Expedição Manual!!"));
             return true;
         }
     }

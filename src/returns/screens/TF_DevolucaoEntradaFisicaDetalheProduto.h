@@ -82,7 +82,6 @@ public:
     void BalancaClick();
     // The reader port's settings dialog.
     void ScannerClick();
-    void HabilitaImpressaoEtiqueta();
     void ImprimirEtiquetaClick();
     void HabilitaFiltrosGrade(bool ativa);
     // The serial reader listening again (before and after each code).
@@ -142,6 +141,8 @@ private:
     void itemLido(const ItemRegistrado& registrado);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void foca(QWidget* campo);
+    // Where the next box starts: "CodBar" in label mode, the SIF otherwise.
+    void focaEntrada();
     static void habilita(QWidget* campo, bool habilitado);
 
     // Tares of the box a typed entry found (v_tara_embalagem, v_tara_caixa, v_tara_total).
@@ -156,5 +157,6 @@ private:
     QString m_somOk;
     bool m_somHabilitado = false;
     bool m_filtrosAtivos = false;
+    bool m_saiuPeloTeclado = false;       // the last field of a typed box was left with Tab or Enter
     TelaEtiquetaRecepcao* m_telaEtiqueta; // what the label generator tells the screen
 };

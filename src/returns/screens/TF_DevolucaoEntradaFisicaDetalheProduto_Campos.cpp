@@ -9,6 +9,7 @@
 #include "pallets/screens/TF_FramePaletizar.h"
 #include "platform/core/EventGuard.h"
 #include "platform/widgets/FieldControls.h"
+#include "returns/reading/CodigoForaDoCampo.h"
 #include "returns/reception/CamposRecepcao.h"
 #include "returns/reception/ModoRecepcao.h"
 #include "returns/reception/RecepcaoSql.h"
@@ -19,12 +20,23 @@
 #include <QToolButton>
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::ligaCampos() {
-    PanelCampos->EdtProduto->link().onExit = [this] { SaiProduto(); };
-    PanelCampos->Edit3->link().onExit = [this] { SaiMotivo(); };
-    PanelCampos->edtAlmoxarifado->link().onExit = [this] { SaiAlmoxarifado(); };
-    GrupoEntradaFisica->edtIdioma->link().onExit = [this] { SaiIdioma(); };
-    PanelCampos->Edit1->link().onExit = [this] { SaiCaixa(); };
-    PanelCampos->Edit2->link().onExit = [this] { SaiSifOuDataProducao(); };
+    // A label code a scanner typed into one of these fields is refused before the field's own check.
+    const auto saida = [this](norva::DBEdit* campo, void (TF_DevolucaoEntradaFisicaDetalheProduto::*sai)()) {
+        campo->link().onExit = [this, campo, sai] {
+            if (RecusaCodigoForaDoCampo(campo->text())) {
+                campo->clear();
+                focaEntrada();
+                throw norva::Abort();
+            }
+            (this->*sai)();
+        };
+    };
+    saida(PanelCampos->EdtProduto, &TF_DevolucaoEntradaFisicaDetalheProduto::SaiProduto);
+    saida(PanelCampos->Edit3, &TF_DevolucaoEntradaFisicaDetalheProduto::SaiMotivo);
+    saida(PanelCampos->edtAlmoxarifado, &TF_DevolucaoEntradaFisicaDetalheProduto::SaiAlmoxarifado);
+    saida(GrupoEntradaFisica->edtIdioma, &TF_DevolucaoEntradaFisicaDetalheProduto::SaiIdioma);
+    saida(PanelCampos->Edit1, &TF_DevolucaoEntradaFisicaDetalheProduto::SaiCaixa);
+    saida(PanelCampos->Edit2, &TF_DevolucaoEntradaFisicaDetalheProduto::SaiSifOuDataProducao);
     PanelCampos->cxDateEdit1->link().onExit = [this] { SaiSifOuDataProducao(); };
     PanelCampos->edtDataAbate->link().onExit = [this] { SaiDataAbate(); };
     PanelCampos->edtDataValidade->link().onExit = [this] { SaiDataValidade(); };
@@ -158,22 +170,25 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::limpaEntrada() {
     PanelCampos->Edit1->clear();
     PanelCampos->cxDateEdit1->setDateOrNull(QDate());
     m_taras = {};
-    foca(PanelCampos->Edit2);
+    focaEntrada();
 }
 
+// A typed box is registered when its last field is left with Tab or Enter; a click elsewhere leaves
+// a half-typed box as it is.
 void TF_DevolucaoEntradaFisicaDetalheProduto::SaiQuantidade() {
-    if (FormaEntrada() == ModoRecepcao::Manual && !PanelCampos->edtDataAbate->isVisible() &&
-        !PanelCampos->edtDataValidade->isVisible())
+    if (FormaEntrada() == ModoRecepcao::Manual && m_saiuPeloTeclado &&
+        !PanelCampos->edtDataAbate->isVisible() && !PanelCampos->edtDataValidade->isVisible())
         AdicionaItem();
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::SaiDataAbate() {
-    if (FormaEntrada() == ModoRecepcao::Manual && !PanelCampos->edtDataValidade->isVisible())
+    if (FormaEntrada() == ModoRecepcao::Manual && m_saiuPeloTeclado &&
+        !PanelCampos->edtDataValidade->isVisible())
         AdicionaItem();
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::SaiDataValidade() {
-    if (FormaEntrada() == ModoRecepcao::Manual)
+    if (FormaEntrada() == ModoRecepcao::Manual && m_saiuPeloTeclado)
         AdicionaItem();
 }
 
@@ -242,6 +257,9 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::pesquisa(
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::focaCampo(CampoRecepcao campo) {
     switch (campo) {
+    case CampoRecepcao::Peso:
+        foca(PanelCampos->NumEdit4);
+        break;
     case CampoRecepcao::DataAbate:
         foca(PanelCampos->edtDataAbate);
         break;

@@ -7,6 +7,7 @@
 #include "pallets/screens/TF_FramePaletizar.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
+#include "platform/database/DisplayFormat.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldControls.h"
 #include "returns/reception/ExclusaoItemDevolucao.h"
@@ -25,9 +26,9 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::ligaGrade() {
     Q_ItemLoteDevolucao->afterScroll = [this](norva::Dataset&) { moveuNaGrade(); };
     connect(GrupoGrade->cxGrid1, &norva::DBGrid::titleClicked, this, [this](int) {
         if (!m_filtrosAtivos)
-            norva::Dialogs::instance().information(QStringLiteral(
-                "Atenção! Filtros Dinâmicos Desabilitados, clique com o botão direito do mouse "
-                "para ativá-lo!"));
+            norva::Dialogs::instance().information(
+                tr("Atenção! Filtros Dinâmicos Desabilitados, clique com o botão direito do mouse "
+                   "para ativá-lo!"));
     });
     norva::connectGuarded(GrupoGrade->B_ExcluiItem, &QToolButton::clicked, this, [this] { ExcluiItem(); });
     connect(GrupoGrade, &PainelGrade::ativaFiltros, this, [this] {
@@ -44,6 +45,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::abreItens() {
     const QVariant item = contexto.itemBoletim.value(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"));
     Q_ItemLoteDevolucao->setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"),
                                   item.isNull() ? QVariant(0) : item);
+    // The modes as the grid names them, in the operator's language.
+    Q_ItemLoteDevolucao->setParam(QStringLiteral("MANUAL"), tr("Manual"));
+    Q_ItemLoteDevolucao->setParam(QStringLiteral("ETIQUETA"), tr("Etiqueta"));
+    Q_ItemLoteDevolucao->setParam(QStringLiteral("BALANCA"), tr("Balança"));
     Q_ItemLoteDevolucao->open();
     moveuNaGrade();
 }
@@ -78,7 +83,13 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::ExcluiItem() {
         return;
     // The pallets are refreshed whatever the answer.
     try {
-        if (norva::Dialogs::instance().question(tr("Deseja excluir registro?")) == norva::Dialogs::Yes) {
+        // The question names the box the operator is about to lose.
+        const QString caixa = tr("Caixa %1, %2 kg.")
+                                  .arg(Q_ItemLoteDevolucao->asString(QStringLiteral("NUMERO_CAIXA")),
+                                       norva::plantLocale().toString(
+                                           Q_ItemLoteDevolucao->asFloat(QStringLiteral("PESO")), 'f', 3));
+        if (norva::Dialogs::instance().question(tr("Deseja excluir registro?") + u'\r' + caixa) ==
+            norva::Dialogs::Yes) {
             ExcluiItemDevolucao(*Q_ItemLoteDevolucao);
             abreItens();
             atualizaTotais();

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QSpinBox>
 #include <QTimer>
@@ -38,6 +39,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::montaLeitura() {
     });
     PanelCodigoBarras->EdtCodBar->installEventFilter(this);
     PanelCampos->Edit1->installEventFilter(this);
+    // Installed after the fields' own links, this filter sees a focus leaving before their exit checks.
+    for (QWidget* ultimo : std::initializer_list<QWidget*>{PanelCampos->NumEdit5, PanelCampos->edtDataAbate,
+                                                           PanelCampos->edtDataValidade})
+        ultimo->installEventFilter(this);
 }
 
 bool TF_DevolucaoEntradaFisicaDetalheProduto::eventFilter(QObject* watched, QEvent* event) {
@@ -47,6 +52,10 @@ bool TF_DevolucaoEntradaFisicaDetalheProduto::eventFilter(QObject* watched, QEve
         (watched == PanelCodigoBarras->EdtCodBar || watched == PanelCampos->Edit1) &&
         !contexto.permissaoCodigoBarrasManual && !TimerLeitorUSB->isActive())
         TimerLeitorUSB->start();
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+        m_saiuPeloTeclado = motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason;
+    }
     return TF_DetailGrid5::eventFilter(watched, event);
 }
 
@@ -104,6 +113,14 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::setaFocoAposLeitura() {
         contexto.parametroPeriferico.TipoLeitor == QStringLiteral("L") && PanelCodigoBarras->isVisible() &&
         PanelCodigoBarras->EdtCodBar->isEnabled())
         PanelCodigoBarras->EdtCodBar->setFocus();
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::focaEntrada() {
+    if (FormaEntrada() == ModoRecepcao::Etiqueta && !PanelCodigoBarras->isHidden() &&
+        PanelCodigoBarras->EdtCodBar->isEnabled())
+        foca(PanelCodigoBarras->EdtCodBar);
+    else
+        foca(PanelCampos->Edit2);
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::SaiCodBar() {

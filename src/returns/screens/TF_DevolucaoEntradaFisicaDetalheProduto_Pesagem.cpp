@@ -20,6 +20,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::ligaPainelBalanca() {
 void TF_DevolucaoEntradaFisicaDetalheProduto::ligaPesagem() {
     PesagemRecepcao* p = pesagem.get();
     connect(p, &PesagemRecepcao::pesoLido, PanelBalanca, &PainelBalanca::mostraPeso);
+    connect(p, &PesagemRecepcao::pesoPerdido, PanelBalanca, &PainelBalanca::apagaPeso);
     connect(p, &PesagemRecepcao::confirmaHabilitadoMudou, PanelBalanca->B_Pesagem, &QWidget::setEnabled);
     connect(p, &PesagemRecepcao::aguardandoPesagem, PanelBalanca->lblAguardandoPesagem, &QWidget::setVisible);
     connect(p, &PesagemRecepcao::situacaoBalanca, PanelBalanca->lblSituacaoBalanca, &QLabel::setText);

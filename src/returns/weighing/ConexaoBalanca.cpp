@@ -3,6 +3,7 @@
 #include "devices/ConfiguraObjetoBalanca.h"
 #include "devices/Rotinas.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 namespace {
@@ -13,7 +14,9 @@ QString caractere(int codigo) {
 
 [[noreturn]] void naoAbriu(const QString& porta) {
     throw std::runtime_error(
-        (QStringLiteral("Não foi possível abrir a porta de comunicação: ") + porta).toStdString());
+        (QCoreApplication::translate("PesagemRecepcao", "Não foi possível abrir a porta de comunicação: ") +
+         porta)
+            .toStdString());
 }
 
 } // namespace
@@ -118,7 +121,9 @@ void PesagemRecepcao::silencio() {
     m_silenciosa = true;
     m_estado.descartaPeso();
     atualizaConfirma();
-    emit situacaoBalanca(QStringLiteral("Balança sem comunicação! O último peso foi descartado."));
+    emit pesoPerdido();
+    emit situacaoBalanca(QCoreApplication::translate(
+        "PesagemRecepcao", "Balança sem comunicação! O último peso foi descartado."));
     // A network scale whose connection stays open but says nothing may be half-open (a cable pulled,
     // a switch rebooted): the connection is dropped and opened anew, as after a drop.
     if (rede() && m_conectada) {
@@ -136,12 +141,15 @@ void PesagemRecepcao::perdeuConexao(const QString& texto) {
     m_silencio.stop();
     m_estado.descartaPeso();
     atualizaConfirma();
+    emit pesoPerdido();
     emit situacaoBalanca(texto);
     m_reconexao.start();
 }
 
 QString PesagemRecepcao::textoPerda() const {
-    return QStringLiteral("Conexão com a balança %1:%2 perdida.").arg(m_socket.host()).arg(m_socket.port());
+    return QCoreApplication::translate("PesagemRecepcao", "Conexão com a balança %1:%2 perdida.")
+        .arg(m_socket.host())
+        .arg(m_socket.port());
 }
 
 void PesagemRecepcao::tentaReconectar() {
@@ -171,7 +179,7 @@ void PesagemRecepcao::reconectou() {
     m_conexaoPerdida = false;
     m_conectada = true;
     m_quadrosRede.reset();
-    emit situacaoBalanca(QStringLiteral("Balança Ativada."));
+    emit situacaoBalanca(QCoreApplication::translate("PesagemRecepcao", "Balança Ativada."));
     if (!protocoloRequisicao())
         m_silencio.start(limiteSilencioMs);
 }

@@ -10,6 +10,7 @@
 #include "returns/reception/ContextoRecepcao.h"
 #include "returns/reception/NumeroCaixa.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <cmath>
 
@@ -50,8 +51,8 @@ void PesagemRecepcao::respostaPedido(EstadoPesagem::Leitura leitura) {
 
 void PesagemRecepcao::confirma() {
     if (!pesoAtual()) {
-        norva::Dialogs::instance().warning(
-            QStringLiteral("Balança sem comunicação! O peso não foi confirmado."));
+        norva::Dialogs::instance().warning(QCoreApplication::translate(
+            "PesagemRecepcao", "Balança sem comunicação! O peso não foi confirmado."));
         throw norva::Abort();
     }
     if (protocoloRequisicao()) {
@@ -66,7 +67,8 @@ void PesagemRecepcao::confirma() {
         return;
     const double liquido = *confirmavel;
     if (m_contexto.produtoPorRfid && parametroPeriferico.utilizaRFID != 1) {
-        norva::Dialogs::instance().warning(QStringLiteral(
+        norva::Dialogs::instance().warning(QCoreApplication::translate(
+            "PesagemRecepcao",
             "Este produto tem a forma de movimentação configurada para utilizar RFID, "
             "\r\nporém o terminal não está parametrizado para uso de Leitor RFID. Verifique!"));
         emit focaProduto();
@@ -115,10 +117,12 @@ QString PesagemRecepcao::eanDoProduto() const {
     q.open();
     if (q.isEmpty()) {
         norva::Dialogs::instance().error(
-            QStringLiteral("Código EAN do produto ") + m_contexto.codigoProduto +
-            QStringLiteral(" não cadastrado para a empresa ") +
+            QCoreApplication::translate("PesagemRecepcao", "Código EAN do produto ") +
+            m_contexto.codigoProduto +
+            QCoreApplication::translate("PesagemRecepcao", " não cadastrado para a empresa ") +
             QString::number(qlonglong(m_contexto.codigoEmpresa)) + QStringLiteral("!") + u'\r' +
-            QStringLiteral("Acesse o cadastro de Produtos e cadastre para continuar!"));
+            QCoreApplication::translate("PesagemRecepcao",
+                                        "Acesse o cadastro de Produtos e cadastre para continuar!"));
         throw norva::Abort();
     }
     return q.asString(QStringLiteral("CODIGO_EAN")).trimmed();

@@ -7,6 +7,7 @@
 #include "returns/reception/ContextoRecepcao.h"
 #include "session/InstallationSettings.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 PesagemRecepcao::PesagemRecepcao(const ContextoRecepcao& contexto, RegistroItemDevolucao& registro,
@@ -147,8 +148,9 @@ std::optional<EstadoPesagem::Leitura> PesagemRecepcao::LeituraGenerica(const QSt
     } catch (const norva::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        norva::Dialogs::instance().error(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") +
-                                         norva::messageOf(e));
+        norva::Dialogs::instance().error(
+            QCoreApplication::translate("PesagemRecepcao", "Erro na Rotina de Pesagem Genérica. Erro:") +
+            norva::messageOf(e));
         throw norva::Abort();
     }
 }

@@ -100,6 +100,8 @@ public:
 signals:
     // A frame was read: gross, the tare field and net, for "Peso Bruto", the tare label and "Líquido".
     void pesoLido(double bruto, double tara, double liquido);
+    // The scale went silent or its link dropped: the weight shown is no longer on the scale.
+    void pesoPerdido();
     void confirmaHabilitadoMudou(bool habilitado);
     // "Aguardando Pesagem..." shown or hidden (request protocol).
     void aguardandoPesagem(bool visivel);
