@@ -81,6 +81,7 @@ private:
     bool m_prepared = false;
     bool m_preparing = false;
     int m_transactionDepth = 0;
+    bool m_beginPending = false; // a transaction was started and its BEGIN not sent yet
     std::recursive_mutex m_lock;
 };
 
@@ -100,7 +101,8 @@ private:
     bool m_done = false;
 };
 
-// Text form of a value as the server reads a bound parameter; nullopt for null.
+// Text form of a value as the server reads a bound parameter (a list of texts as an array); nullopt
+// for null.
 std::optional<QByteArray> parameterText(const QVariant& value);
 
 } // namespace norva
