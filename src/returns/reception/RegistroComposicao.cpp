@@ -63,12 +63,12 @@ bool RegistroItemDevolucao::RegistraComposicao(double pesoTotal, double sequenci
                                            ? GeraNumeroCaixa(m_contexto.Q_ParametroNumeroEtiqueta)
                                            : caixas.NumeroDaCaixa(numeroCaixa);
                 numeroCaixa.clear();
-                const double id =
+                const ItemRegistrado registrado =
                     insere(conferido.item, numero, conferido.almoxarifado, conferido.idioma,
                            componentes.value(QStringLiteral("SEQUENCIAL_PRODUTO_FILHO")), {}, false);
-                GravaClausulaIn(kChaveComposicao, id);
-                ids.append(id);
-                registrados.append({id, numero, false});
+                GravaClausulaIn(kChaveComposicao, registrado.idItemLoteDevolucao);
+                ids.append(registrado.idItemLoteDevolucao);
+                registrados.append(registrado);
                 imprime = imprime || conferido.imprime;
                 if (item.formaEntrada != u'M') {
                     somaPeso += item.peso;

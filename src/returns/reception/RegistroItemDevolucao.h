@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -38,11 +39,12 @@ struct ItemDigitado {
     double v_tara_total = 0;
 };
 
-// What a typed entry registered.
+// What a registration inserted.
 struct ItemRegistrado {
     double idItemLoteDevolucao = 0;
     QString numeroCaixa;
     bool informouCaixa = false; // the box number was typed rather than generated
+    norva::Result linhaGrade;   // the item as the grid of the report item's items shows it
 };
 
 // A box read from its label, decoded and checked, as the registration writes it: `item` holds the
@@ -111,13 +113,15 @@ private:
     // that fails.
     Conferido confere(const ItemDigitado& item);
     [[noreturn]] void recusa(const QString& texto, CampoRecepcao campo) const;
-    // The warehouse code of the company for the typed text; null when there is none.
-    QVariant almoxarifadoDaEmpresa(const QString& texto) const;
+    // The warehouse code of the company for the typed text; null when there is none. A warehouse
+    // found is remembered while the registration lives (the reception's showing); one not found is
+    // looked for again at the next item.
+    QVariant almoxarifadoDaEmpresa(const QString& texto);
     // Inserts and commits one item of the report item's product, or of `produto` when given; with
     // `confirma` false the transaction stays open for the items that go with it.
-    double insere(const ItemDigitado& item, const QString& numeroCaixa, const QVariant& almoxarifado,
-                  const QVariant& idioma, const QVariant& produto = {}, const QVariant& pallet = {},
-                  bool confirma = true);
+    ItemRegistrado insere(const ItemDigitado& item, const QString& numeroCaixa, const QVariant& almoxarifado,
+                          const QVariant& idioma, const QVariant& produto = {}, const QVariant& pallet = {},
+                          bool confirma = true);
     // Hands the shipping pallet `pallet` to the lot in the transaction the item's insert then joins.
     void assumePallet(const QVariant& pallet);
     // One piece of a read box; see RegistraLeitura.
@@ -125,4 +129,5 @@ private:
 
     const ContextoRecepcao& m_contexto;
     norva::Query Q_AddItemLoteDevolucao; // prepared once, executed per item
+    QHash<int, QVariant> m_almoxarifados;
 };

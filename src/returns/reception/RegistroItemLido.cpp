@@ -83,11 +83,10 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
         item.dataValidade = lido.dataValidadeEntrada;
 
     ItemRegistrado registrado;
-    registrado.numeroCaixa = item.numeroCaixa;
     try {
         if (lido.palletDaEtiqueta)
             assumePallet(lido.pallet);
-        registrado.idItemLoteDevolucao =
+        registrado =
             insere(item, item.numeroCaixa, almoxarifado, lido.idioma, lido.sequencialProduto, lido.pallet);
     } catch (const norva::DatabaseError& e) {
         // Another station registered the same box since the checks: nothing of this one was kept.

@@ -157,7 +157,8 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     antena.SinalizaSucesso = registro->SinalizaSucesso;
     registro->etiqueta.tela = m_telaEtiqueta;
     resumoDestinos = std::make_unique<ResumoDestinos>(contexto);
-    registro->itemRegistrado = [this](const ItemRegistrado&) { itemLido(); };
+    nomesAlmoxarifado = std::make_unique<NomesAlmoxarifado>(contexto);
+    registro->itemRegistrado = [this](const ItemRegistrado& registrado) { itemLido(registrado); };
     leitura = std::make_unique<LeituraEtiqueta>(contexto, *registro);
     leitura->campos = [this] { return camposLeitura(); };
     leitura->PausaLeituraPorta = [this] { LiberaLeituraPorta(); };

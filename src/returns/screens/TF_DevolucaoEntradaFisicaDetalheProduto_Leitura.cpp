@@ -109,8 +109,8 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::SaiCodBar() {
     filaLeitura->Recebe(codigo);
 }
 
-void TF_DevolucaoEntradaFisicaDetalheProduto::itemLido() {
-    abreItens();
+void TF_DevolucaoEntradaFisicaDetalheProduto::itemLido(const ItemRegistrado& registrado) {
+    acrescentaItem(registrado);
     PanelCampos->NumEdit2->SetValue(registro->totalPeso);
     PanelCampos->NumEdit3->SetValue(registro->totalQuantidade);
     if (F_FramePaletizar1->isVisible())
