@@ -58,8 +58,19 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
 
     paraLeituraPallet = false;
     LimpaClausulaIn(1);
-    const auto fimDoPallet = qScopeGuard([this] { m_palletExpedicao.clear(); });
-    for (; !qryEtiquetasPallet.eof() && !paraLeituraPallet; qryEtiquetasPallet.next()) {
+    const auto fimDoPallet = qScopeGuard([this] {
+        m_palletExpedicao.clear();
+        m_conferidasComPallet = false;
+    });
+    // Every box of the pallet checked in one statement; registering a box changes none of the
+    // others' checks (a box read twice is refused by the database all the same).
+    QStringList caixas;
+    for (; !qryEtiquetasPallet.eof(); qryEtiquetasPallet.next())
+        caixas.append(qryEtiquetasPallet.asString(QStringLiteral("CODIGO_BARRA")).trimmed());
+    confereJuntas(caixas, campos ? campos() : CamposLeitura());
+    m_conferidasComPallet = true;
+    for (qryEtiquetasPallet.first(); !qryEtiquetasPallet.eof() && !paraLeituraPallet;
+         qryEtiquetasPallet.next()) {
         DadosEntrada = qryEtiquetasPallet.asString(QStringLiteral("CODIGO_BARRA"));
         m_palletExpedicao = qryEtiquetasPallet.value(QStringLiteral("ID_PALLET_EXPEDICAO"));
         try {
