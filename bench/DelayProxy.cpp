@@ -1,5 +1,6 @@
 #include "DelayProxy.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
 #include <condition_variable>
@@ -48,7 +49,13 @@ std::string kindOf(const std::string& sql) {
     }
     if (words.empty())
         return "empty";
-    const std::string verb = words.front() == "with" ? "with" : words.front();
+    // A statement with a writing part is known by it.
+    if (words.front() == "with") {
+        for (const char* writes : {"insert", "update", "delete"})
+            if (const auto at = std::find(words.begin(), words.end(), writes); at != words.end())
+                return "with " + kindOf(text.substr(text.find(writes)));
+    }
+    const std::string& verb = words.front();
     const char* before = verb == "select" || verb == "delete" || verb == "with" ? "from"
                          : verb == "insert"                                     ? "into"
                          : verb == "update"                                     ? "update"
