@@ -1,6 +1,8 @@
 #include "DelayProxy.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cctype>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -19,11 +21,69 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The kind of a statement: its verb, and for a read or a write the first table it names.
+std::string kindOf(const std::string& sql) {
+    std::string text;
+    for (size_t i = 0; i < sql.size(); ++i) {
+        if (sql.compare(i, 2, "/*") == 0) {
+            const size_t end = sql.find("*/", i + 2);
+            i = end == std::string::npos ? sql.size() : end + 1;
+            text += ' ';
+        } else if (sql.compare(i, 2, "--") == 0) {
+            const size_t end = sql.find('\n', i);
+            i = end == std::string::npos ? sql.size() : end;
+            text += ' ';
+        } else {
+            text += char(std::tolower(static_cast<unsigned char>(sql[i])));
+        }
+    }
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text + ' ') {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    if (words.empty())
+        return "empty";
+    // A statement with a writing part is known by it.
+    if (words.front() == "with") {
+        for (const char* writes : {"insert", "update", "delete"})
+            if (const auto at = std::find(words.begin(), words.end(), writes); at != words.end())
+                return "with " + kindOf(text.substr(text.find(writes)));
+    }
+    const std::string& verb = words.front();
+    const char* before = verb == "select" || verb == "delete" || verb == "with" ? "from"
+                         : verb == "insert"                                     ? "into"
+                         : verb == "update"                                     ? "update"
+                                                                                : nullptr;
+    if (!before)
+        return verb;
+    for (size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i] == before)
+            return verb + ' ' + words[i + 1];
+    return words.size() > 1 ? verb + ' ' + words[1] : verb;
+}
+
+} // namespace
+
+struct DelayProxy::Counts {
+    std::mutex lock;
+    long long total = 0;
+    std::map<std::string, long long> byKind;
+};
+
+namespace {
+
 // Counts the messages of a client's stream that wait for the server: 'Q' and 'S' (Sync), after the
-// untyped start-up messages (an SSL or GSS request, then the start-up packet).
+// untyped start-up messages (an SSL or GSS request, then the start-up packet); a Sync under the kinds
+// of the statements parsed since the last one ('P'), joined by '+'.
 class RoundTripCounter {
 public:
-    explicit RoundTripCounter(std::shared_ptr<std::atomic<long long>> total) : m_total(std::move(total)) {}
+    explicit RoundTripCounter(std::shared_ptr<DelayProxy::Counts> counts) : m_counts(std::move(counts)) {}
     void feed(const char* data, size_t size) {
         m_buffer.insert(m_buffer.end(), data, data + size);
         for (;;) {
@@ -42,16 +102,35 @@ public:
                 std::memcpy(&code, m_buffer.data() + 4, 4);
                 code = ntohl(code);
                 m_startup = code == 80877103 || code == 80877104;
-            } else if (m_buffer[0] == 'Q' || m_buffer[0] == 'S') {
-                ++*m_total;
+            } else {
+                message(m_buffer[0], std::string(m_buffer.data() + 5, whole - 5));
             }
             m_buffer.erase(m_buffer.begin(), m_buffer.begin() + long(whole));
         }
     }
 
 private:
-    std::shared_ptr<std::atomic<long long>> m_total;
+    void message(char type, const std::string& body) {
+        if (type == 'Q') {
+            count(kindOf(body.c_str()));
+        } else if (type == 'P') {
+            // The statement's name, then its text.
+            const std::string text = body.c_str() + std::strlen(body.c_str()) + 1;
+            m_pending += (m_pending.empty() ? "" : "+") + kindOf(text);
+        } else if (type == 'S') {
+            count(m_pending.empty() ? "sync" : m_pending);
+            m_pending.clear();
+        }
+    }
+    void count(const std::string& kind) {
+        std::lock_guard guard(m_counts->lock);
+        ++m_counts->total;
+        ++m_counts->byKind[kind];
+    }
+
+    std::shared_ptr<DelayProxy::Counts> m_counts;
     std::vector<char> m_buffer;
+    std::string m_pending;
     bool m_startup = true;
 };
 
@@ -107,7 +186,7 @@ void pump(int in, int out, std::chrono::microseconds delay, std::shared_ptr<Roun
 } // namespace
 
 DelayProxy::DelayProxy(const std::string& unixSocket, std::chrono::microseconds delay)
-    : m_unixSocket(unixSocket), m_delay(delay), m_roundTrips(std::make_shared<std::atomic<long long>>(0)) {
+    : m_unixSocket(unixSocket), m_delay(delay), m_counts(std::make_shared<Counts>()) {
     m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -118,6 +197,16 @@ DelayProxy::DelayProxy(const std::string& unixSocket, std::chrono::microseconds 
         throw std::runtime_error("delay proxy: cannot listen on the loopback");
     m_port = ntohs(address.sin_port);
     m_acceptor = std::thread([this] { accept(); });
+}
+
+long long DelayProxy::roundTrips() const {
+    std::lock_guard guard(m_counts->lock);
+    return m_counts->total;
+}
+
+std::map<std::string, long long> DelayProxy::roundTripsByKind() const {
+    std::lock_guard guard(m_counts->lock);
+    return m_counts->byKind;
 }
 
 DelayProxy::~DelayProxy() {
@@ -143,9 +232,9 @@ void DelayProxy::accept() {
             continue;
         }
         // Each connection lives until its client or the server closes it.
-        std::thread([client, server, delay = m_delay, total = m_roundTrips] {
+        std::thread([client, server, delay = m_delay, counts = m_counts] {
             std::thread back([=] { pump(server, client, delay, nullptr); });
-            pump(client, server, delay, std::make_shared<RoundTripCounter>(total));
+            pump(client, server, delay, std::make_shared<RoundTripCounter>(counts));
             back.join();
             ::close(client);
             ::close(server);

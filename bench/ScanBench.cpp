@@ -2,17 +2,25 @@
 // and the registration, scripted dialogs, no screen), on a generated plant of 1,000 shipped boxes of
 // order 5001's picanha: on the loopback server, with the round trips counted by a proxy, through a
 // proxy that adds 2.5 ms each way, a pallet label of 60 boxes, and 4 stations in processes of their
-// own reading 250 boxes each while re-reading those of another station.
+// own reading 250 boxes each while re-reading those of another station. Then the same through the
+// product reception screen itself (offscreen), whose "CodBar" field the scanner types into: its
+// reading, registration, grid, totals and sound, over loopback TCP, with the round trips counted
+// in all and per kind of statement, through proxies that add 5 ms and 20 ms of round-trip time, and
+// a pallet label of 60 boxes.
 #include "BenchSupport.h"
 #include "DelayProxy.h"
+#include "ReceptionScreenDriver.h"
 #include "platform/core/Dialogs.h"
 #include "platform/database/Query.h"
 #include "returns/reading/FilaLeitura.h"
 #include "returns/reading/LeituraEtiqueta.h"
 #include "returns/reception/ContextoRecepcao.h"
+#include "returns/screens/PainelLeitura.h"
+#include "returns/screens/TF_DevolucaoEntradaFisicaDetalheProduto.h"
 #include "session/DataModuleLibrary.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +34,8 @@ constexpr int kCaixasAtraso = 200; // boxes read through the 5 ms proxy
 constexpr int kCaixasContadas = 100;
 constexpr int kEstacoes = 4;
 constexpr double kPallet = 9100;
+constexpr int kCaixasTela20ms = 60; // boxes read on the screen through the 20 ms proxy
+const QString kSif = QStringLiteral("1234");
 
 QString caixa(int i) {
     return QStringLiteral("%1").arg(100000 + i, 8, 10, QChar(u'0'));
@@ -41,7 +51,8 @@ void executa(PGconn* conn, const char* sql) {
 }
 
 // 1,000 shipped boxes of order 5001's picanha, 60 more on shipping pallet 9100, and the reports
-// 101 to 105 of that order, each with its returns entry and one item of the picanha, that the runs fill.
+// 101 to 110 of that order, each with its returns entry and one item of the picanha, that the runs
+// fill. Workstation DEMO's antenna is off: the picanha moves by bar codes.
 void geraPlanta() {
     PGconn* admin = norva::bench::connectOrExit("postgres");
     executa(admin, R"(
@@ -60,13 +71,14 @@ select 1000000 + i.id_item_pedido_lote, i.numero_caixa, 1, i.peso, 1, 0.840, 0.0
 insert into norva_ven.boletim_ocorrencia_dev
     (id_boletim_ocorrencia_dev, codigo_empresa, data, sequencial_pedido, codigo_cliente, operacao,
      gera_recepcao_fisica, tipo_refaturamento)
-select l, 1, localtimestamp(0), 5001, 1001, 'P', 1, 'N' from generate_series(101, 105) l;
+select l, 1, localtimestamp(0), 5001, 1001, 'P', 1, 'N' from generate_series(101, 110) l;
 insert into norva_ven.boletim_ocorrencia_dev_item
     (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev, sequencial_produto, sequencial_pedido,
      sequencial_item_pedido, codigo_motivo_devolucao_venda, codigo_sif, quantidade, peso)
-select l, l, 1, 5001, 50011, 1, 1234, 1, 20 from generate_series(101, 105) l;
+select l, l, 1, 5001, 50011, 1, 1234, 1, 20 from generate_series(101, 110) l;
 insert into norva_ven.lote_devolucao (id_lote_devolucao, data, id_boletim_ocorrencia_dev, codigo_cliente)
-select l, date_trunc('day', localtimestamp(0)), l, 1001 from generate_series(101, 105) l;
+select l, date_trunc('day', localtimestamp(0)), l, 1001 from generate_series(101, 110) l;
+update norva_pcp.parametro_balanca set utiliza_rfid = 0 where estacao = 'DEMO';
 analyze;)");
     PQfinish(admin);
 }
@@ -138,10 +150,88 @@ int estacao(int numero) {
     return 0;
 }
 
+// Milliseconds to read `codigo` on the reception screen, from the scanner's code in "CodBar" to the
+// screen's events done.
+double leNaTela(TF_DevolucaoEntradaFisicaDetalheProduto& recepcao, const QString& codigo) {
+    const auto t0 = Clock::now();
+    norva::bench::leNaTela(recepcao, codigo);
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double mediana(const std::vector<double>& ms, size_t de, size_t ate) {
+    return percentil(std::vector<double>(ms.begin() + long(de), ms.begin() + long(ate)), 0.5);
+}
+
+// The figures of the reception screen, each run on an entry of its own through a proxy.
+void figurasDaTela(const std::string& socket, const norva::ScopedScriptedDialogs& dialogs) {
+    using norva::bench::report;
+    qputenv("ClientName", "DEMO");
+    const qsizetype recusasAntes = dialogs.shown.size();
+    norva::bench::DelayProxy loopback(socket, std::chrono::microseconds(0));
+    abreSessao(conecta(loopback.port()));
+    norva::bench::ReturnsScreens telas;
+    {
+        const auto recepcao = telas.abreRecepcao(106, 106, kSif);
+        std::vector<double> ms;
+        for (int i = 1; i <= kCaixas; ++i)
+            ms.push_back(leNaTela(*recepcao, caixa(i)));
+        report("screen_p50_ms", percentil(ms, 0.5), "ms");
+        report("screen_p99_ms", percentil(ms, 0.99), "ms");
+        report("box1000_vs_box1", mediana(ms, kCaixas - 11, kCaixas) / mediana(ms, 0, 10));
+    }
+    {
+        const auto recepcao = telas.abreRecepcao(107, 107, kSif);
+        const long long antes = loopback.roundTrips();
+        const std::map<std::string, long long> porTipoAntes = loopback.roundTripsByKind();
+        for (int i = 1; i <= kCaixasContadas; ++i)
+            leNaTela(*recepcao, caixa(i));
+        report("screen_round_trips_per_box", double(loopback.roundTrips() - antes) / kCaixasContadas);
+        for (const auto& [tipo, n] : loopback.roundTripsByKind()) {
+            const auto antesDoTipo = porTipoAntes.find(tipo);
+            const long long novos = n - (antesDoTipo == porTipoAntes.end() ? 0 : antesDoTipo->second);
+            if (novos > 0)
+                report(("screen_round_trips_per_box[" + tipo + "]").c_str(), double(novos) / kCaixasContadas);
+        }
+    }
+    {
+        const auto recepcao = telas.abreRecepcao(110, 110, kSif);
+        recepcao->PanelCodigoBarras->chkEtiqPallet->setChecked(true);
+        const auto inicio = Clock::now();
+        norva::bench::leNaTela(*recepcao, QStringLiteral("P%1").arg(qlonglong(kPallet), 14, 10, QChar(u'0')));
+        report("screen_pallet60_s", norva::bench::secondsSince(inicio), "s");
+        report("screen_pallet60_registered",
+               numero("select count(*) n from norva_ven.item_lote_devolucao where id_lote_devolucao = 110"));
+    }
+    const struct {
+        const char* nome;
+        int atrasoUs;
+        double lote;
+        int caixas;
+    } atrasos[] = {{"screen_p50_ms_5ms_rtt", 2500, 108, kCaixasAtraso},
+                   {"screen_p50_ms_20ms_rtt", 10000, 109, kCaixasTela20ms}};
+    for (const auto& atraso : atrasos) {
+        norva::bench::DelayProxy proxy(socket, std::chrono::microseconds(atraso.atrasoUs));
+        abreSessao(conecta(proxy.port()));
+        const auto recepcao = telas.abreRecepcao(atraso.lote, atraso.lote, kSif);
+        std::vector<double> ms;
+        for (int i = 1; i <= atraso.caixas; ++i)
+            ms.push_back(leNaTela(*recepcao, caixa(i)));
+        report(atraso.nome, percentil(ms, 0.5), "ms");
+        PQfinish(DataModule_Library->Database1.handle());
+        abreSessao(conecta(loopback.port()));
+    }
+    report("screen_refused", double(dialogs.shown.size() - recusasAntes));
+    if (dialogs.shown.size() > recusasAntes)
+        std::fprintf(stderr, "first refusal on the screen: %s\n",
+                     qPrintable(dialogs.shown[recusasAntes].text));
+    PQfinish(DataModule_Library->Database1.handle());
+    abreSessao(norva::bench::connectOrExit());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     norva::ScopedScriptedDialogs dialogs;
     DataModule_Library = new TDataModule_Library();
     if (argc == 3 && qstrcmp(argv[1], "--station") == 0)
@@ -194,10 +284,11 @@ int main(int argc, char** argv) {
         report("pallet60_registered",
                numero("select count(*) n from norva_ven.item_lote_devolucao where id_lote_devolucao = 103"));
     }
+    figurasDaTela(socket, dialogs);
     {
         QProcess estacoes[kEstacoes];
         for (int s = 0; s < kEstacoes; ++s)
-            estacoes[s].start(QCoreApplication::applicationFilePath(),
+            estacoes[s].start(QApplication::applicationFilePath(),
                               {QStringLiteral("--station"), QString::number(s)});
         std::vector<double> ms;
         for (QProcess& e : estacoes) {

@@ -143,6 +143,38 @@ TEST_F(DatasetTest, InsertEditAndDeleteAreAppliedThroughTheUpdateStatementsWithO
               (QStringList{QStringLiteral("4:Cupim d'água:3.500"), QStringLiteral("10:Picanha:-")}));
 }
 
+TEST_F(DatasetTest, ARowTheServerReturnedJoinsAsAReadRowAndIsChangedLikeOne) {
+    caixas.open();
+    caixas.moveTo(1);
+    int movimentos = 0;
+    caixas.afterScroll = [&](Dataset&) { ++movimentos; };
+    Query insere(session);
+    insere.setSql(QStringLiteral("insert into public.caixa values (5, 'Cupim', 3.5, '2026-03-03', 7) "
+                                 "returning data, peso, nome, id, lote"));
+    insere.execSql();
+    caixas.insertFetched(0, insere.result());
+    EXPECT_EQ(caixas.recordCount(), 3);
+    EXPECT_EQ(caixas.recNo(), 0);
+    EXPECT_EQ(movimentos, 1);
+    EXPECT_FALSE(caixas.updatesPending());
+    // Its values by name, in the dataset's columns and types.
+    EXPECT_EQ(caixas.asString(QStringLiteral("nome")), QStringLiteral("Cupim"));
+    EXPECT_EQ(caixas.value(QStringLiteral("data")).toDate(), QDate(2026, 3, 3));
+    EXPECT_DOUBLE_EQ(caixas.asFloat(QStringLiteral("peso")), 3.5);
+    EXPECT_EQ(caixas.valueAt(1, caixas.fieldIndex(QStringLiteral("id"))).toDouble(), 1.0);
+    EXPECT_EQ(caixas.valueAt(2, caixas.fieldIndex(QStringLiteral("id"))).toDouble(), 2.0);
+
+    caixas.edit();
+    caixas.setValue(QStringLiteral("nome"), QStringLiteral("Cupim grill"));
+    caixas.post();
+    gravar();
+    caixas.deleteRecord();
+    caixas.moveTo(1);
+    caixas.deleteRecord();
+    gravar();
+    EXPECT_EQ(noServidor(), QStringList{QStringLiteral("1:Picanha:1234.500")});
+}
+
 TEST_F(DatasetTest, AFailingApplyLeavesTheChangesPendingWithTheUsersValues) {
     caixas.open();
     caixas.append();

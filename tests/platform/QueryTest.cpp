@@ -150,6 +150,113 @@ TEST_F(QueryTest, RollbackUndoesAndFailedStatementKeepsTransactionUsable) {
     EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from public.sample")), QStringLiteral("1"));
 }
 
+// Inside a transaction each statement travels with the savepoint and the release around it, and the
+// transaction's BEGIN with its first statement: whichever statement fails, it alone is undone, even
+// after it wrote rows, and the transaction goes on.
+TEST_F(QueryTest, AFailingStatementInAPipelinedTransactionUndoesOnlyItself) {
+    const struct {
+        const char* caso;
+        QStringList antes;
+        QString falha;
+        QString mensagem;
+        QStringList depois;
+        QString ficam;
+    } casos[] = {
+        {"the transaction's first statement",
+         {},
+         QStringLiteral(
+             "insert into public.sample (id) select g from generate_series(10, 12) g union all select 10"),
+         QStringLiteral("duplicate key value violates unique constraint \"sample_pkey\""),
+         {QStringLiteral("insert into public.sample (id) values (2)")},
+         QStringLiteral("2")},
+        {"after a statement",
+         {QStringLiteral("insert into public.sample (id) values (1)")},
+         QStringLiteral("insert into public.sample (id) values (1)"),
+         QStringLiteral("duplicate key value violates unique constraint \"sample_pkey\""),
+         {QStringLiteral("insert into public.sample (id) values (2)")},
+         QStringLiteral("1,2")},
+        {"after writing rows",
+         {QStringLiteral("insert into public.sample (id) values (5)")},
+         QStringLiteral(
+             "insert into public.sample (id, weight) select g, 1 / (3 - g) from generate_series(1, 3) g"),
+         QStringLiteral("division by zero"),
+         {QStringLiteral("update public.sample set name = 'x' where id = 5"),
+          QStringLiteral("insert into public.sample (id) values (6)")},
+         QStringLiteral("5:x,6")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        testDb.exec(QStringLiteral("delete from public.sample"));
+        TransactionGuard transaction(session);
+        const auto executa = [&](const QString& sql) {
+            Query q(session);
+            q.setSql(sql);
+            q.execSql();
+        };
+        for (const QString& sql : c.antes)
+            executa(sql);
+        try {
+            executa(c.falha);
+            ADD_FAILURE() << "the statement did not fail";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+        }
+        for (const QString& sql : c.depois)
+            executa(sql);
+        transaction.commit();
+        EXPECT_EQ(testDb.scalar(
+                      QStringLiteral("select string_agg(id || coalesce(':' || name, ''), ',' order by id) "
+                                     "from public.sample")),
+                  c.ficam);
+    }
+}
+
+TEST_F(QueryTest, AStartedTransactionWithoutStatementsCommitsAndRollsBackNothing) {
+    session.startTransaction();
+    session.commit();
+    session.startTransaction();
+    session.rollback();
+    EXPECT_FALSE(session.inTransaction());
+    Query insert(session);
+    insert.setSql(QStringLiteral("insert into public.sample (id) values (4)"));
+    insert.execSql();
+    EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from public.sample")), QStringLiteral("1"));
+}
+
+TEST_F(QueryTest, AWriteReturningRowsIsReadThroughTheCursor) {
+    Query insert(session);
+    insert.setSql(QStringLiteral("insert into public.sample (id, name) values (:id, 'a'), (:id + 1, 'b') "
+                                 "returning id, upper(name) nome"));
+    insert.setParam(QStringLiteral("id"), 8);
+    EXPECT_EQ(insert.execSql(), 2);
+    ASSERT_EQ(insert.rowCount(), 2);
+    EXPECT_EQ(insert.asFloat(QStringLiteral("ID")), 8.0);
+    EXPECT_EQ(insert.asString(QStringLiteral("NOME")), QStringLiteral("A"));
+    insert.next();
+    EXPECT_EQ(insert.asString(QStringLiteral("NOME")), QStringLiteral("B"));
+}
+
+TEST_F(QueryTest, AListOfTextsIsBoundAsAnArrayOfThem) {
+    const QStringList textos{QStringLiteral("a,b"),
+                             QStringLiteral("{x}"),
+                             QStringLiteral("aspas \"duplas\""),
+                             QStringLiteral("barra \\ invertida"),
+                             QStringLiteral("NULL"),
+                             QString(),
+                             QStringLiteral(" espaço ")};
+    Query q(session);
+    q.setSql(QStringLiteral(
+        "select t, n from unnest(cast(:textos as text[])) with ordinality x(t, n) order by n"));
+    q.setParam(QStringLiteral("textos"), textos);
+    q.open();
+    QStringList lidos;
+    for (; !q.eof(); q.next()) {
+        EXPECT_FALSE(q.isNull(QStringLiteral("t")));
+        lidos.append(q.asString(QStringLiteral("t")));
+    }
+    EXPECT_EQ(lidos, textos);
+}
+
 TEST_F(QueryTest, OutsideATransactionEachStatementCommitsAtOnce) {
     Query insert(session);
     insert.setSql(QStringLiteral("insert into public.sample (id) values (5)"));

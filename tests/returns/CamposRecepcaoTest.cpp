@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 using norva::Dialogs;
 
@@ -259,7 +260,8 @@ TEST_F(CamposRecepcaoTest, WarehouseFieldFollowsTheItemsRegisteredAndTheSummaryT
     itens.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"), kLote);
     itens.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"), kItemBoletim);
     itens.open();
-    EstadoAlmoxarifado estado = habilitaAlmoxarifado(*contexto, itens);
+    NomesAlmoxarifado nomes(*contexto);
+    EstadoAlmoxarifado estado = habilitaAlmoxarifado(nomes, itens);
     EXPECT_TRUE(estado.habilitado);
     EXPECT_TRUE(estado.codigo.isEmpty());
 
@@ -276,22 +278,54 @@ TEST_F(CamposRecepcaoTest, WarehouseFieldFollowsTheItemsRegisteredAndTheSummaryT
     }
     itens.open();
     dialogs->clear();
-    estado = habilitaAlmoxarifado(*contexto, itens);
+    estado = habilitaAlmoxarifado(nomes, itens);
     EXPECT_FALSE(estado.habilitado);
     EXPECT_EQ(estado.codigo, QStringLiteral("2"));
     EXPECT_EQ(estado.nome, QStringLiteral("ESTOQUE CÂMARAS FRIAS"));
     EXPECT_TRUE(dialogs->texts().isEmpty());
+    // The name is read once while the reception is open.
+    db->exec(
+        QStringLiteral("update norva_mat.almoxarifado set nome = 'OUTRO' where codigo_almoxarifado = 2"));
+    EXPECT_EQ(habilitaAlmoxarifado(nomes, itens).nome, QStringLiteral("ESTOQUE CÂMARAS FRIAS"));
+    EXPECT_EQ(habilitaAlmoxarifado(*std::make_unique<NomesAlmoxarifado>(*contexto), itens).nome,
+              QStringLiteral("OUTRO"));
 
     // A row without a warehouse leaves the field free.
     db->exec(QStringLiteral("update norva_ven.item_lote_devolucao set codigo_almoxarifado = null"));
     itens.open();
-    EXPECT_TRUE(habilitaAlmoxarifado(*contexto, itens).habilitado);
+    EXPECT_TRUE(habilitaAlmoxarifado(nomes, itens).habilitado);
 
     ResumoDestinos resumo(*contexto);
     resumo.Abre(u'M');
-    EXPECT_EQ(linhas(resumo.Q_LoteDevolucaoDestino),
-              (QStringList{QStringLiteral("1|ESTOQUE PARA REVENDA|15.25"),
-                           QStringLiteral("2|DESCARTE / GRAXARIA|12.5")}));
+    EXPECT_EQ(resumo.linhas(),
+              (QList<LinhaResumoDestino>{{1, QStringLiteral("ESTOQUE PARA REVENDA"), 15250},
+                                         {2, QStringLiteral("DESCARTE / GRAXARIA"), 12500}}));
     resumo.Abre(u'L');
-    EXPECT_TRUE(resumo.Q_LoteDevolucaoDestino.isEmpty());
+    EXPECT_TRUE(resumo.linhas().isEmpty());
+}
+
+TEST_F(CamposRecepcaoTest, TheSummaryTakesEachItemRegisteredAsReadingItAgainWould) {
+    ResumoDestinos resumo(*contexto);
+    resumo.Abre(u'M');
+    RegistroItemDevolucao registro(*contexto);
+    // Weights whose sum a binary fraction would not keep exactly; an item of another mode.
+    for (const auto& [peso, destino, modo] : {std::tuple{10.101, 2, u'M'}, std::tuple{0.202, 1, u'M'},
+                                              std::tuple{7.5, 1, u'B'}, std::tuple{20.303, 2, u'M'}}) {
+        ItemDigitado item;
+        item.formaEntrada = modo;
+        item.sif = QStringLiteral("1234");
+        item.destino = destino;
+        item.peso = peso;
+        item.quantidade = 1;
+        item.almoxarifado = QStringLiteral("2");
+        const std::optional<ItemRegistrado> registrado = registro.AdicionaItem(item);
+        ASSERT_TRUE(registrado);
+        resumo.Soma(registrado->linhaGrade);
+    }
+    ResumoDestinos lidoDeNovo(*contexto);
+    lidoDeNovo.Abre(u'M');
+    EXPECT_EQ(resumo.linhas(), lidoDeNovo.linhas());
+    EXPECT_EQ(resumo.linhas(),
+              (QList<LinhaResumoDestino>{{1, QStringLiteral("ESTOQUE PARA REVENDA"), 202},
+                                         {2, QStringLiteral("DESCARTE / GRAXARIA"), 30404}}));
 }

@@ -238,14 +238,18 @@ TEST_F(LeituraEtiquetaTest, FieldsCutOutOfACode) {
     } catch (const RecusaLeitura& recusa) {
         EXPECT_EQ(recusa.texto, QStringLiteral("Data inválida!"));
     }
-    // Without a decimals field weights have 2.
+    // Without a decimals field weights have 2. A layout found is kept while the reading lives: the
+    // change is read by the next reception.
     db->exec(QStringLiteral(
         "delete from norva_pcp.item_parametro_codigo_barras where id_parametro_codigo_barras = 9 "
         "and coluna_relacionada = 'NUMERO_DECIMAIS'"));
     ASSERT_TRUE(layout.LocalizaParametros(20));
-    EXPECT_EQ(Decimais(QStringLiteral("01234532612012701314"), layout), 2);
-    EXPECT_DOUBLE_EQ(Peso(QStringLiteral("01234532612012701314"), layout, 2), 123.45);
-    EXPECT_EQ(layout.campo(QStringLiteral("EAN13")).posicao, 0);
+    EXPECT_EQ(Decimais(QStringLiteral("01234532612012701314"), layout), 3);
+    ParametroCodigoBarras mudado;
+    ASSERT_TRUE(mudado.LocalizaParametros(20));
+    EXPECT_EQ(Decimais(QStringLiteral("01234532612012701314"), mudado), 2);
+    EXPECT_DOUBLE_EQ(Peso(QStringLiteral("01234532612012701314"), mudado, 2), 123.45);
+    EXPECT_EQ(mudado.campo(QStringLiteral("EAN13")).posicao, 0);
 }
 
 TEST_F(LeituraEtiquetaTest, TheOriginalOrderOfReInvoicings) {

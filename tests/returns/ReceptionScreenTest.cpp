@@ -10,6 +10,7 @@
 #include "platform/core/EventGuard.h"
 #include "platform/core/LanguageDispatcher.h"
 #include "platform/database/Dataset.h"
+#include "platform/database/DatasetModel.h"
 #include "platform/database/DisplayFormat.h"
 #include "platform/serial/ComPort.h"
 #include "platform/serial/PseudoTerminal.h"
@@ -732,4 +733,55 @@ TEST_F(ReceptionScreenTest, AFailingStepWhileOpeningIsToldAndTheOthersStillRun) 
     EXPECT_FALSE(r.PanelCampos->Edit3->isEnabled());
     EXPECT_EQ(r.PanelCampos->edtAlmoxarifado->text(), QStringLiteral("7"));
     EXPECT_FALSE(r.PanelCampos->edtAlmoxarifado->isEnabled());
+}
+
+// What the screen shows of its items: every value of the grid's rows (each row's sums aside: the
+// totals below are them), the current row, the footer, the totals, the destinations summary and the
+// warehouse field.
+static QStringList quadroDosItens(TF_DevolucaoEntradaFisicaDetalheProduto& r) {
+    QStringList quadro;
+    const norva::Dataset& itens = *r.Q_ItemLoteDevolucao;
+    for (int linha = 0; linha < itens.recordCount(); ++linha) {
+        QStringList valores;
+        for (int c = 0; c < itens.fieldCount(); ++c)
+            if (!itens.fieldName(c).startsWith(QStringLiteral("TOTAL_")))
+                valores.append(itens.fieldName(c) + u'=' + itens.displayText(linha, c));
+        quadro.append(valores.join(u'|'));
+    }
+    quadro.append(QStringLiteral("current %1").arg(itens.recNo()));
+    for (int c = 0; c < r.DS_ItemLoteDevolucao->columnCount(); ++c)
+        quadro.append(QStringLiteral("footer %1").arg(r.GrupoGrade->cxGrid1->footerText(c)));
+    quadro.append(QStringLiteral("totals %1 %2")
+                      .arg(r.PanelCampos->NumEdit2->GetValue())
+                      .arg(r.PanelCampos->NumEdit3->GetValue()));
+    for (const LinhaResumoDestino& destino : r.resumoDestinos->linhas())
+        quadro.append(QStringLiteral("summary %1 %2 %3")
+                          .arg(destino.idDestino)
+                          .arg(destino.descricao)
+                          .arg(destino.peso()));
+    quadro.append(QStringLiteral("warehouse %1 %2 %3")
+                      .arg(r.PanelCampos->edtAlmoxarifado->text(), r.PanelCampos->lblAlmoxarifado->text())
+                      .arg(r.PanelCampos->edtAlmoxarifado->isEnabled()));
+    return quadro;
+}
+
+TEST_F(ReceptionScreenTest, AfterThreeBoxesTheGridTotalsAndSummaryAreWhatReadingThemAgainShows) {
+    TF_DevolucaoEntradaFisicaDetalheProduto& r = abre(1, 1);
+    r.PanelCampos->Edit2->setText(QStringLiteral("1234"));
+    // Boxes 00010011 and 00010012 of order 5001, then box 00010023 to the last destination.
+    const int ultimoDestino = r.PanelCampos->DBLookupComboBox1->count() - 1;
+    for (const auto& [codigo, destino] :
+         {std::pair{"0001001178912340000110020150326120101270131", 0},
+          std::pair{"0001001278912340000110019900326120101270131", 0},
+          std::pair{"(01)07891234000019(3103)020150(11)261205(21)00010023(7030)0761234", ultimoDestino}}) {
+        r.PanelCampos->DBLookupComboBox1->setCurrentIndex(destino);
+        r.PanelCodigoBarras->EdtCodBar->setText(QString::fromLatin1(codigo));
+        norva::guarded([&] { r.SaiCodBar(); });
+    }
+    ASSERT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
+    ASSERT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 3);
+    ASSERT_EQ(r.resumoDestinos->linhas().size(), 2);
+    const QStringList registrados = quadroDosItens(r);
+    recepcao.reset();
+    EXPECT_EQ(registrados, quadroDosItens(abre(1, 1)));
 }

@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "DatabaseError.h"
+#include "Pipeline.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -13,6 +14,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <utility>
 #include <vector>
 
 namespace norva {
@@ -170,6 +172,17 @@ std::optional<QByteArray> parameterText(const QVariant& value) {
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
     case QMetaType::QByteArray:
         return value.toByteArray();
+    case QMetaType::QStringList: {
+        // An array of texts as the server reads its literal: each element quoted, so that commas,
+        // braces, blanks and the word NULL stay text.
+        QByteArray literal = "{";
+        for (const QString& element : value.toStringList()) {
+            if (literal.size() > 1)
+                literal += ',';
+            literal += '"' + element.toUtf8().replace('\\', "\\\\").replace('"', "\\\"") + '"';
+        }
+        return literal + '}';
+    }
     default: {
         // Text goes to the server as a C string: a NUL would silently cut it short there, so that
         // what is compared or stored is not what the caller gave.
@@ -222,6 +235,7 @@ void Database::adoptHandle(PGconn* handle) {
     m_prepared = true; // its owner prepared it
     detectDeadPeer(PQsocket(handle), deadPeerTimeout);
     m_transactionDepth = 0;
+    m_beginPending = false;
 }
 
 void Database::releaseHandle() {
@@ -232,6 +246,7 @@ void Database::releaseHandle() {
     m_own = false;
     m_lost = false;
     m_transactionDepth = 0;
+    m_beginPending = false;
 }
 
 void Database::open() {
@@ -341,13 +356,16 @@ void Database::startTransaction() {
     if (m_transactionDepth > 0)
         throw DatabaseError(QStringLiteral("A transaction is already active"), QStringLiteral("25001"));
     ensureConnected();
-    runControl("BEGIN");
+    // BEGIN goes with the transaction's first statement; a transaction without one costs nothing.
+    m_beginPending = true;
     m_transactionDepth = 1;
 }
 
 void Database::commit() {
     std::lock_guard guard(m_lock);
     m_transactionDepth = 0;
+    if (std::exchange(m_beginPending, false))
+        return;
     const bool sent = m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK;
     try {
         runControl("COMMIT");
@@ -362,6 +380,8 @@ void Database::commit() {
 void Database::rollback() {
     std::lock_guard guard(m_lock);
     m_transactionDepth = 0;
+    if (std::exchange(m_beginPending, false))
+        return;
     if (m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK)
         runControl("ROLLBACK");
 }
@@ -387,44 +407,57 @@ Result Database::exec(const QString& sql, const QVariantList& values, Statement 
     return execOnce(sql, values);
 }
 
+namespace {
+
+BoundStatement control(const char* sql) {
+    return BoundStatement{QByteArray(sql), {}, {}};
+}
+
+bool succeeded(const PGresultPtr& result) {
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    return status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY;
+}
+
+} // namespace
+
 Result Database::execOnce(const QString& sql, const QVariantList& values) {
     ensureConnected();
-    const QByteArray text = sql.toUtf8();
-    const int count = int(values.size());
-    std::vector<std::optional<QByteArray>> storage;
-    std::vector<const char*> pointers(count);
-    std::vector<int> lengths(count), formats(count);
-    std::vector<unsigned> types(count, 0);
-    storage.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        storage.push_back(parameterText(values[i]));
-        const auto& bytes = storage.back();
-        pointers[i] = bytes ? bytes->constData() : nullptr;
-        lengths[i] = bytes ? int(bytes->size()) : 0;
+    BoundStatement statement{sql.toUtf8(), {}, {}};
+    for (const QVariant& value : values) {
+        statement.values.push_back(parameterText(value));
         // Byte arrays go in binary form so no byte is reinterpreted; all else as text, typed by the server.
-        const bool binary = values[i].typeId() == QMetaType::QByteArray;
-        formats[i] = binary ? 1 : 0;
-        types[i] = binary ? 17 : 0;
+        statement.binary.push_back(value.typeId() == QMetaType::QByteArray);
     }
     // While the session is being prepared its formats are being set, not borrowed.
     const StatementFormats sessionFormats(m_conn, !m_preparing);
     // Inside a transaction a failed statement undoes only itself, as the plant's code expects:
-    // the transaction stays usable and its owner decides whether to roll it back.
+    // the transaction stays usable and its owner decides whether to roll it back. The savepoint and
+    // its release travel with the statement, and the transaction's BEGIN with its first statement:
+    // one round trip for them all.
+    const bool begin = m_beginPending;
     const bool savepoint = m_transactionDepth > 0;
+    std::vector<BoundStatement> batch;
+    if (begin)
+        batch.push_back(control("BEGIN"));
     if (savepoint)
-        runControl("SAVEPOINT norva_statement");
-    PGresultPtr result(PQexecParams(m_conn, text.constData(), count, types.data(), pointers.data(),
-                                    lengths.data(), formats.data(), 0));
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY) {
-        DatabaseError error = errorOf(m_conn, result.get());
-        if (savepoint && !isLost(error))
+        batch.push_back(control("SAVEPOINT norva_statement"));
+    const size_t own = batch.size();
+    batch.push_back(std::move(statement));
+    if (savepoint)
+        batch.push_back(control("RELEASE SAVEPOINT norva_statement"));
+    std::vector<PGresultPtr> results = sendTogether(m_conn, batch);
+    if (begin && succeeded(results.front()))
+        m_beginPending = false;
+    // The first failure is the batch's: the server skipped what came after it.
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (succeeded(results[i]))
+            continue;
+        DatabaseError error = errorOf(m_conn, results[i].get());
+        if (savepoint && i == own && !isLost(error))
             runControl("ROLLBACK TO SAVEPOINT norva_statement");
         throw error;
     }
-    if (savepoint)
-        runControl("RELEASE SAVEPOINT norva_statement");
-    return Result(std::move(result));
+    return Result(std::move(results[own]));
 }
 
 TransactionGuard::TransactionGuard(Database& db) : m_db(db) {

@@ -86,6 +86,7 @@ private:
     bool m_prepared = false;
     bool m_preparing = false;
     int m_transactionDepth = 0;
+    bool m_beginPending = false; // a transaction was started and its BEGIN not sent yet
     std::recursive_mutex m_lock;
 };
 
@@ -105,8 +106,9 @@ private:
     bool m_done = false;
 };
 
-// Text form of a value as the server reads a bound parameter; nullopt for null. Text holding a NUL
-// is refused with a DatabaseError (22021): the server would read it cut short.
+// Text form of a value as the server reads a bound parameter (a list of texts as an array); nullopt
+// for null. Text holding a NUL is refused with a DatabaseError (22021): the server would read it cut
+// short.
 std::optional<QByteArray> parameterText(const QVariant& value);
 
 } // namespace norva

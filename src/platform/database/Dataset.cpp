@@ -418,6 +418,31 @@ void Dataset::deleteRecord() {
     scrolled();
 }
 
+void Dataset::insertFetched(int row, const Result& fetched) {
+    if (!isOpen())
+        throw DatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    checkBrowse();
+    row = std::clamp(row, 0, recordCount());
+    std::vector<int> columns;
+    for (int c = 0; c < fieldCount(); ++c)
+        columns.push_back(fetched.columnIndex(fieldName(c)));
+    for (int r = 0; r < fetched.rowCount(); ++r) {
+        Row fresh;
+        fresh.change = std::make_unique<Change>();
+        for (int c = 0; c < fieldCount(); ++c)
+            fresh.change->values.append(columns[size_t(c)] < 0
+                                            ? QVariant(fieldType(c))
+                                            : converted(fetched.value(r, columns[size_t(c)]), fieldType(c)));
+        fresh.change->old = fresh.change->values;
+        m_rows.insert(m_rows.begin() + row + r, std::move(fresh));
+        if (m_current >= row + r)
+            ++m_current;
+        Q_EMIT rowInserted(row + r);
+    }
+    if (fetched.rowCount() > 0)
+        moveTo(row);
+}
+
 Dataset::UpdateStatus Dataset::updateStatus() const {
     if (m_current < 0 || !m_rows[m_current].change)
         return UpdateStatus::Unmodified;

@@ -118,6 +118,10 @@ public:
     void cancel();
     void deleteRecord();
     UpdateStatus updateStatus() const;
+    // Puts the rows of `fetched` (the dataset's columns, found by name, as a write's RETURNING gives
+    // them) before row `row`, as rows read from the server with nothing pending, and moves to the
+    // first of them: a row the server just wrote joins the dataset without reading it again.
+    void insertFetched(int row, const Result& fetched);
 
     // Cached updates.
     bool updatesPending() const;

@@ -56,7 +56,8 @@ void Query::open() {
 qlonglong Query::execSql() {
     close();
     QVariantList values = boundValues();
-    return m_db->exec(m_parsed.sql, values, Database::Statement::Write).affectedRows();
+    m_result = m_db->exec(m_parsed.sql, values, Database::Statement::Write);
+    return m_result.affectedRows();
 }
 
 void Query::close() {

@@ -39,8 +39,8 @@ public:
     // Runs a row-returning statement and puts the cursor on the first row. It counts as a read: one
     // that finds the connection lost outside a transaction is sent again on a new session.
     void open();
-    // Runs a statement whose rows, if any, are not kept; returns the affected row count. It counts as
-    // a write, never sent twice.
+    // Runs a statement that writes; returns the affected row count. Rows it returns (INSERT …
+    // RETURNING) are read through the cursor as after open(). It counts as a write, never sent twice.
     qlonglong execSql();
     void close();
     bool isOpen() const { return m_open; }

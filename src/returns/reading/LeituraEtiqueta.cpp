@@ -10,6 +10,7 @@
 #include "session/SharedRoutines.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -397,7 +398,7 @@ void LeituraEtiqueta::datasDoCodigo(ItemDigitado& item, const QString& codigo, c
     }
 }
 
-void LeituraEtiqueta::confere(const QString& numeroCaixa, const CamposLeitura& c) {
+QList<std::pair<QString, QVariant>> LeituraEtiqueta::parametrosConferencia(const CamposLeitura& c) const {
     const norva::Query& lote = m_contexto.lote;
     const norva::Query& itemBoletim = m_contexto.itemBoletim;
     QVariant pedido = 0;
@@ -410,18 +411,39 @@ void LeituraEtiqueta::confere(const QString& numeroCaixa, const CamposLeitura& c
             itemPedido = itemBoletim.value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"));
         }
     }
+    return {{QStringLiteral("ID_LOTE_DEVOLUCAO"), lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO"))},
+            {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido},
+            {QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), itemPedido},
+            {QStringLiteral("PEDIDO_BOLETIM"), itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO"))},
+            {QStringLiteral("PRODUTO_BOLETIM"), m_contexto.sequencialProduto},
+            {QStringLiteral("SIF_INFORMADO"), c.item.sif},
+            {QStringLiteral("CODIGO_PRODUTO_CAMPO"), c.codigoProduto},
+            {QStringLiteral("ID_DESTINO"), c.item.destino},
+            {QStringLiteral("PERMITE_ENDERECAR_CAMARA"), m_contexto.permite_enderecar_camara}};
+}
+
+void LeituraEtiqueta::confereJuntas(const QStringList& numerosCaixa, const CamposLeitura& c) {
     norva::Query& q = Q_ConferenciaCaixa;
-    q.setParam(QStringLiteral("NUMERO_CAIXA"), numeroCaixa.trimmed());
-    q.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"), lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
-    q.setParam(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);
-    q.setParam(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), itemPedido);
-    q.setParam(QStringLiteral("PEDIDO_BOLETIM"), itemBoletim.value(QStringLiteral("SEQUENCIAL_PEDIDO")));
-    q.setParam(QStringLiteral("PRODUTO_BOLETIM"), m_contexto.sequencialProduto);
-    q.setParam(QStringLiteral("SIF_INFORMADO"), c.item.sif);
-    q.setParam(QStringLiteral("CODIGO_PRODUTO_CAMPO"), c.codigoProduto);
-    q.setParam(QStringLiteral("ID_DESTINO"), c.item.destino);
-    q.setParam(QStringLiteral("PERMITE_ENDERECAR_CAMARA"), m_contexto.permite_enderecar_camara);
+    for (const auto& [nome, valor] : parametrosConferencia(c))
+        q.setParam(nome, valor);
+    q.setParam(QStringLiteral("NUMEROS_CAIXA"), numerosCaixa);
     q.open();
+}
+
+void LeituraEtiqueta::confere(const QString& numeroCaixa, const CamposLeitura& c) {
+    const QString numero = numeroCaixa.trimmed();
+    norva::Query& q = Q_ConferenciaCaixa;
+    // A box of the pallet label being read was checked with the others, unless a field changed since.
+    if (m_conferidasComPallet && q.isOpen()) {
+        const auto parametros = parametrosConferencia(c);
+        const bool mesmos = std::all_of(parametros.begin(), parametros.end(), [&](const auto& parametro) {
+            return q.param(parametro.first) == parametro.second;
+        });
+        for (q.first(); mesmos && !q.eof(); q.next())
+            if (q.asString(QStringLiteral("CAIXA_CONFERIDA")) == numero)
+                return;
+    }
+    confereJuntas({numero}, c);
 }
 
 LeituraEtiqueta::Produto LeituraEtiqueta::produtoDaCaixa() {

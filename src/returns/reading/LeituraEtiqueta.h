@@ -7,10 +7,13 @@
 #include "platform/database/Query.h"
 #include "returns/reception/RegistroItemDevolucao.h"
 
+#include <QList>
 #include <QScopeGuard>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class ContextoRecepcao;
 
@@ -77,8 +80,12 @@ private:
         QString codigo;
         double sequencial = 0;
     };
-    // The checks of a box number in one statement (LeituraSql::ConferenciaCaixa).
+    // The checks of a box number in one statement (LeituraSql::ConferenciaCaixa): Q_ConferenciaCaixa
+    // on the box's row.
     void confere(const QString& numeroCaixa, const CamposLeitura& campos);
+    // The checks of several box numbers in that one statement, as the fields are now.
+    void confereJuntas(const QStringList& numerosCaixa, const CamposLeitura& campos);
+    QList<std::pair<QString, QVariant>> parametrosConferencia(const CamposLeitura& campos) const;
     Produto produtoDaCaixa();
     Produto produtoPorEan(const QString& codigo);
     // Sets m_gs1 when `codigo` is a GS1 code: a GS1 symbology identifier, the bracketed form, a Digital
@@ -108,9 +115,10 @@ private:
     const ContextoRecepcao& m_contexto;
     RegistroItemDevolucao& m_registro;
     MapeamentoGs1 m_mapeamentoGs1;
-    QString m_substitutoSeparadorGs1; // what the workstation's scanners send for the group separator
-    bool m_etiquetaPallet = false;    // of the code being read
-    std::optional<EtiquetaGs1> m_gs1; // the code being read, when it is GS1
-    QVariant m_palletExpedicao;       // the shipping pallet of the pallet label being read
+    QString m_substitutoSeparadorGs1;   // what the workstation's scanners send for the group separator
+    bool m_etiquetaPallet = false;      // of the code being read
+    std::optional<EtiquetaGs1> m_gs1;   // the code being read, when it is GS1
+    QVariant m_palletExpedicao;         // the shipping pallet of the pallet label being read
+    bool m_conferidasComPallet = false; // Q_ConferenciaCaixa holds the boxes of that pallet label
     norva::Query Q_ConferenciaCaixa;
 };

@@ -54,14 +54,26 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
     for (; !qryEtiquetasPallet.eof(); qryEtiquetasPallet.next())
         jaLidas += int(qryEtiquetasPallet.asInteger(QStringLiteral("JA_LIDA")));
     qryEtiquetasPallet.first();
-    const int caixas = qryEtiquetasPallet.rowCount();
-    if (jaLidas == caixas)
+    const int total = qryEtiquetasPallet.rowCount();
+    if (jaLidas == total)
         recusa(QCoreApplication::translate("LeituraEtiqueta", "Atenção! O Pallet informado já foi lido!"));
 
     paraLeituraPallet = false;
     LimpaClausulaIn(1);
-    const auto fimDoPallet = qScopeGuard([this] { m_palletExpedicao.clear(); });
-    for (; !qryEtiquetasPallet.eof() && !paraLeituraPallet; qryEtiquetasPallet.next()) {
+    const auto fimDoPallet = qScopeGuard([this] {
+        m_palletExpedicao.clear();
+        m_conferidasComPallet = false;
+    });
+    // Every box still to read checked in one statement; registering a box changes none of the
+    // others' checks (a box read twice is refused by the database all the same).
+    QStringList caixas;
+    for (; !qryEtiquetasPallet.eof(); qryEtiquetasPallet.next())
+        if (qryEtiquetasPallet.asInteger(QStringLiteral("JA_LIDA")) == 0)
+            caixas.append(qryEtiquetasPallet.asString(QStringLiteral("CODIGO_BARRA")).trimmed());
+    confereJuntas(caixas, campos ? campos() : CamposLeitura());
+    m_conferidasComPallet = true;
+    for (qryEtiquetasPallet.first(); !qryEtiquetasPallet.eof() && !paraLeituraPallet;
+         qryEtiquetasPallet.next()) {
         if (qryEtiquetasPallet.asInteger(QStringLiteral("JA_LIDA")) == 1)
             continue;
         DadosEntrada = qryEtiquetasPallet.asString(QStringLiteral("CODIGO_BARRA"));
@@ -78,5 +90,5 @@ void LeituraEtiqueta::LerEtiquetaPallet() {
                                         "Pallet lido de novo: %1 de suas %2 caixas já estavam recebidas e "
                                         "não foram registradas outra vez.")
                 .arg(jaLidas)
-                .arg(caixas));
+                .arg(total));
 }

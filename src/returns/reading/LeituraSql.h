@@ -15,7 +15,8 @@ QString ParametroGs1();
 // What the scanners of workstation :ESTACAO of company :CODIGO_EMPRESA send for the GS1 group
 // separator (SUBSTITUTO_SEPARADOR_GS1); no row without a device row.
 QString SubstitutoSeparadorGs1();
-// Everything a read box number is checked against, in one row: the SIFs sold for the report item
+// Everything a read box number is checked against, one row per box number of :NUMEROS_CAIXA (a list
+// of texts; CAIXA_CONFERIDA names the box of the row): the SIFs sold for the report item
 // (SIFS_VENDIDOS, as ValidaSIF lists them), whether the box is in the closed order the lot filters by
 // (CAIXA_DO_PEDIDO, as Q_LoteEntrada finds it), the box within the lot's occurrence report
 // (Q_LocalizaCaixa; its columns null when it is not there), the product of the product field with

@@ -4,6 +4,14 @@
 #include "platform/database/Query.h"
 
 bool ParametroCodigoBarras::LocalizaParametros(int campoChave, const QString& colunaRelacionada) {
+    if (const auto encontrado = m_encontrados.constFind(campoChave);
+        colunaRelacionada.isEmpty() && encontrado != m_encontrados.constEnd()) {
+        m_campoChave = campoChave;
+        m_completo = true;
+        m_gs1 = encontrado->gs1;
+        m_campos = encontrado->campos;
+        return true;
+    }
     norva::Query Q_ParametoCodigoBarras;
     Q_ParametoCodigoBarras.setSql(LeituraSql::ParametroCodigoBarras());
     Q_ParametoCodigoBarras.setParam(QStringLiteral("CAMPO_CHAVE"), campoChave);
@@ -23,7 +31,10 @@ bool ParametroCodigoBarras::LocalizaParametros(int campoChave, const QString& co
         campo.existe = true;
         m_campos.append({Q_ParametoCodigoBarras.asString(QStringLiteral("COLUNA_RELACIONADA")), campo});
     }
-    return m_gs1 || !m_campos.isEmpty();
+    const bool encontrado = m_gs1 || !m_campos.isEmpty();
+    if (encontrado && m_completo)
+        m_encontrados.insert(campoChave, {m_gs1, m_campos});
+    return encontrado;
 }
 
 CampoCodigoBarras ParametroCodigoBarras::campo(const QString& colunaRelacionada) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <utility>
@@ -15,6 +16,9 @@ struct CampoCodigoBarras {
 // (NUMERO_CAIXA, CODIGO_FABRICA, EAN13, NUMERO_DECIMAIS, PESO_LIQUIDO, QUANTIDADE, TARA_EMBALAGEM,
 // TARA_CAIXA, DATA_PRODUCAO, DATA_VALIDADE, DATA_ABATE). A layout the plant marks as GS1 has no
 // positions: its codes are GS1 element strings sent without their symbology identifier.
+// A plant sets its layouts up before it reads with them: a layout found is kept for as long as the
+// object lives (a reception's showing) and not read again; a length without one is asked for at
+// every code, so a layout the plant adds is found at once.
 class ParametroCodigoBarras {
 public:
     // Reads the fields of the layout of codes of `campoChave` characters, or only `colunaRelacionada`
@@ -31,8 +35,13 @@ public:
     const QList<std::pair<QString, CampoCodigoBarras>>& campos() const { return m_campos; }
 
 private:
+    struct Layout {
+        bool gs1 = false;
+        QList<std::pair<QString, CampoCodigoBarras>> campos;
+    };
     int m_campoChave = -1;
     bool m_completo = false;
     bool m_gs1 = false;
     QList<std::pair<QString, CampoCodigoBarras>> m_campos;
+    QHash<int, Layout> m_encontrados; // the whole layouts found, by length
 };

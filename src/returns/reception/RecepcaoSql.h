@@ -15,7 +15,8 @@ QString ParametrosVendaTara();
 QString ParametroNumeroEtiqueta();
 // Next value of the box-number sequence (ProximoNumeroCaixa).
 QString ProximoNumeroCaixa();
-// The insert of one returned item (Q_AddItemLoteDevolucao); every column a parameter of its name.
+// The insert of one returned item (Q_AddItemLoteDevolucao), its id the sequence's next value and
+// every other column a parameter of its name; it returns the item's row of ItensLoteDevolucao.
 QString AddItemLoteDevolucao();
 // A shipped box of a closed order by its number (Q_LoteEntrada), with the order and order-item
 // filters off when their parameter is 0 or null; DEVOLVIDA counts its returns in :ID_LOTE_DEVOLUCAO.

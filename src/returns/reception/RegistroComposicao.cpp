@@ -82,11 +82,12 @@ bool RegistroItemDevolucao::RegistraComposicao(double pesoTotal, double sequenci
                                            : caixas.NumeroDaCaixa(numeroCaixa);
                 numeroCaixa.clear();
                 const double componente = componentes.asFloat(QStringLiteral("SEQUENCIAL_PRODUTO_FILHO"));
-                const double id = insere(conferido.item, numero, conferido.almoxarifado, conferido.idioma,
-                                         componente, {}, false);
-                GravaClausulaIn(kChaveComposicao, id);
-                ids.append(id);
-                registrados.append({id, numero, false, componente});
+                ItemRegistrado registrado = insere(conferido.item, numero, conferido.almoxarifado,
+                                                   conferido.idioma, componente, {}, false);
+                registrado.sequencialProduto = componente;
+                GravaClausulaIn(kChaveComposicao, registrado.idItemLoteDevolucao);
+                ids.append(registrado.idItemLoteDevolucao);
+                registrados.append(registrado);
                 imprime = imprime || conferido.imprime;
                 if (item.formaEntrada != u'M') {
                     somaPeso += item.peso;

@@ -59,18 +59,18 @@ std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigi
     // sequence value and leaves no transaction open.
     const Conferido conferido = confere(item);
 
+    const bool informouCaixa = !manual && !item.numeroCaixa.trimmed().isEmpty();
+    const QString numeroCaixa = informouCaixa ? caixas.NumeroDaCaixa(item.numeroCaixa)
+                                              : GeraNumeroCaixa(m_contexto.Q_ParametroNumeroEtiqueta);
     ItemRegistrado registrado;
-    registrado.informouCaixa = !manual && !item.numeroCaixa.trimmed().isEmpty();
-    registrado.numeroCaixa = registrado.informouCaixa ? caixas.NumeroDaCaixa(item.numeroCaixa)
-                                                      : GeraNumeroCaixa(m_contexto.Q_ParametroNumeroEtiqueta);
     try {
-        registrado.idItemLoteDevolucao =
-            insere(conferido.item, registrado.numeroCaixa, conferido.almoxarifado, conferido.idioma);
+        registrado = insere(conferido.item, numeroCaixa, conferido.almoxarifado, conferido.idioma);
     } catch (const norva::DatabaseError& e) {
         if (caixaJaLida(e))
             recusaCaixaJaLida();
         throw;
     }
+    registrado.informouCaixa = informouCaixa;
 
     // The item's place on a pallet comes with the palletizing frame; an item bound to an RFID tag
     // needs no box label.
@@ -137,17 +137,16 @@ RegistroItemDevolucao::Conferido RegistroItemDevolucao::confere(const ItemDigita
     return conferido;
 }
 
-double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& numeroCaixa,
-                                     const QVariant& almoxarifado, const QVariant& idioma,
-                                     const QVariant& produto, const QVariant& pallet, bool confirma) {
+ItemRegistrado RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& numeroCaixa,
+                                             const QVariant& almoxarifado, const QVariant& idioma,
+                                             const QVariant& produto, const QVariant& pallet, bool confirma) {
     norva::Query& q = Q_AddItemLoteDevolucao;
     norva::Database& db = q.database();
-    double id = 0;
+    ItemRegistrado registrado;
+    registrado.numeroCaixa = numeroCaixa;
     try {
         iniciaTransacao();
-        id = RetornaSequencia(QStringLiteral("NORVA_VEN.SQ_ITEM_LOTE_DEVOLUCAO"));
         const norva::Query& itemBoletim = m_contexto.itemBoletim;
-        q.setParam(QStringLiteral("ID_ITEM_LOTE_DEVOLUCAO"), id);
         q.setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"),
                    m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
         q.setParam(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV_ITEM"),
@@ -171,16 +170,26 @@ double RegistroItemDevolucao::insere(const ItemDigitado& item, const QString& nu
         q.setParam(QStringLiteral("ID_IDIOMA"), idioma);
         q.setParam(QStringLiteral("CODIGO_ALMOXARIFADO"), almoxarifado);
         q.setParam(QStringLiteral("ID_PALLET"), pallet);
+        // The grid's row comes back with the mode in the operator's language.
+        const auto modo = [](const char* texto) {
+            return QCoreApplication::translate("TF_DevolucaoEntradaFisicaDetalheProduto", texto);
+        };
+        q.setParam(QStringLiteral("MANUAL"), modo("Manual"));
+        q.setParam(QStringLiteral("ETIQUETA"), modo("Etiqueta"));
+        q.setParam(QStringLiteral("BALANCA"), modo("Balança"));
         q.execSql();
+        registrado.idItemLoteDevolucao = q.asFloat(QStringLiteral("ID_ITEM_LOTE_DEVOLUCAO"));
+        registrado.linhaGrade = q.result();
         if (AssociaTagItem)
-            AssociaTagItem(id);
+            AssociaTagItem(registrado.idItemLoteDevolucao);
         if (confirma && db.inTransaction())
             db.commit();
-        return id;
+        return registrado;
     } catch (const std::exception& e) {
         const auto* erroBanco = dynamic_cast<const norva::DatabaseError*>(&e);
-        if (erroBanco && erroBanco->commitInDoubt() && ItemGravado(*erroBanco, id, numeroCaixa))
-            return id;
+        if (erroBanco && erroBanco->commitInDoubt() &&
+            ItemGravado(*erroBanco, registrado.idItemLoteDevolucao, numeroCaixa))
+            return registrado;
         if (db.inTransaction()) {
             try {
                 db.rollback();
@@ -230,11 +239,13 @@ void RegistroItemDevolucao::recusa(const QString& texto, CampoRecepcao campo) co
     throw norva::Abort();
 }
 
-QVariant RegistroItemDevolucao::almoxarifadoDaEmpresa(const QString& texto) const {
+QVariant RegistroItemDevolucao::almoxarifadoDaEmpresa(const QString& texto) {
     bool numero = false;
     const int codigo = texto.trimmed().toInt(&numero);
     if (!numero)
         return {};
+    if (const auto encontrado = m_almoxarifados.constFind(codigo); encontrado != m_almoxarifados.constEnd())
+        return *encontrado;
     norva::Query q;
     q.setSql(QStringLiteral("SELECT CODIGO_ALMOXARIFADO FROM NORVA_MAT.ALMOXARIFADO\n"
                             " WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO\n"
@@ -242,5 +253,7 @@ QVariant RegistroItemDevolucao::almoxarifadoDaEmpresa(const QString& texto) cons
     q.setParam(QStringLiteral("CODIGO_ALMOXARIFADO"), codigo);
     q.setParam(QStringLiteral("CODIGO_EMPRESA"), m_contexto.codigoEmpresa);
     q.open();
-    return q.isEmpty() ? QVariant() : q.value(QStringLiteral("CODIGO_ALMOXARIFADO"));
+    if (q.isEmpty())
+        return {};
+    return *m_almoxarifados.insert(codigo, q.value(QStringLiteral("CODIGO_ALMOXARIFADO")));
 }

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -38,12 +39,13 @@ struct ItemDigitado {
     double v_tara_total = 0;
 };
 
-// What a typed entry registered.
+// What a registration inserted.
 struct ItemRegistrado {
     double idItemLoteDevolucao = 0;
     QString numeroCaixa;
     bool informouCaixa = false;   // the box number was typed rather than generated
     double sequencialProduto = 0; // the item's product: a read box's own may stand in for the report item's
+    norva::Result linhaGrade;     // the item as the grid of the report item's items shows it
 };
 
 // A box read from its label, decoded and checked, as the registration writes it: `item` holds the
@@ -82,7 +84,7 @@ public:
     // The checks a read box passes before it is written (the validity-date entry when required, the
     // tare, the warehouse): the warehouse's code, or the refusal shown and norva::Abort; a refusal
     // that stops a pallet label sets `*paraLeituraPallet` for a pallet label's box.
-    QVariant ConfereLeitura(const ItemLido& lido, bool* paraLeituraPallet = nullptr) const;
+    QVariant ConfereLeitura(const ItemLido& lido, bool* paraLeituraPallet = nullptr);
     // The split of a weighed composed product `sequencialProduto` (RegistraComposicao): each component
     // that takes a share of `pesoTotal` becomes an item of its own with that share as its weight and
     // the entry fields of `campos` (scale mode), each with a new box number after the first, all in
@@ -128,8 +130,10 @@ private:
     // entry (another station registered it since the checks); nothing of this one was kept.
     static bool caixaJaLida(const std::exception& e);
     [[noreturn]] static void recusaCaixaJaLida();
-    // The warehouse code of the company for the typed text; null when there is none.
-    QVariant almoxarifadoDaEmpresa(const QString& texto) const;
+    // The warehouse code of the company for the typed text; null when there is none. A warehouse
+    // found is remembered while the registration lives (the reception's showing); one not found is
+    // looked for again at the next item.
+    QVariant almoxarifadoDaEmpresa(const QString& texto);
     // Starts the registration's transaction when none is active, with its limit on waiting for rows
     // another station holds.
     void iniciaTransacao();
@@ -137,9 +141,9 @@ private:
     // `confirma` false the transaction stays open for the items that go with it. A commit the
     // connection went with counts when the server has the item; the server's refusals of the entry
     // are raised in the operator's words, with their state.
-    double insere(const ItemDigitado& item, const QString& numeroCaixa, const QVariant& almoxarifado,
-                  const QVariant& idioma, const QVariant& produto = {}, const QVariant& pallet = {},
-                  bool confirma = true);
+    ItemRegistrado insere(const ItemDigitado& item, const QString& numeroCaixa, const QVariant& almoxarifado,
+                          const QVariant& idioma, const QVariant& produto = {}, const QVariant& pallet = {},
+                          bool confirma = true);
     // The pallet of a piece that passed its checks: the shipping pallet handed to the lot, or the frame's,
     // in the transaction the item's insert then joins (rolled back when this fails); null for none.
     QVariant palletDaPeca(const ItemLido& lido, const QVariant& almoxarifado);
@@ -149,4 +153,5 @@ private:
     const ContextoRecepcao& m_contexto;
     const int m_limiteEsperaMs;          // longest wait for a row another station holds
     norva::Query Q_AddItemLoteDevolucao; // prepared once, executed per item
+    QHash<int, QVariant> m_almoxarifados;
 };

@@ -52,7 +52,7 @@ QList<ItemRegistrado> RegistroItemDevolucao::RegistraLeitura(const ItemLido& lid
     return registrados;
 }
 
-QVariant RegistroItemDevolucao::ConfereLeitura(const ItemLido& lido, bool* paraLeituraPallet) const {
+QVariant RegistroItemDevolucao::ConfereLeitura(const ItemLido& lido, bool* paraLeituraPallet) {
     const auto paradaPallet = [&] {
         if (lido.etiquetaPallet && paraLeituraPallet)
             *paraLeituraPallet = true;
@@ -104,11 +104,9 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
         item.dataValidade = lido.dataValidadeEntrada;
 
     ItemRegistrado registrado;
-    registrado.numeroCaixa = item.numeroCaixa;
-    registrado.sequencialProduto = lido.sequencialProduto;
     try {
         const QVariant pallet = palletDaPeca(lido, almoxarifado);
-        registrado.idItemLoteDevolucao =
+        registrado =
             insere(item, item.numeroCaixa, almoxarifado, lido.idioma, lido.sequencialProduto, pallet);
     } catch (const norva::DatabaseError& e) {
         // Another station registered the same box since the checks, or closed the entry: nothing of
@@ -122,6 +120,7 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
         norva::Dialogs::instance().error(e.message());
         throw norva::Abort();
     }
+    registrado.sequencialProduto = lido.sequencialProduto;
     // An item bound to an RFID tag needs no box label.
     if (lido.imprime && !AssociaTagItem)
         etiqueta.ImprimeEtiquetaItem(registrado.idItemLoteDevolucao, item.portaImpressora);

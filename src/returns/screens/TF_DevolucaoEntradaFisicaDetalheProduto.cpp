@@ -162,6 +162,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::FormShow() {
     antena.situacao = [this](const QString& texto) { GrupoEntradaFisica->lblSituacaoAntena->setText(texto); };
     registro->etiqueta.tela = m_telaEtiqueta;
     resumoDestinos = std::make_unique<ResumoDestinos>(contexto);
+    nomesAlmoxarifado = std::make_unique<NomesAlmoxarifado>(contexto);
     registro->itemRegistrado = [this](const ItemRegistrado& registrado) { itemLido(registrado); };
     leitura = std::make_unique<LeituraEtiqueta>(contexto, *registro);
     leitura->campos = [this] { return camposLeitura(); };

@@ -62,6 +62,7 @@ public:
     ContextoRecepcao contexto;
     std::unique_ptr<RegistroItemDevolucao> registro;
     std::unique_ptr<ResumoDestinos> resumoDestinos;
+    std::unique_ptr<NomesAlmoxarifado> nomesAlmoxarifado; // of the grid's rows
     AntenaRFIDRecepcao antena;
     std::unique_ptr<LeituraEtiqueta> leitura;
     std::unique_ptr<PesagemRecepcao> pesagem;
@@ -121,6 +122,8 @@ private:
     void ligaPainelBalanca();
     void aplicaModo(QChar modo);
     void abreItens();
+    // A registered item joins the grid, and its weight the summary, without reading them again.
+    void acrescentaItem(const ItemRegistrado& registrado);
     double idLote() const;
     // The palletizing frame's list for the product of the grid's current row.
     void atualizaPallets();

@@ -39,6 +39,10 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::ligaGrade() {
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::abreItens() {
+    // The summary is read with the grid; opening the grid moves to its first row, which refreshes
+    // what follows the current row.
+    if (resumoDestinos)
+        resumoDestinos->Abre(FormaEntrada());
     Q_ItemLoteDevolucao->close();
     Q_ItemLoteDevolucao->setParam(QStringLiteral("ID_LOTE_DEVOLUCAO"),
                                   contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")));
@@ -50,14 +54,22 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::abreItens() {
     Q_ItemLoteDevolucao->setParam(QStringLiteral("ETIQUETA"), tr("Etiqueta"));
     Q_ItemLoteDevolucao->setParam(QStringLiteral("BALANCA"), tr("Balança"));
     Q_ItemLoteDevolucao->open();
-    moveuNaGrade();
+}
+
+void TF_DevolucaoEntradaFisicaDetalheProduto::acrescentaItem(const ItemRegistrado& registrado) {
+    // Newest first, as opening the grid would show it; the summary takes the item before the grid
+    // moves to it.
+    resumoDestinos->Soma(registrado.linhaGrade);
+    Q_ItemLoteDevolucao->insertFetched(0, registrado.linhaGrade);
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::moveuNaGrade() {
     if (!resumoDestinos)
         return;
-    resumoDestinos->Abre(FormaEntrada());
-    const EstadoAlmoxarifado estado = habilitaAlmoxarifado(contexto, *Q_ItemLoteDevolucao);
+    // The summary does not depend on the row: it is read again only for another mode.
+    if (resumoDestinos->formaEntrada() != FormaEntrada())
+        resumoDestinos->Abre(FormaEntrada());
+    const EstadoAlmoxarifado estado = habilitaAlmoxarifado(*nomesAlmoxarifado, *Q_ItemLoteDevolucao);
     if (!estado.habilitado) {
         PanelCampos->edtAlmoxarifado->setText(estado.codigo);
         PanelCampos->lblAlmoxarifado->setText(estado.nome);
@@ -68,10 +80,15 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::moveuNaGrade() {
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::atualizaTotais() {
+    // The newest row carries the sums as they were when it was read or registered.
     const bool vazio = !Q_ItemLoteDevolucao->isOpen() || Q_ItemLoteDevolucao->isEmpty();
-    PanelCampos->NumEdit2->SetValue(vazio ? 0 : Q_ItemLoteDevolucao->asFloat(QStringLiteral("TOTAL_PESO")));
-    PanelCampos->NumEdit3->SetValue(vazio ? 0
-                                          : Q_ItemLoteDevolucao->asFloat(QStringLiteral("TOTAL_QUANTIDADE")));
+    const auto soma = [&](const char* campo) {
+        return vazio ? 0
+                     : Q_ItemLoteDevolucao->valueAt(0, Q_ItemLoteDevolucao->fieldIndex(QLatin1String(campo)))
+                           .toDouble();
+    };
+    PanelCampos->NumEdit2->SetValue(soma("TOTAL_PESO"));
+    PanelCampos->NumEdit3->SetValue(soma("TOTAL_QUANTIDADE"));
     if (registro) {
         registro->totalPeso = PanelCampos->NumEdit2->GetValue();
         registro->totalQuantidade = PanelCampos->NumEdit3->GetValue();

@@ -132,7 +132,7 @@ void TF_DevolucaoEntradaFisicaDetalheProduto::SaiCodBar() {
 }
 
 void TF_DevolucaoEntradaFisicaDetalheProduto::itemLido(const ItemRegistrado& registrado) {
-    abreItens();
+    acrescentaItem(registrado);
     PanelCampos->NumEdit2->SetValue(registro->totalPeso);
     PanelCampos->NumEdit3->SetValue(registro->totalQuantidade);
     // The pallets of the item's own product: the one a substitute box went on.
