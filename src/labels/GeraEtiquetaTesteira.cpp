@@ -24,6 +24,8 @@ struct Geradores {
     std::mutex trava;
     std::condition_variable terminou;
     QSet<TGeraEtiquetaTesteira*> ativos;
+    // Done with their labels, their threads still on their way out of the library's code.
+    QSet<TGeraEtiquetaTesteira*> terminando;
 };
 // Never destroyed: the library's unload runs LibExit from a static destructor, after a registry made
 // at the first print would already be gone.
@@ -67,12 +69,18 @@ TGeraEtiquetaTesteira* TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, boo
     return gerador;
 }
 
+TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira() {
+    std::lock_guard trava(geradores().trava);
+    geradores().terminando.remove(this);
+}
+
 void TGeraEtiquetaTesteira::run() {
     Execute();
     Geradores& g = geradores();
     {
         std::lock_guard trava(g.trava);
         g.ativos.remove(this);
+        g.terminando.insert(this);
     }
     g.terminou.notify_all();
 }
@@ -174,8 +182,12 @@ bool TGeraEtiquetaTesteira::AguardaGeradores(std::chrono::milliseconds limite) {
     for (;;) {
         {
             std::unique_lock trava(g.trava);
-            if (g.ativos.isEmpty())
+            if (g.ativos.isEmpty()) {
+                // Every thread has also left the library's code: the library may be unloaded next.
+                for (TGeraEtiquetaTesteira* gerador : std::as_const(g.terminando))
+                    gerador->wait();
                 return true;
+            }
             if (std::chrono::steady_clock::now() >= fim)
                 return false;
             g.terminou.wait_for(trava, std::chrono::milliseconds(5));

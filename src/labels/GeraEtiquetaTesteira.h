@@ -23,6 +23,7 @@ public:
     // Copies the request and starts the generator at once. The caller may ignore the result: the
     // generator frees itself when its run ends.
     static TGeraEtiquetaTesteira* CriarEtq(const TEtiqueta& etq, bool etqInterna);
+    ~TGeraEtiquetaTesteira() override;
 
     bool processoTerminado() const { return FprocessoTerminado; }
     void setProcessoTerminado(bool terminado) { FprocessoTerminado = terminado; }
