@@ -22,6 +22,7 @@ begin;
 \ir schema/91_rastreabilidade_abate.sql
 \ir schema/91_endereco_mercado.sql
 \ir schema/91_caixa_unica.sql
+\ir schema/91_leitura_item.sql
 \ir schema/91_gs1.sql
 
 \ir programs/norva.sql

@@ -255,10 +255,6 @@
         <translation>The label does not belong to the chosen product!</translation>
     </message>
     <message>
-        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
-        <translation>This box has already been read. It cannot be received!</translation>
-    </message>
-    <message>
         <source>Esta caixa está cancelada. Não será possível recepcioná-la!</source>
         <translation>This box is cancelled. It cannot be received!</translation>
     </message>
@@ -580,10 +576,6 @@ but this workstation has no RFID reader set up. Please check!</translation>
     <message>
         <source>O almoxarifado informado é inválido! Informar outro que seja válido.</source>
         <translation>The warehouse is invalid! Give a valid one.</translation>
-    </message>
-    <message>
-        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
-        <translation>This box has already been read. It cannot be received!</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1641,44 @@ Erro : </source>
         <translation>Attention!<byte value="xd"/>
 Error: </translation>
     </message>
+    <message>
+        <source>Antena RFID %1:%2</source>
+        <translation>RFID antenna %1:%2</translation>
+    </message>
+    <message>
+        <source>Antena RFID %1 (%2:%3)</source>
+        <translation>RFID antenna %1 (%2:%3)</translation>
+    </message>
+</context>
+<context>
+    <name>CaixaJaLida</name>
+    <message>
+        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
+        <translation>This box has already been read. It cannot be received!</translation>
+    </message>
+    <message>
+        <source>Caixa %1, produto %2 - %3.</source>
+        <translation>Box %1, product %2 - %3.</translation>
+    </message>
+    <message>
+        <source>Caixa %1, produto %2 - %3, lida em %4.</source>
+        <translation>Box %1, product %2 - %3, read on %4.</translation>
+    </message>
+</context>
+<context>
+    <name>DescricaoBoletim</name>
+    <message>
+        <source>Integral</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Parcial</source>
+        <translation>Partial</translation>
+    </message>
+    <message>
+        <source>Pedido: %1 - %2</source>
+        <translation>Order: %1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>CaixaDigitada</name>
@@ -1667,10 +1697,6 @@ Error: </translation>
     <message>
         <source>O produto %1-%2 informado na caixa %3 é diferente do produto informando neste item do B.O. Verifique! </source>
         <translation>Product %1-%2 of box %3 differs from the product of this report item. Please check! </translation>
-    </message>
-    <message>
-        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
-        <translation>This box has already been read. It cannot be received!</translation>
     </message>
     <message>
         <source>Esta caixa está cancelada. Não será possível recepcioná-la!</source>

@@ -255,10 +255,6 @@
         <translation>¡La etiqueta informada no pertenece al producto elegido!</translation>
     </message>
     <message>
-        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
-        <translation>Esta caja ya fue leída. ¡No será posible recibirla!</translation>
-    </message>
-    <message>
         <source>Esta caixa está cancelada. Não será possível recepcioná-la!</source>
         <translation>Esta caja está cancelada. ¡No será posible recibirla!</translation>
     </message>
@@ -580,10 +576,6 @@ pero el terminal no está configurado para uso de Lector RFID. ¡Verifique!</tra
     <message>
         <source>O almoxarifado informado é inválido! Informar outro que seja válido.</source>
         <translation>¡El almacén informado es inválido! Informe otro que sea válido.</translation>
-    </message>
-    <message>
-        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
-        <translation>Esta caja ya fue leída. ¡No será posible recibirla!</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1641,44 @@ Erro : </source>
         <translation>¡Atención!<byte value="xd"/>
 Error: </translation>
     </message>
+    <message>
+        <source>Antena RFID %1:%2</source>
+        <translation>Antena RFID %1:%2</translation>
+    </message>
+    <message>
+        <source>Antena RFID %1 (%2:%3)</source>
+        <translation>Antena RFID %1 (%2:%3)</translation>
+    </message>
+</context>
+<context>
+    <name>CaixaJaLida</name>
+    <message>
+        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
+        <translation>Esta caja ya fue leída. ¡No será posible recibirla!</translation>
+    </message>
+    <message>
+        <source>Caixa %1, produto %2 - %3.</source>
+        <translation>Caja %1, producto %2 - %3.</translation>
+    </message>
+    <message>
+        <source>Caixa %1, produto %2 - %3, lida em %4.</source>
+        <translation>Caja %1, producto %2 - %3, leída el %4.</translation>
+    </message>
+</context>
+<context>
+    <name>DescricaoBoletim</name>
+    <message>
+        <source>Integral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Parcial</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Pedido: %1 - %2</source>
+        <translation>Pedido: %1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>CaixaDigitada</name>
@@ -1667,10 +1697,6 @@ Error: </translation>
     <message>
         <source>O produto %1-%2 informado na caixa %3 é diferente do produto informando neste item do B.O. Verifique! </source>
         <translation>El producto %1-%2 de la caja %3 es distinto del producto de este ítem del B.O. ¡Verifique! </translation>
-    </message>
-    <message>
-        <source>Esta caixa já foi lida. Não será possível recepcioná-la!</source>
-        <translation>Esta caja ya fue leída. ¡No será posible recibirla!</translation>
     </message>
     <message>
         <source>Esta caixa está cancelada. Não será possível recepcioná-la!</source>

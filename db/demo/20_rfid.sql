@@ -9,7 +9,7 @@
 insert into norva_pcp.antena_rfid
     (id_antena_rfid, descricao, tipo_comunicacao, modelo_leitor, codigo_antena, tempo_leitura,
      delimitador_rfid, tamanho_tag, porta, ip)
-values (1, 'ANTENA RECEPÇÃO (127.0.0.1:9302)', 'T', 1, 1, 500, chr(10), 30, 9302, '127.0.0.1');
+values (1, 'ANTENA RECEPÇÃO', 'T', 1, 1, 500, chr(10), 30, 9302, '127.0.0.1');
 
 update norva_pcp.parametro_balanca set utiliza_rfid = 1, id_antena_rfid = 1
  where codigo_empresa = 1 and estacao = 'DEMO';

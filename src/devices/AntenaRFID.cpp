@@ -52,6 +52,7 @@ bool CarregaParametrosRFID(const QString& nomeEstacao, ClientSocket& socket, con
     reader.delimitador = q.asString(QStringLiteral("DELIMITADOR_RFID"));
     reader.tamanho_tag = std::int32_t(q.asInteger(QStringLiteral("TAMANHO_TAG")));
     reader.codigo_empresa = codigoEmpresa;
+    socket.setDescription(q.asString(QStringLiteral("DESCRICAO")).trimmed());
     ConectaAntenaRFID(socket, q.asString(QStringLiteral("IP")), q.value(QStringLiteral("PORTA")));
     return true;
 }
@@ -71,8 +72,17 @@ void ConectaAntenaRFID(ClientSocket& socket, const QString& host, const QVariant
         AtivaAntenaRFID(socket, true);
     } catch (const std::exception& e) {
         norva::Dialogs::instance().error(QCoreApplication::translate("AntenaRFID", "Atenção!\r\nErro : ") +
-                                         QString::fromUtf8(e.what()));
+                                         QString::fromUtf8(e.what()) + QStringLiteral("\r\n") +
+                                         IdentificacaoAntenaRFID(socket.description(), host, numeroPorta));
     }
+}
+
+QString IdentificacaoAntenaRFID(const QString& descricao, const QString& host, qlonglong porta) {
+    if (descricao.isEmpty())
+        return QCoreApplication::translate("AntenaRFID", "Antena RFID %1:%2").arg(host).arg(porta);
+    return QCoreApplication::translate("AntenaRFID", "Antena RFID %1 (%2:%3)")
+        .arg(descricao, host)
+        .arg(porta);
 }
 
 void AtivaAntenaRFID(ClientSocket& socket, bool ligar) {

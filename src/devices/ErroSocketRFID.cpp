@@ -95,12 +95,14 @@ int CodigoErroSocket(QAbstractSocket::SocketError erro) {
     }
 }
 
-void TrataErroSocket(int codigo) {
+void TrataErroSocket(int codigo, const QString& dispositivo) {
     QString texto = QCoreApplication::translate("ErroSocketRFID", "Erro não catalogado.");
     for (const auto& [numero, mensagem] : kErrosSocket) {
         if (numero == codigo)
             texto = QCoreApplication::translate("ErroSocketRFID", mensagem);
     }
+    if (!dispositivo.isEmpty())
+        texto += u'\n' + dispositivo;
     norva::Dialogs::instance().error(QCoreApplication::translate("ErroSocketRFID", "Atenção!\n") + texto);
     throw norva::Abort();
 }

@@ -26,8 +26,12 @@ struct TReaderRFID {
 bool CarregaParametrosRFID(const QString& nomeEstacao, ClientSocket& socket, const QString& flag,
                            std::uint8_t& modelo, TReaderRFID& reader, double codigoEmpresa);
 // Starts connecting `socket` to host:porta unless the host is empty, the port 0 or the socket already
-// active; a failure to start is shown as "Atenção!\r\nErro : " + its text and the caller goes on.
+// active; a failure to start is shown as "Atenção!\r\nErro : " + its text, then on a line of its own
+// the antenna (IdentificacaoAntenaRFID), and the caller goes on.
 void ConectaAntenaRFID(ClientSocket& socket, const QString& host, const QVariant& porta);
+// The antenna as messages name it: "Antena RFID", its description as configured when it has one, and
+// host:port.
+QString IdentificacaoAntenaRFID(const QString& descricao, const QString& host, qlonglong porta);
 // On: starts connecting an inactive socket; off: closes an active one.
 void AtivaAntenaRFID(ClientSocket& socket, bool ligar);
 // Once connected: sends the workstation's local address, ":" and the antenna's port.
@@ -35,9 +39,10 @@ void EnviaIdentificacaoEstacao(ClientSocket& socket);
 
 // The Windows Sockets code that a socket error of Qt stands for; 0 for errors without one.
 int CodigoErroSocket(QAbstractSocket::SocketError erro);
-// Shows the text of a Windows Sockets error code ("Erro não catalogado." for an unknown one) and ends
-// the current event (norva::Abort).
-[[noreturn]] void TrataErroSocket(int codigo);
+// Shows the text of a Windows Sockets error code ("Erro não catalogado." for an unknown one), followed
+// on a line of its own by `dispositivo` when given (the device whose socket failed), and ends the
+// current event (norva::Abort).
+[[noreturn]] void TrataErroSocket(int codigo, const QString& dispositivo = {});
 
 // The plant's tag registry (NORVA_PCP.TAG_RFID). Run inside the caller's transaction; database errors
 // propagate.

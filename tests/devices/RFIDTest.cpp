@@ -187,8 +187,8 @@ TEST_F(RFID, ConnectionFailuresAreShownAndTheCallerGoesOn) {
     // A port no TCP connection can have is refused before connecting.
     dialogs->clear();
     ConectaAntenaRFID(socket, QStringLiteral("127.0.0.1"), 70000);
-    EXPECT_EQ(dialogs->texts(),
-              QStringList{QStringLiteral("Atenção!\r\nErro : A porta 70000 não é uma porta TCP.")});
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Atenção!\r\nErro : A porta 70000 não é uma porta "
+                                                           "TCP.\r\nAntena RFID 127.0.0.1:70000")});
     EXPECT_EQ(socket.state(), QAbstractSocket::UnconnectedState);
 
     // The antenna ending the connection.

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -260,7 +261,9 @@ TEST_F(AntenaRFIDRecepcaoTest, EveryFaultOfTheAntennaBindsABoxOnlyToACompleteTag
     const auto tag = [](int n) {
         return QStringLiteral("E2801170000002000000%1").arg(n, 4, 10, QLatin1Char('0'));
     };
-    const QStringList desconectada{QStringLiteral("Atenção!\nSocket desconectado")};
+    const QStringList desconectada{
+        QStringLiteral("Atenção!\nSocket desconectado\nAntena RFID ANTENA RECEPÇÃO (127.0.0.1:%1)")
+            .arg(simulador.port())};
     const struct {
         const char* nome;
         Fault modo;
@@ -339,6 +342,42 @@ TEST_F(AntenaRFIDRecepcaoTest, EveryFaultOfTheAntennaBindsABoxOnlyToACompleteTag
         QStringLiteral("0"));
 }
 
+TEST_F(AntenaRFIDRecepcaoTest, AnAntennaThatCannotBeReachedIsNamedWithItsAddress) {
+    // A loopback port nobody serves.
+    QTcpServer fechado;
+    ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost));
+    const quint16 semServico = fechado.serverPort();
+    fechado.close();
+    const QString recusada = QStringLiteral("Atenção!\nConexão é vigorosamente rejeitada\n");
+    const struct {
+        const char* nome;
+        QString ajuste; // of antenna 1
+        QString mensagem;
+    } casos[] = {
+        {"refused, with its description", QStringLiteral("porta = %1").arg(semServico),
+         recusada + QStringLiteral("Antena RFID ANTENA RECEPÇÃO (127.0.0.1:%1)").arg(semServico)},
+        {"refused, without a description", QStringLiteral("porta = %1, descricao = null").arg(semServico),
+         recusada + QStringLiteral("Antena RFID 127.0.0.1:%1").arg(semServico)},
+        {"refused, with a blank description", QStringLiteral("porta = %1, descricao = '  '").arg(semServico),
+         recusada + QStringLiteral("Antena RFID 127.0.0.1:%1").arg(semServico)},
+        {"a port no TCP connection can have", QStringLiteral("porta = 70000, descricao = 'ANTENA RECEPÇÃO'"),
+         QStringLiteral("Atenção!\r\nErro : A porta 70000 não é uma porta TCP.\r\n"
+                        "Antena RFID ANTENA RECEPÇÃO (127.0.0.1:70000)")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db->exec(
+            QStringLiteral("update norva_pcp.antena_rfid set %1 where id_antena_rfid = 1").arg(caso.ajuste));
+        dialogs->clear();
+        abre(kItemBoletim);
+        ASSERT_TRUE(aguarda([&] { return !dialogs->shown.isEmpty(); }));
+        deixaChegar(); // and no second message
+        EXPECT_EQ(dialogs->texts(), QStringList{caso.mensagem});
+        EXPECT_EQ(dialogs->shown.front().icon, norva::Dialogs::Icon::Error);
+        EXPECT_FALSE(antena->socket.active());
+    }
+}
+
 TEST_F(AntenaRFIDRecepcaoTest, ATagAnotherStationBindsAtTheSameMomentCancelsTheItem) {
     const QString nova = QStringLiteral("E28011606000020000000099");
     const struct {
@@ -396,7 +435,10 @@ TEST_F(AntenaRFIDRecepcaoTest, ADroppedAntennaIsConnectedAgainAndItsItemsWaitFor
     EXPECT_EQ(situacoes.mid(0, 3),
               (QStringList{perda, perda + QStringLiteral(" Reconectando (tentativa 1)..."),
                            perda + QStringLiteral(" Reconectando (tentativa 2)...")}));
-    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Atenção!\nSocket desconectado")})
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{
+                  QStringLiteral("Atenção!\nSocket desconectado\nAntena RFID ANTENA RECEPÇÃO (127.0.0.1:%1)")
+                      .arg(simulador.port())})
         << "the loss's first error only, not each retry's";
     // Meanwhile its items are refused, even with a tag it read before.
     const QString antes = contagem();

@@ -36,7 +36,8 @@ TEST_F(DuasEstacoesTest, OnlyOneRegistersTheBox) {
         saidas.append(QString::fromUtf8(estacao.readAllStandardOutput()).trimmed());
     }
     saidas.sort();
-    EXPECT_EQ(saidas, (QStringList{QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!"),
+    EXPECT_EQ(saidas, (QStringList{caixaJaLida(1, QStringLiteral("00010002"),
+                                               QStringLiteral("101 - PICANHA BOVINA RESFRIADA")),
                                    QStringLiteral("ok")}));
     EXPECT_EQ(
         db->scalar(QStringLiteral("select count(*) || '/' || (select count(*) from norva_pcp.lote_entrada "

@@ -60,9 +60,10 @@ TEST_F(FilaLeituraTest, ACodeArrivingDuringAMessageWaitsForItsTurn) {
                                          QStringLiteral("00010002")}));
     EXPECT_EQ(
         caixas.texts(),
-        (QStringList{QStringLiteral("Caixa não encontrada no pedido 5001 e produto 101 - PICANHA BOVINA "
-                                    "RESFRIADA! "),
-                     QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!")}));
+        (QStringList{
+            QStringLiteral("Caixa não encontrada no pedido 5001 e produto 101 - PICANHA BOVINA "
+                           "RESFRIADA! "),
+            caixaJaLida(1, QStringLiteral("00010002"), QStringLiteral("101 - PICANHA BOVINA RESFRIADA"))}));
     EXPECT_EQ(lidos(QStringLiteral("numero_caixa")), QStringLiteral("00010002"));
     EXPECT_FALSE(fila.processando());
     EXPECT_TRUE(erros.isEmpty());

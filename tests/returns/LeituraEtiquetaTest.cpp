@@ -13,7 +13,7 @@ namespace {
 
 const QString kColunas = QStringLiteral(
     "numero_caixa, sequencial_produto, peso, quantidade, tara_total, forma_entrada, data_producao");
-const QString kJaLida = QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!");
+const QString kPicanha = QStringLiteral("101 - PICANHA BOVINA RESFRIADA");
 
 QString dia(int dias) {
     return QDate::currentDate().addDays(dias).toString(Qt::ISODate);
@@ -30,6 +30,7 @@ TEST_F(LeituraEtiquetaTest, CodesOfTheDemoLayoutsRegisterTheBoxOnce) {
         QString codigo;
         QString registrado; // the item's columns; empty: refused
         QStringList textos;
+        QString jaLida{}; // refused as this box of lot 1 read before, named with its first reading
     } casos[] = {
         {"a bare box number",
          QStringLiteral("00010002"),
@@ -43,11 +44,12 @@ TEST_F(LeituraEtiquetaTest, CodesOfTheDemoLayoutsRegisterTheBoxOnce) {
          QStringLiteral("  00010012\t"),
          QStringLiteral("00010012|1|19.900|1.000|0.840|L|") + producao,
          {}},
-        {"read again", QStringLiteral("00010002"), {}, {kJaLida}},
+        {"read again", QStringLiteral("00010002"), {}, {}, QStringLiteral("00010002")},
         {"read again in the other layout",
          QStringLiteral("0001001178912340000110020150326120101270131"),
          {},
-         {kJaLida}},
+         {},
+         QStringLiteral("00010011")},
         {"a box of the order's other item",
          QStringLiteral("0001001378912340000280018750326120101270131"),
          {},
@@ -59,7 +61,8 @@ TEST_F(LeituraEtiquetaTest, CodesOfTheDemoLayoutsRegisterTheBoxOnce) {
         registrados.clear();
         const QString antes = itens();
         EXPECT_EQ(le(caso.codigo), caso.registrado.isEmpty());
-        EXPECT_EQ(dialogs->texts(), caso.textos);
+        EXPECT_EQ(dialogs->texts(),
+                  caso.jaLida.isEmpty() ? caso.textos : QStringList{caixaJaLida(1, caso.jaLida, kPicanha)});
         if (caso.registrado.isEmpty()) {
             EXPECT_EQ(itens(), antes);
             continue;

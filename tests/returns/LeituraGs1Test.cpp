@@ -40,6 +40,7 @@ TEST_F(LeituraGs1Test, BoxLabelsAreReadBesideTheStoredLayouts) {
         const char* nome;
         QString codigo;
         QString resultado;
+        QString jaLida{}; // refused as this box of lot 1 read before, named with its first reading
     } casos[] = {
         {"GS1-128 with separators: the report's weight, the SIF of 7030 without its country", gs1(kCaixa21),
          QStringLiteral("00010021|20.300|1234")},
@@ -52,8 +53,7 @@ TEST_F(LeituraGs1Test, BoxLabelsAreReadBesideTheStoredLayouts) {
          QStringLiteral("00010023|20.150|1234")},
         {"a stored layout's code that starts with 01", QStringLiteral("01000031"),
          QStringLiteral("01000031|20.000|1234")},
-        {"read again", gs1(kCaixa21),
-         QStringLiteral("refused: Esta caixa já foi lida. Não será possível recepcioná-la!")},
+        {"read again", gs1(kCaixa21), {}, QStringLiteral("00010021")},
         {"a bad GTIN check digit", gs1("]C101078912340000182100010024"),
          QStringLiteral("refused: Dígito verificador inválido no campo (01) GTIN: 07891234000018.")},
         {"no separator after the lot",
@@ -89,7 +89,11 @@ TEST_F(LeituraGs1Test, BoxLabelsAreReadBesideTheStoredLayouts) {
         SCOPED_TRACE(caso.nome);
         const QString antes = itens();
         const QString resultado = registra(caso.codigo);
-        EXPECT_EQ(resultado, caso.resultado);
+        EXPECT_EQ(resultado,
+                  caso.jaLida.isEmpty()
+                      ? caso.resultado
+                      : QStringLiteral("refused: ") +
+                            caixaJaLida(1, caso.jaLida, QStringLiteral("101 - PICANHA BOVINA RESFRIADA")));
         if (resultado.startsWith(u'r')) {
             EXPECT_EQ(itens(), antes) << "a refused code registers nothing";
         }

@@ -200,8 +200,11 @@ TEST_F(ReceptionOperatorTest, TheEnglishScreenSpeaksEnglish) {
         r.PanelCodigoBarras->EdtCodBar->setText(kCaixa11);
         norva::guarded([&] { r.SaiCodBar(); });
     }
-    EXPECT_EQ(dialogs->texts(),
-              QStringList{QStringLiteral("This box has already been read. It cannot be received!")});
+    EXPECT_EQ(
+        dialogs->texts(),
+        QStringList{QStringLiteral("This box has already been read. It cannot be received!\r\nBox 00010011, "
+                                   "product 101 - PICANHA BOVINA RESFRIADA, read on %1.")
+                        .arg(lidaEm(1, QStringLiteral("00010011")))});
     EXPECT_EQ(r.Q_ItemLoteDevolucao->asString(QStringLiteral("DESC_FORMA_ENTRADA")), QStringLiteral("Label"));
 
     // A typed box without weight, then the scale's status line.

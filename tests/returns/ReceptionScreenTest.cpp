@@ -216,8 +216,8 @@ TEST_F(ReceptionScreenTest, ATypedBoxNumberBringsTheShippedBoxAndRegistersIt) {
     dialogs->clear();
     r.PanelCampos->Edit1->setText(QStringLiteral("00010002"));
     norva::guarded([&] { r.SaiCaixa(); });
-    EXPECT_EQ(dialogs->texts(),
-              QStringList{QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!")});
+    EXPECT_EQ(dialogs->texts(), QStringList{caixaJaLida(1, QStringLiteral("00010002"),
+                                                        QStringLiteral("101 - PICANHA BOVINA RESFRIADA"))});
     EXPECT_EQ(itensNoBanco(1), QStringLiteral("20.850/L/00010002"));
 }
 

@@ -539,8 +539,8 @@ TEST_F(RegistroItemDevolucaoTest, ATypedBoxAlreadyInTheEntryIsRefusedAsALabelRea
     const QString antes = contagem();
     dialogs->clear();
     EXPECT_TRUE(recusa([&] { registro->AdicionaItem(caixa); }));
-    EXPECT_EQ(dialogs->texts(),
-              QStringList{QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!")});
+    EXPECT_EQ(dialogs->texts(), QStringList{caixaJaLida(1, QStringLiteral("00010006"),
+                                                        QStringLiteral("101 - PICANHA BOVINA RESFRIADA"))});
     EXPECT_EQ(contagem(), antes);
     EXPECT_FALSE(norva::Database::find(norva::kDataBase)->inTransaction());
 }
@@ -612,7 +612,14 @@ TEST_F(RegistroItemDevolucaoTest, ATypedBoxNumberIsLookedUpInTheOrderWithItsChec
         {"already returned in this lot",
          {},
          QStringLiteral("00010001"),
-         {QStringLiteral("Esta caixa já foi lida. Não será possível recepcioná-la!")}},
+         {caixaJaLida(1, QStringLiteral("00010001"), QStringLiteral("101 - PICANHA BOVINA RESFRIADA"))}},
+        {"already returned in this lot, without the time of its reading",
+         QStringLiteral(
+             "update norva_ven.item_lote_devolucao set data_leitura = null where numero_caixa = '00010001'"),
+         QStringLiteral("00010001"),
+         {QStringLiteral(
+             "Esta caixa já foi lida. Não será possível recepcioná-la!\r\nCaixa 00010001, produto 101 - "
+             "PICANHA BOVINA RESFRIADA.")}},
         {"cancelled",
          {},
          QStringLiteral("00010010"),
@@ -661,7 +668,7 @@ TEST_F(RegistroItemDevolucaoTest, ATypedBoxNumberIsLookedUpInTheOrderWithItsChec
     EXPECT_EQ(
         db->scalar(QStringLiteral("select count(*) || ' ' || min(chave) from norva.log_leitura_etiqueta "
                                   "where processo = 'DEVOLUCAO'")),
-        QStringLiteral("6 1"));
+        QStringLiteral("%1 1").arg(std::size(casos)));
 }
 
 TEST_F(RegistroItemDevolucaoTest, ABoxIsFoundByItsSifAndProductionDate) {

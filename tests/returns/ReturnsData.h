@@ -30,6 +30,22 @@ protected:
         entradas->open();
         return entradas;
     }
+    // When the server says box `caixa` of entry `lote` was first read, as the operator reads it.
+    QString lidaEm(int lote, const QString& caixa) const {
+        return db->scalar(QStringLiteral("select to_char(data_leitura, 'DD/MM/YYYY HH24:MI:SS') from "
+                                         "norva_ven.item_lote_devolucao where id_lote_devolucao = %1 and "
+                                         "numero_caixa = '%2'")
+                              .arg(lote)
+                              .arg(caixa));
+    }
+    // The refusal of box `caixa` read again in entry `lote`: the plant's text, then the box with
+    // `produto` and when it was first read.
+    QString caixaJaLida(int lote, const QString& caixa, const QString& produto) const {
+        return QStringLiteral(
+                   "Esta caixa já foi lida. Não será possível recepcioná-la!\r\nCaixa %1, produto %2, "
+                   "lida em %3.")
+            .arg(caixa, produto, lidaEm(lote, caixa));
+    }
     // An entry for a report, straight in the database, with the report's customer and note as the
     // header screen saves them.
     void entrada(int id, int boletim, const QString& extra = {}) {

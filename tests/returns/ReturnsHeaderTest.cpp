@@ -1,8 +1,12 @@
 #include "ReturnsFixture.h"
 #include "platform/core/EventGuard.h"
+#include "platform/core/LanguageDispatcher.h"
 #include "platform/widgets/FieldControls.h"
 #include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
+#include "session/DataModuleLibrary.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -29,8 +33,7 @@ TEST_F(ReturnsHeaderTest, AReportOfAnotherEntryIsRefusedItsOwnAccepted) {
     screen->MainTable->setValue(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), 2.0);
     detalhe().SaiBoletim();
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
-    EXPECT_EQ(screen->MainTable->asString(QStringLiteral("DESC_BOLETIM_OCORRENCIA")),
-              QStringLiteral("Pedido: 5002 - Parcial"));
+    EXPECT_EQ(detalhe().txtDESC_BOLETIM_OCORRENCIA->text(), QStringLiteral("Pedido: 5002 - Parcial"));
     EXPECT_EQ(screen->MainTable->asFloat(QStringLiteral("CODIGO_CLIENTE")), 1002.0);
     EXPECT_EQ(detalhe().Q_boletim_ocorrencia_dev_item->recordCount(), 3);
 
@@ -40,6 +43,35 @@ TEST_F(ReturnsHeaderTest, AReportOfAnotherEntryIsRefusedItsOwnAccepted) {
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral(
                                     "Atenção! Boletim de Ocorrência não encontrado ou não esta marcado que "
                                     "possui Recepção Física. Por favor, verifique!")});
+}
+
+TEST_F(ReturnsHeaderTest, TheReportsLineIsInTheOperatorsLanguage) {
+    entrada(60, 2);
+    norva::LanguageDispatcher* idioma = DataModule_Library->siLangDispatcher_Main;
+    const struct {
+        const char* nome;
+        int entrada; // 1: report 1, an integral return of order 5001; 60: report 2, a partial one of 5002
+        norva::LanguageDispatcher::Language lingua;
+        QString linha;
+    } casos[] = {
+        {"integral", 1, norva::LanguageDispatcher::Portuguese, QStringLiteral("Pedido: 5001 - Integral")},
+        {"partial", 60, norva::LanguageDispatcher::Portuguese, QStringLiteral("Pedido: 5002 - Parcial")},
+        {"the language changes under an open row", 60, norva::LanguageDispatcher::English,
+         QStringLiteral("Order: 5002 - Partial")},
+        {"another row in English", 1, norva::LanguageDispatcher::English,
+         QStringLiteral("Order: 5001 - Full")},
+        {"back in Portuguese", 1, norva::LanguageDispatcher::Portuguese,
+         QStringLiteral("Pedido: 5001 - Integral")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        idioma->setActiveLanguage(caso.lingua);
+        QCoreApplication::processEvents();
+        if (screen->MainTable->asInteger(QStringLiteral("ID_LOTE_DEVOLUCAO")) != caso.entrada)
+            localizaNaLista(caso.entrada);
+        EXPECT_EQ(detalhe().txtDESC_BOLETIM_OCORRENCIA->text(), caso.linha);
+    }
+    idioma->setActiveLanguage(norva::LanguageDispatcher::Portuguese);
 }
 
 TEST_F(ReturnsHeaderTest, AnInactiveVehicleIsRefusedOnLeavingTheFieldAndOnPost) {

@@ -1,10 +1,12 @@
 #include "EndpointProcess.h"
 #include "ReturnsFixture.h"
 #include "platform/widgets/FieldControls.h"
+#include "returns/screens/TF_DevolucaoEntradaFisicaDetalhe.h"
 #include "session/DataModuleLibrary.h"
 #include "session/SharedRoutines.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 const QString kConfirma = QStringLiteral("Confirma encerramento ?");
@@ -24,7 +26,7 @@ TEST_F(ReturnsListTest, OpensOnTheCompanyTheLastNinetyDaysAndOpenEntries) {
     EXPECT_TRUE(screen->cbAbertos->isChecked());
     EXPECT_FALSE(screen->cbEncerrados->isChecked() || screen->cbFinalizado->isChecked());
     ASSERT_EQ(screen->MainTable->recordCount(), 1);
-    EXPECT_EQ(screen->MainTable->asString(QStringLiteral("DESC_BOLETIM_OCORRENCIA")),
+    EXPECT_EQ(screen->F_DevolucaoEntradaFisicaDetalhe->txtDESC_BOLETIM_OCORRENCIA->text(),
               QStringLiteral("Pedido: 5001 - Integral"));
     EXPECT_EQ(screen->B_Encerrar->text(), QStringLiteral("En&cerrar"));
     EXPECT_TRUE(screen->B_Encerrar->isEnabled());

@@ -4,6 +4,7 @@
 #include "RetornaPedidoOriginal.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/EventGuard.h"
+#include "returns/reception/CaixaJaLida.h"
 #include "returns/reception/ContextoRecepcao.h"
 #include "returns/reception/TaraProduto.h"
 #include "returns/reception/ValidaSIF.h"
@@ -457,8 +458,8 @@ LeituraEtiqueta::Produto LeituraEtiqueta::produtoDaCaixa() {
         para(QCoreApplication::translate("LeituraEtiqueta",
                                          "A etiqueta informada não pertence ao produto escolhido!"));
     if (caixa.asInteger(QStringLiteral("DEVOLVIDA")) >= 1)
-        para(QCoreApplication::translate("LeituraEtiqueta",
-                                         "Esta caixa já foi lida. Não será possível recepcioná-la!"));
+        para(MensagemCaixaJaLida(m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")),
+                                 caixa.asString(QStringLiteral("CAIXA_CONFERIDA"))));
     if (caixa.asInteger(QStringLiteral("CANCELADO")) == 1)
         para(QCoreApplication::translate("LeituraEtiqueta",
                                          "Esta caixa está cancelada. Não será possível recepcioná-la!"));

@@ -71,7 +71,8 @@ void AntenaRFIDRecepcao::perdeu(QAbstractSocket::SocketError erro) {
     // The retries fail the same way until the antenna is back: their errors go to the status only.
     if (std::exchange(m_avisouPerda, true))
         throw norva::Abort();
-    TrataErroSocket(CodigoErroSocket(erro));
+    TrataErroSocket(CodigoErroSocket(erro),
+                    IdentificacaoAntenaRFID(socket.description(), socket.host(), socket.port()));
 }
 
 void AntenaRFIDRecepcao::tentaReconectar() {

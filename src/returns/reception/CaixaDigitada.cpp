@@ -1,5 +1,6 @@
 #include "CaixaDigitada.h"
 
+#include "CaixaJaLida.h"
 #include "ContextoRecepcao.h"
 #include "RecepcaoSql.h"
 #include "platform/core/Dialogs.h"
@@ -66,8 +67,8 @@ std::optional<CaixaEncontrada> CaixaDigitada::LocalizaPorNumero(const QString& n
         return std::nullopt;
     }
     if (Q_LoteEntrada.asInteger(QStringLiteral("DEVOLVIDA")) >= 1) {
-        dialogs.error(QCoreApplication::translate(
-            "CaixaDigitada", "Esta caixa já foi lida. Não será possível recepcioná-la!"));
+        dialogs.error(MensagemCaixaJaLida(lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")),
+                                          Q_LoteEntrada.asString(QStringLiteral("NUMERO_CAIXA"))));
         return std::nullopt;
     }
     if (Q_LoteEntrada.asInteger(QStringLiteral("CANCELADO")) == 1) {

@@ -1,5 +1,6 @@
 #include "RegistroItemDevolucao.h"
 
+#include "CaixaJaLida.h"
 #include "ContextoRecepcao.h"
 #include "FalhaGravacao.h"
 #include "NumeroCaixa.h"
@@ -67,7 +68,7 @@ std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigi
         registrado = insere(conferido.item, numeroCaixa, conferido.almoxarifado, conferido.idioma);
     } catch (const norva::DatabaseError& e) {
         if (caixaJaLida(e))
-            recusaCaixaJaLida();
+            recusaCaixaJaLida(numeroCaixa);
         throw;
     }
     registrado.informouCaixa = informouCaixa;
@@ -226,9 +227,9 @@ bool RegistroItemDevolucao::caixaJaLida(const std::exception& e) {
            erro->message().contains(QStringLiteral("item_lote_devolucao_caixa_unica"));
 }
 
-void RegistroItemDevolucao::recusaCaixaJaLida() {
-    norva::Dialogs::instance().error(QCoreApplication::translate(
-        "RegistroItemDevolucao", "Esta caixa já foi lida. Não será possível recepcioná-la!"));
+void RegistroItemDevolucao::recusaCaixaJaLida(const QString& numeroCaixa) const {
+    norva::Dialogs::instance().error(
+        MensagemCaixaJaLida(m_contexto.lote.value(QStringLiteral("ID_LOTE_DEVOLUCAO")), numeroCaixa));
     throw norva::Abort();
 }
 

@@ -129,7 +129,8 @@ private:
     // Whether the insert failed on the database's guard against a box registered twice in one
     // entry (another station registered it since the checks); nothing of this one was kept.
     static bool caixaJaLida(const std::exception& e);
-    [[noreturn]] static void recusaCaixaJaLida();
+    // Refuses box `numeroCaixa` of this entry, naming when it was read, and ends the event.
+    [[noreturn]] void recusaCaixaJaLida(const QString& numeroCaixa) const;
     // The warehouse code of the company for the typed text; null when there is none. A warehouse
     // found is remembered while the registration lives (the reception's showing); one not found is
     // looked for again at the next item.

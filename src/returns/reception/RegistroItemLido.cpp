@@ -116,7 +116,7 @@ ItemRegistrado RegistroItemDevolucao::registraPeca(const ItemLido& lido, const I
             throw;
         paradaPallet();
         if (jaLida)
-            recusaCaixaJaLida();
+            recusaCaixaJaLida(item.numeroCaixa);
         norva::Dialogs::instance().error(e.message());
         throw norva::Abort();
     }

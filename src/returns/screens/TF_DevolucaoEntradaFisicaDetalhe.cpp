@@ -11,6 +11,7 @@
 #include "platform/widgets/FieldControls.h"
 #include "platform/widgets/ModalLoop.h"
 #include "returns/entry/ChecagensEntrada.h"
+#include "returns/entry/DescricaoBoletim.h"
 #include "returns/entry/DevolucaoSql.h"
 #include "returns/entry/VeiculoEntrada.h"
 #include "session/SharedRoutines.h"
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 #include <QToolButton>
@@ -136,8 +138,8 @@ void TF_DevolucaoEntradaFisicaDetalhe::montaCampos(TF_EntryGrid5* lista) {
 
     DBEdit12 = edit(QStringLiteral("DBEdit12"), QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"));
     SpeedButton5 = botaoBusca(QStringLiteral("SpeedButton5"), Panel1);
-    campoComBusca(QStringLiteral("lblBoletim"), DBEdit12, SpeedButton5,
-                  QStringLiteral("DESC_BOLETIM_OCORRENCIA"));
+    campoComBusca(QStringLiteral("lblBoletim"), DBEdit12, SpeedButton5, {});
+    grade->addWidget(descricaoBoletim(lista->MainTable), linha - 1, 3, 1, 3);
     DBEdit1 = edit(QStringLiteral("DBEdit1"), QStringLiteral("CODIGO_CLIENTE"));
     SpeedButton1 = botaoBusca(QStringLiteral("SpeedButton1"), Panel1);
     DBEdit1->setEnabled(false);
@@ -228,10 +230,32 @@ void TF_DevolucaoEntradaFisicaDetalhe::montaGrade() {
     static_cast<QVBoxLayout*>(ClientArea->layout())->addLayout(linha, 1);
 }
 
+QLineEdit* TF_DevolucaoEntradaFisicaDetalhe::descricaoBoletim(norva::Dataset* entradas) {
+    txtDESC_BOLETIM_OCORRENCIA = new QLineEdit(Panel1);
+    QLineEdit* texto = txtDESC_BOLETIM_OCORRENCIA;
+    texto->setObjectName(QStringLiteral("txtDESC_BOLETIM_OCORRENCIA"));
+    texto->setReadOnly(true);
+    texto->setFocusPolicy(Qt::NoFocus);
+    // Shown for the row's report once read (its operation is never empty), written nowhere.
+    m_descricaoBoletim = new norva::FieldLink(
+        texto,
+        [this, texto, entradas] {
+            const QVariant operacao = m_descricaoBoletim->fieldValue();
+            texto->setText(operacao.isNull()
+                               ? QString()
+                               : DescricaoBoletim(entradas->asString(QStringLiteral("SEQUENCIAL_PEDIDO")),
+                                                  operacao.toString()));
+        },
+        [] { return QVariant(); });
+    m_descricaoBoletim->bind(entradas, QStringLiteral("OPERACAO"));
+    return texto;
+}
+
 void TF_DevolucaoEntradaFisicaDetalhe::retranslateUi() {
     TF_DetailGrid5::retranslateUi();
     if (m_rotulos.isEmpty())
         return;
+    m_descricaoBoletim->refresh();
     setWindowTitle(tr("Detalhe Entrada Física de Devoluções"));
     const QStringList textos = {
         tr("Número"),  tr("Data"),  tr("Boletim de Ocorrência"), tr("Cliente"),        tr("Nota Devolução"),
@@ -356,8 +380,6 @@ void TF_DevolucaoEntradaFisicaDetalhe::SaiBoletim() {
         FocaBoletim();
         norva::refuse(tr("Recepção Física já cadastrada para este Boletim de Ocorrência!"));
     }
-    MainTable->setValue(QStringLiteral("DESC_BOLETIM_OCORRENCIA"),
-                        Q_Boletim->value(QStringLiteral("DESC_BOLETIM_OCORRENCIA")));
     const QVariant cliente = Q_Boletim->value(QStringLiteral("CODIGO_CLIENTE"));
     MainTable->setValue(QStringLiteral("CODIGO_CLIENTE"), cliente);
     if (!cliente.isNull())
@@ -366,6 +388,7 @@ void TF_DevolucaoEntradaFisicaDetalhe::SaiBoletim() {
                                          QStringLiteral("codigo_cliente"), cliente));
     MainTable->setValue(QStringLiteral("SEQUENCIAL_PEDIDO"),
                         Q_Boletim->value(QStringLiteral("SEQUENCIAL_PEDIDO")));
+    MainTable->setValue(QStringLiteral("OPERACAO"), Q_Boletim->value(QStringLiteral("OPERACAO")));
     MainTable->setValue(QStringLiteral("REFATURAMENTO"), Q_Boletim->value(QStringLiteral("REFATURAMENTO")));
     abreItensBoletim();
     const QVariant nota = Q_Boletim->value(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));

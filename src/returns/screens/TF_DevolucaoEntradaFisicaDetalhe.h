@@ -5,13 +5,16 @@
 #include <QVariant>
 
 class QLabel;
+class QLineEdit;
 class TF_EntryGrid5;
 class QToolButton;
 namespace norva {
 class DBDateEdit;
 class DBEdit;
 class DBGrid;
+class Dataset;
 class DatasetModel;
+class FieldLink;
 class Query;
 } // namespace norva
 
@@ -28,6 +31,7 @@ public:
     norva::DBDateEdit* cxDBDateEdit2;
     norva::DBEdit* DBEdit12;
     QToolButton* SpeedButton5;
+    QLineEdit* txtDESC_BOLETIM_OCORRENCIA; // the report's order and whether it returns all of it
     norva::DBEdit* DBEdit1;
     QToolButton* SpeedButton1;
     norva::DBEdit* DBEdit3;
@@ -64,12 +68,16 @@ protected:
 
 private:
     void montaCampos(TF_EntryGrid5* lista);
+    // The report's line of the current entry, built from its order and operation in the operator's
+    // language, again when the row or the language changes.
+    QLineEdit* descricaoBoletim(norva::Dataset* entradas);
     void montaGrade();
     void abreItensBoletim();
     void pesquisa(norva::DBEdit* campo, const QString& sql, int resultado, int campoInicial,
                   int operadorInicial, void (TF_DevolucaoEntradaFisicaDetalhe::*saida)());
 
     QList<QLabel*> m_rotulos;
+    norva::FieldLink* m_descricaoBoletim = nullptr;
 };
 
 extern TF_DevolucaoEntradaFisicaDetalhe* F_DevolucaoEntradaFisicaDetalhe;
