@@ -5,6 +5,7 @@
 #include "platform/core/EventGuard.h"
 #include "platform/database/DatabaseError.h"
 #include "returns/entry/ChecagensEntrada.h"
+#include "returns/entry/DescricaoBoletim.h"
 #include "returns/entry/DevolucaoSql.h"
 #include "returns/entry/EncerramentoEntrada.h"
 #include "returns/entry/VeiculoEntrada.h"
@@ -565,5 +566,26 @@ TEST_F(ReturnsRulesTest, OnlyAnAnswerThatSaysSuccessClosesTheEntry) {
                   QStringLiteral("insert"));
         EXPECT_EQ(noBanco(30, QStringLiteral("data_encerramento")), QString());
         EXPECT_TRUE(entradas->isNull(QStringLiteral("DATA_ENCERRAMENTO")));
+    }
+}
+
+// The header's report line in Portuguese; the other languages are checked on the header screen,
+// whose library carries the translations.
+TEST_F(ReturnsRulesTest, TheReportLineOfEachOperation) {
+    const struct {
+        const char* nome;
+        QString pedido;
+        QString operacao;
+        QString linha;
+    } casos[] = {
+        {"integral", QStringLiteral("5001"), QStringLiteral("I"), QStringLiteral("Pedido: 5001 - Integral")},
+        {"partial", QStringLiteral("5002"), QStringLiteral("P"), QStringLiteral("Pedido: 5002 - Parcial")},
+        {"a padded code, as the server compares it", QStringLiteral("5001"), QStringLiteral("I "),
+         QStringLiteral("Pedido: 5001 - Integral")},
+        {"a report without order", QString(), QStringLiteral("I"), QStringLiteral("Pedido:  - Integral")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(DescricaoBoletim(caso.pedido, caso.operacao), caso.linha);
     }
 }
