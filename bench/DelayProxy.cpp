@@ -80,7 +80,7 @@ namespace {
 
 // Counts the messages of a client's stream that wait for the server: 'Q' and 'S' (Sync), after the
 // untyped start-up messages (an SSL or GSS request, then the start-up packet); a Sync under the kinds
-// of the statements parsed since the last one ('P'), joined by '+'.
+// of the statements run since the last one (parsed unnamed, 'P', or bound by name, 'B'), joined by '+'.
 class RoundTripCounter {
 public:
     explicit RoundTripCounter(std::shared_ptr<DelayProxy::Counts> counts) : m_counts(std::move(counts)) {}
@@ -114,14 +114,24 @@ private:
         if (type == 'Q') {
             count(kindOf(body.c_str()));
         } else if (type == 'P') {
-            // The statement's name, then its text.
-            const std::string text = body.c_str() + std::strlen(body.c_str()) + 1;
-            m_pending += (m_pending.empty() ? "" : "+") + kindOf(text);
+            // The statement's name, then its text; a named one is counted where it runs.
+            const std::string name = body.c_str();
+            const std::string kind = kindOf(body.c_str() + name.size() + 1);
+            if (name.empty())
+                add(kind);
+            else
+                m_prepared[name] = kind;
+        } else if (type == 'B') {
+            // The portal's name, then the statement's.
+            const std::string statement = body.c_str() + std::strlen(body.c_str()) + 1;
+            if (!statement.empty())
+                add(m_prepared[statement]);
         } else if (type == 'S') {
             count(m_pending.empty() ? "sync" : m_pending);
             m_pending.clear();
         }
     }
+    void add(const std::string& kind) { m_pending += (m_pending.empty() ? "" : "+") + kind; }
     void count(const std::string& kind) {
         std::lock_guard guard(m_counts->lock);
         ++m_counts->total;
@@ -131,6 +141,7 @@ private:
     std::shared_ptr<DelayProxy::Counts> m_counts;
     std::vector<char> m_buffer;
     std::string m_pending;
+    std::map<std::string, std::string> m_prepared; // kinds of the named statements, by name
     bool m_startup = true;
 };
 

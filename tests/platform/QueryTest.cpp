@@ -175,6 +175,12 @@ TEST_F(QueryTest, AFailingStatementInAPipelinedTransactionUndoesOnlyItself) {
          QStringLiteral("duplicate key value violates unique constraint \"sample_pkey\""),
          {QStringLiteral("insert into public.sample (id) values (2)")},
          QStringLiteral("1,2")},
+        {"a statement the server cannot read",
+         {QStringLiteral("insert into public.sample (id) values (1)")},
+         QStringLiteral("insert into public.sample (id) valuez (3)"),
+         QStringLiteral("syntax error at or near \"valuez\""),
+         {QStringLiteral("insert into public.sample (id) values (2)")},
+         QStringLiteral("1,2")},
         {"after writing rows",
          {QStringLiteral("insert into public.sample (id) values (5)")},
          QStringLiteral(
@@ -221,6 +227,79 @@ TEST_F(QueryTest, AStartedTransactionWithoutStatementsCommitsAndRollsBackNothing
     insert.setSql(QStringLiteral("insert into public.sample (id) values (4)"));
     insert.execSql();
     EXPECT_EQ(testDb.scalar(QStringLiteral("select count(*) from public.sample")), QStringLiteral("1"));
+}
+
+TEST_F(QueryTest, ALockWaitLimitHoldsForItsTransactionOnly) {
+    const auto limite = [&] {
+        Query q(session);
+        q.setSql(QStringLiteral("select current_setting('lock_timeout') v"));
+        q.open();
+        return q.asString(QStringLiteral("v"));
+    };
+    // Set before the transaction's first statement, and again after it: both hold until its end.
+    for (const bool depoisDoPrimeiro : {false, true}) {
+        SCOPED_TRACE(depoisDoPrimeiro ? "after the first statement" : "with the BEGIN");
+        session.startTransaction();
+        if (depoisDoPrimeiro)
+            limite();
+        session.limitLockWait(std::chrono::milliseconds(1500));
+        EXPECT_EQ(limite(), QStringLiteral("1500ms"));
+        session.commit();
+        EXPECT_EQ(limite(), QStringLiteral("0"));
+    }
+    // A transaction that ends before any statement leaves the limit unsent.
+    session.startTransaction();
+    session.limitLockWait(std::chrono::milliseconds(1500));
+    session.rollback();
+    session.startTransaction();
+    EXPECT_EQ(limite(), QStringLiteral("0"));
+    session.rollback();
+    EXPECT_THROW(session.limitLockWait(std::chrono::milliseconds(1500)), DatabaseError);
+}
+
+// A statement that runs again is neither parsed nor planned again: it is prepared once per session.
+TEST_F(QueryTest, AStatementRunAgainIsPreparedOnceAndStillRunsWhenThePreparationIsGone) {
+    const auto nomes = [&](Database& sessao) {
+        Query q(sessao);
+        q.setSql(QStringLiteral("select string_agg(name, ',' order by id) v from public.sample"));
+        q.open();
+        return q.asString(QStringLiteral("v"));
+    };
+    testDb.exec(QStringLiteral("insert into public.sample (id, name) values (1, 'a'), (2, 'b')"));
+    const auto preparados = [&] {
+        Query q(session);
+        q.setSql(QStringLiteral("select count(*) n from pg_prepared_statements where statement like "
+                                "'select string_agg(name%'"));
+        q.open();
+        return q.asInteger(QStringLiteral("n"));
+    };
+    EXPECT_EQ(nomes(session), QStringLiteral("a,b"));
+    EXPECT_EQ(nomes(session), QStringLiteral("a,b"));
+    EXPECT_EQ(preparados(), 1);
+    // Another session on the same connection (the host's) names its statements apart.
+    Database outra(QStringLiteral("Query_Test_Other_Session"));
+    outra.adoptHandle(conn);
+    EXPECT_EQ(nomes(outra), QStringLiteral("a,b"));
+    EXPECT_EQ(preparados(), 2);
+    outra.releaseHandle();
+    // Somebody else deallocates them, outside a transaction and inside one.
+    for (const bool transacao : {false, true}) {
+        SCOPED_TRACE(transacao ? "in a transaction" : "outside a transaction");
+        execOn(conn, QStringLiteral("deallocate all"));
+        if (transacao)
+            session.startTransaction();
+        EXPECT_EQ(nomes(session), QStringLiteral("a,b"));
+        if (transacao)
+            session.commit();
+    }
+    // A table it reads changes its columns: the statement reads the new ones.
+    Query todas(session);
+    todas.setSql(QStringLiteral("select * from public.sample where id = 1"));
+    todas.open();
+    execOn(conn, QStringLiteral("alter table public.sample add column grade int default 7"));
+    todas.close();
+    todas.open();
+    EXPECT_EQ(todas.asInteger(QStringLiteral("grade")), 7);
 }
 
 TEST_F(QueryTest, AWriteReturningRowsIsReadThroughTheCursor) {

@@ -236,6 +236,8 @@ void Database::adoptHandle(PGconn* handle) {
     detectDeadPeer(PQsocket(handle), deadPeerTimeout);
     m_transactionDepth = 0;
     m_beginPending = false;
+    m_pendingLockLimit.reset();
+    m_preparedStatements.clear();
 }
 
 void Database::releaseHandle() {
@@ -247,6 +249,8 @@ void Database::releaseHandle() {
     m_lost = false;
     m_transactionDepth = 0;
     m_beginPending = false;
+    m_pendingLockLimit.reset();
+    m_preparedStatements.clear();
 }
 
 void Database::open() {
@@ -334,6 +338,7 @@ void Database::ensureConnected() {
             detectDeadPeer(PQsocket(m_conn), deadPeerTimeout);
         m_lost = false;
         m_prepared = false;
+        m_preparedStatements.clear();
     }
     // A new session lacks what the old one was given: role, formats, company.
     if (!m_prepared && !m_preparing)
@@ -361,9 +366,27 @@ void Database::startTransaction() {
     m_transactionDepth = 1;
 }
 
+namespace {
+
+constexpr const char* kLockLimitSql = "SELECT set_config('lock_timeout', $1, true)";
+
+} // namespace
+
+void Database::limitLockWait(std::chrono::milliseconds limit) {
+    std::lock_guard guard(m_lock);
+    if (m_transactionDepth == 0)
+        throw DatabaseError(QStringLiteral("No transaction is active"), QStringLiteral("25P01"));
+    const QByteArray value = QByteArray::number(qlonglong(limit.count())) + "ms";
+    if (m_beginPending)
+        m_pendingLockLimit = value;
+    else
+        exec(QString::fromLatin1(kLockLimitSql), {QString::fromLatin1(value)}, Statement::Write);
+}
+
 void Database::commit() {
     std::lock_guard guard(m_lock);
     m_transactionDepth = 0;
+    m_pendingLockLimit.reset();
     if (std::exchange(m_beginPending, false))
         return;
     const bool sent = m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK;
@@ -380,6 +403,7 @@ void Database::commit() {
 void Database::rollback() {
     std::lock_guard guard(m_lock);
     m_transactionDepth = 0;
+    m_pendingLockLimit.reset();
     if (std::exchange(m_beginPending, false))
         return;
     if (m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK)
@@ -410,7 +434,9 @@ Result Database::exec(const QString& sql, const QVariantList& values, Statement 
 namespace {
 
 BoundStatement control(const char* sql) {
-    return BoundStatement{QByteArray(sql), {}, {}};
+    BoundStatement statement;
+    statement.sql = sql;
+    return statement;
 }
 
 bool succeeded(const PGresultPtr& result) {
@@ -422,12 +448,32 @@ bool succeeded(const PGresultPtr& result) {
 
 Result Database::execOnce(const QString& sql, const QVariantList& values) {
     ensureConnected();
-    BoundStatement statement{sql.toUtf8(), {}, {}};
+    BoundStatement statement;
+    statement.sql = sql.toUtf8();
     for (const QVariant& value : values) {
         statement.values.push_back(parameterText(value));
         // Byte arrays go in binary form so no byte is reinterpreted; all else as text, typed by the server.
         statement.binary.push_back(value.typeId() == QMetaType::QByteArray);
     }
+    m_preparedStatements.name(statement);
+    try {
+        return send(statement);
+    } catch (const DatabaseError& error) {
+        // Prepared before, and gone from the server or no longer runnable as prepared (another program
+        // deallocated it, a table it reads changed its columns): it failed without effect, so it runs
+        // once more, prepared anew.
+        const bool stale =
+            error.sqlState() == QStringLiteral("26000") || error.sqlState() == QStringLiteral("0A000");
+        if (statement.prepare || statement.name.isEmpty() || !stale)
+            throw;
+        m_preparedStatements.forget(statement);
+        statement.name.clear();
+        m_preparedStatements.name(statement);
+        return send(statement);
+    }
+}
+
+Result Database::send(const BoundStatement& statement) {
     // While the session is being prepared its formats are being set, not borrowed.
     const StatementFormats sessionFormats(m_conn, !m_preparing);
     // Inside a transaction a failed statement undoes only itself, as the plant's code expects:
@@ -439,25 +485,34 @@ Result Database::execOnce(const QString& sql, const QVariantList& values) {
     std::vector<BoundStatement> batch;
     if (begin)
         batch.push_back(control("BEGIN"));
+    if (begin && m_pendingLockLimit) {
+        BoundStatement limit = control(kLockLimitSql);
+        limit.values = {m_pendingLockLimit};
+        limit.binary = {false};
+        batch.push_back(std::move(limit));
+    }
     if (savepoint)
         batch.push_back(control("SAVEPOINT norva_statement"));
     const size_t own = batch.size();
-    batch.push_back(std::move(statement));
+    batch.push_back(statement);
     if (savepoint)
         batch.push_back(control("RELEASE SAVEPOINT norva_statement"));
-    std::vector<PGresultPtr> results = sendTogether(m_conn, batch);
-    if (begin && succeeded(results.front()))
+    std::vector<StatementOutcome> outcomes = sendTogether(m_conn, batch);
+    m_preparedStatements.keep(statement, outcomes[own].prepared);
+    if (begin && succeeded(outcomes.front().result)) {
         m_beginPending = false;
+        m_pendingLockLimit.reset();
+    }
     // The first failure is the batch's: the server skipped what came after it.
-    for (size_t i = 0; i < results.size(); ++i) {
-        if (succeeded(results[i]))
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        if (succeeded(outcomes[i].result))
             continue;
-        DatabaseError error = errorOf(m_conn, results[i].get());
+        DatabaseError error = errorOf(m_conn, outcomes[i].result.get());
         if (savepoint && i == own && !isLost(error))
             runControl("ROLLBACK TO SAVEPOINT norva_statement");
         throw error;
     }
-    return Result(std::move(results[own]));
+    return Result(std::move(outcomes[own].result));
 }
 
 TransactionGuard::TransactionGuard(Database& db) : m_db(db) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PreparedStatements.h"
 #include "Result.h"
 
 #include <QString>
@@ -62,6 +63,9 @@ public:
 
     bool inTransaction() const { return m_transactionDepth > 0; }
     void startTransaction();
+    // Lets the current transaction wait at most `limit` for a lock; travels with the transaction's
+    // BEGIN when that has not been sent yet.
+    void limitLockWait(std::chrono::milliseconds limit);
     void commit();
     void rollback();
 
@@ -74,6 +78,8 @@ public:
 
 private:
     Result execOnce(const QString& sql, const QVariantList& values);
+    // Sends `statement` with what the transaction needs around it.
+    Result send(const BoundStatement& statement);
     void runControl(const char* sql);
     // Runs `afterConnect` on a new session.
     void prepare();
@@ -86,7 +92,9 @@ private:
     bool m_prepared = false;
     bool m_preparing = false;
     int m_transactionDepth = 0;
-    bool m_beginPending = false; // a transaction was started and its BEGIN not sent yet
+    bool m_beginPending = false;                  // a transaction was started and its BEGIN not sent yet
+    std::optional<QByteArray> m_pendingLockLimit; // the lock wait to set with the pending BEGIN
+    PreparedStatements m_preparedStatements;
     std::recursive_mutex m_lock;
 };
 

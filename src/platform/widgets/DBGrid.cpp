@@ -4,6 +4,7 @@
 #include "platform/core/EventGuard.h"
 #include "platform/database/DisplayFormat.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -45,8 +46,41 @@ private:
     const DBGrid* m_grid;
 };
 
+// The rows' numbers down the left side. Its width is that of the widest number, which Qt measures
+// over up to 200 rows whenever one is added: it is measured again only when the count of rows
+// gains or loses a digit, or the look changes.
+class RowNumbersHeader : public QHeaderView {
+public:
+    explicit RowNumbersHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+        // As the table's own header.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+    QSize sizeHint() const override {
+        const qsizetype digits = QString::number(count()).size();
+        if (digits != m_digits || !m_size.isValid()) {
+            m_size = QHeaderView::sizeHint();
+            m_digits = digits;
+        }
+        return m_size;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_size = QSize();
+        QHeaderView::changeEvent(event);
+    }
+
+private:
+    mutable QSize m_size;
+    mutable qsizetype m_digits = 0;
+};
+
 DBGrid::DBGrid(QWidget* parent) : QWidget(parent) {
     m_view = new QTableView(this);
+    m_view->setVerticalHeader(new RowNumbersHeader(m_view));
     m_view->setObjectName(QStringLiteral("view"));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -76,7 +110,9 @@ void DBGrid::setModel(DatasetModel* model) {
         followCursor();
     });
     connect(model, &QAbstractItemModel::dataChanged, this, &DBGrid::recomputeFooters);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &DBGrid::recomputeFooters);
+    // Rows added are added to the sums: a grid that grows by a row at a time never sums it all again.
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { addToFooters(first, last); });
     connect(model, &QAbstractItemModel::rowsRemoved, this, &DBGrid::recomputeFooters);
     connect(model->dataset(), &Dataset::currentChanged, this, &DBGrid::followCursor);
     // A row the user selects becomes the dataset's current row.
@@ -128,6 +164,11 @@ QString DBGrid::footerText(int column) const {
 }
 
 void DBGrid::recomputeFooters() {
+    m_footerSums.clear();
+    addToFooters(0, dataset() ? dataset()->recordCount() - 1 : -1);
+}
+
+void DBGrid::addToFooters(int first, int last) {
     m_footerTexts.clear();
     Dataset* ds = dataset();
     if (!ds || m_footers.isEmpty())
@@ -141,8 +182,8 @@ void DBGrid::recomputeFooters() {
             m_footerTexts.insert(c, QString::number(ds->recordCount()));
             continue;
         }
-        double sum = 0;
-        for (int row = 0; row < ds->recordCount(); ++row)
+        double& sum = m_footerSums[c];
+        for (int row = first; row <= last; ++row)
             sum += ds->valueAt(row, field).toDouble();
         m_footerTexts.insert(c, displayTextOf(sum, it->format));
     }

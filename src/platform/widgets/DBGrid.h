@@ -45,12 +45,16 @@ private:
     void applyColumns();
     void followCursor();
     void recomputeFooters();
+    // Adds rows `first` to `last` to the sums, and shows the footers.
+    void addToFooters(int first, int last);
 
     QTableView* m_view;
     GridFooter* m_footer;
     DatasetModel* m_model = nullptr;
     QHash<QString, Footer> m_footers; // by upper-case field name
     QHash<int, QString> m_footerTexts;
+    QHash<int, double> m_footerSums; // by column
+
     QHash<int, Qt::SortOrder> m_sortOrders;
     bool m_syncing = false;
 };

@@ -40,10 +40,7 @@ void RegistroItemDevolucao::iniciaTransacao() {
     db.startTransaction();
     // A closing in progress on another station holds the entry row until the integration endpoint
     // answers, up to a minute: the insert waits for it this long at most, and then says so.
-    norva::Query limite(db);
-    limite.setSql(QStringLiteral("SELECT set_config('lock_timeout', :LIMITE, true)"));
-    limite.setParam(QStringLiteral("LIMITE"), QStringLiteral("%1ms").arg(m_limiteEsperaMs));
-    limite.execSql();
+    db.limitLockWait(std::chrono::milliseconds(m_limiteEsperaMs));
 }
 
 std::optional<ItemRegistrado> RegistroItemDevolucao::AdicionaItem(const ItemDigitado& item) {
