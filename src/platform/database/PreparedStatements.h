@@ -8,8 +8,9 @@ namespace norva {
 struct BoundStatement;
 
 // The statements a session has prepared on the server, by their text: one that runs again is not
-// parsed again, and planned again only where the server judges a plan for its values worth it. Bounded, since
-// a text built anew each time would only fill it; past the bound a new text runs unprepared.
+// parsed again, and planned again only where the server judges a plan for its values worth it.
+// Bounded, since a text built anew each time would only fill it; past the bound a new text runs
+// unprepared.
 class PreparedStatements {
 public:
     // Names `statement` after its prepared statement, and asks for it to be prepared when it is new.
