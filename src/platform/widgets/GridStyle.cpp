@@ -69,7 +69,10 @@ void WindowsStandardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
                        !(cell.state & (QStyle::State_Editing | QStyle::State_HasFocus));
     QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
-    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget)
+    // Where a cell's text goes does not depend on the text, which the style would lay out to find it.
+    QStyleOptionViewItem place = cell;
+    place.text.clear();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &place, cell.widget)
                                .adjusted(margin, 0, -margin, 0);
     const QTextLayout* text = plain ? &laidOut(cell, textRect.width()) : nullptr;
     const auto fits = [&] {
@@ -100,13 +103,7 @@ void WindowsStandardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
 const QTextLayout& WindowsStandardDelegate::laidOut(const QStyleOptionViewItem& cell, int width) const {
     constexpr qsizetype kMostTexts = 4096;
     const bool wrap = cell.features & QStyleOptionViewItem::WrapText;
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|")
-                            .arg(cell.font.key())
-                            .arg(width)
-                            .arg(int(cell.displayAlignment))
-                            .arg(int(cell.direction))
-                            .arg(wrap) +
-                        cell.text;
+    const LaidOutKey key{cell.text, cell.font, width, cell.displayAlignment, cell.direction, wrap};
     const auto found = m_laidOut.constFind(key);
     if (found != m_laidOut.constEnd())
         return **found;

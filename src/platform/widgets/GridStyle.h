@@ -54,9 +54,23 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    struct LaidOutKey {
+        QString text;
+        QFont font;
+        int width;
+        Qt::Alignment alignment;
+        Qt::LayoutDirection direction;
+        bool wrap;
+        bool operator==(const LaidOutKey&) const = default;
+        friend size_t qHash(const LaidOutKey& key, size_t seed) {
+            return qHashMulti(seed, key.text, key.font, key.width, int(key.alignment), int(key.direction),
+                              key.wrap);
+        }
+    };
+
     // The cell's text laid out on lines `width` wide, kept for the next repaint.
     const QTextLayout& laidOut(const QStyleOptionViewItem& cell, int width) const;
-    mutable QHash<QString, std::shared_ptr<QTextLayout>> m_laidOut; // by font, width, alignment and text
+    mutable QHash<LaidOutKey, std::shared_ptr<QTextLayout>> m_laidOut;
 };
 
 } // namespace norva
