@@ -1,6 +1,8 @@
 #include "GridStyle.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QTableView>
 
 namespace norva {
@@ -56,6 +58,75 @@ void WindowsStandardDelegate::initStyleOption(QStyleOptionViewItem* option, cons
     // A selected row keeps the selection colours whatever colour the screen gave its text.
     if (option->state & QStyle::State_Selected)
         option->palette.setColor(QPalette::Text, WindowsStandard::selectionText);
+}
+
+void WindowsStandardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const auto extras = cell.features & ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText);
+    const bool plain = (cell.features & QStyleOptionViewItem::HasDisplay) && !extras &&
+                       !(cell.state & (QStyle::State_Editing | QStyle::State_HasFocus));
+    QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    // Where a cell's text goes does not depend on the text, which the style would lay out to find it.
+    QStyleOptionViewItem place = cell;
+    place.text.clear();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &place, cell.widget)
+                               .adjusted(margin, 0, -margin, 0);
+    const QTextLayout* text = plain ? &laidOut(cell, textRect.width()) : nullptr;
+    const auto fits = [&] {
+        return text->lineCount() == 1 && text->lineAt(0).naturalTextWidth() <= textRect.width() &&
+               text->lineAt(0).height() <= textRect.height();
+    };
+    // Text to elide or wrap, check boxes, icons and the focus frame over the text: the style's own way.
+    if (!text || !fits()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The style paints the cell without its text (background, selection, focus); the text goes where
+    // and in the colour the style puts it.
+    cell.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->save();
+    painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                  : QPalette::Text));
+    const QSize size(textRect.width(), int(text->lineAt(0).height()));
+    const Qt::Alignment vertical = cell.displayAlignment & Qt::AlignVertical_Mask;
+    text->draw(painter, QStyle::alignedRect(cell.direction, vertical, size, textRect).topLeft());
+    painter->restore();
+}
+
+const QTextLayout& WindowsStandardDelegate::laidOut(const QStyleOptionViewItem& cell, int width) const {
+    constexpr qsizetype kMostTexts = 4096;
+    const bool wrap = cell.features & QStyleOptionViewItem::WrapText;
+    const LaidOutKey key{cell.text, cell.font, width, cell.displayAlignment, cell.direction, wrap};
+    const auto found = m_laidOut.constFind(key);
+    if (found != m_laidOut.constEnd())
+        return **found;
+    if (m_laidOut.size() >= kMostTexts)
+        m_laidOut.clear();
+    // As the style lays a cell's text out.
+    auto layout = std::make_shared<QTextLayout>(cell.text, cell.font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setTextDirection(cell.direction);
+    option.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+    layout->setTextOption(option);
+    layout->beginLayout();
+    for (qreal height = 0;;) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout->endLayout();
+    return **m_laidOut.insert(key, std::move(layout));
 }
 
 } // namespace norva

@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <memory>
 
 class QTableView;
 class QWidget;
@@ -37,14 +40,37 @@ void apply(QTableView* view);
 void applyToFooter(QWidget* footer);
 } // namespace WindowsStandard
 
-// Paints the even and odd row colours under the screen's own row colours.
+// Paints the even and odd row colours under the screen's own row colours. A cell of plain text that
+// fits is drawn from its text laid out once: laying every cell's text out again on every repaint
+// was most of what a grid cost to paint.
 class WindowsStandardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    struct LaidOutKey {
+        QString text;
+        QFont font;
+        int width;
+        Qt::Alignment alignment;
+        Qt::LayoutDirection direction;
+        bool wrap;
+        bool operator==(const LaidOutKey&) const = default;
+        friend size_t qHash(const LaidOutKey& key, size_t seed) {
+            return qHashMulti(seed, key.text, key.font, key.width, int(key.alignment), int(key.direction),
+                              key.wrap);
+        }
+    };
+
+    // The cell's text laid out on lines `width` wide, kept for the next repaint.
+    const QTextLayout& laidOut(const QStyleOptionViewItem& cell, int width) const;
+    mutable QHash<LaidOutKey, std::shared_ptr<QTextLayout>> m_laidOut;
 };
 
 } // namespace norva
