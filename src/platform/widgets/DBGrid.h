@@ -54,7 +54,6 @@ private:
     QHash<QString, Footer> m_footers; // by upper-case field name
     QHash<int, QString> m_footerTexts;
     QHash<int, double> m_footerSums; // by column
-
     QHash<int, Qt::SortOrder> m_sortOrders;
     bool m_syncing = false;
 };
