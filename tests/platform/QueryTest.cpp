@@ -257,6 +257,51 @@ TEST_F(QueryTest, ALockWaitLimitHoldsForItsTransactionOnly) {
     EXPECT_THROW(session.limitLockWait(std::chrono::milliseconds(1500)), DatabaseError);
 }
 
+// A statement asked to be planned once runs on the server's generic plan outside a transaction, and
+// the setting that asks for it ends with the statement; inside a transaction the server chooses.
+TEST_F(QueryTest, AGenericPlanIsAskedForItsStatementAloneOutsideATransaction) {
+    testDb.exec(QStringLiteral("insert into public.sample (id, name) values (1, 'a'), (2, 'b')"));
+    Query generica(session);
+    generica.setSql(QStringLiteral("select name, current_setting('plan_cache_mode') modo "
+                                   "from public.sample where id = :id"));
+    generica.setPlan(Database::Plan::Generic);
+    const auto planos = [&] {
+        Query q(session);
+        q.setSql(QStringLiteral("select generic_plans || '/' || custom_plans v from pg_prepared_statements "
+                                "where statement like 'select name, current_setting%'"));
+        q.open();
+        return q.asString(QStringLiteral("v"));
+    };
+    const auto modo = [&] {
+        Query q(session);
+        q.setSql(QStringLiteral("select current_setting('plan_cache_mode') v"));
+        q.open();
+        return q.asString(QStringLiteral("v"));
+    };
+    for (const int id : {1, 2}) {
+        generica.setParam(QStringLiteral("id"), id);
+        generica.open();
+        EXPECT_EQ(generica.asString(QStringLiteral("name")),
+                  id == 1 ? QStringLiteral("a") : QStringLiteral("b"));
+        EXPECT_EQ(generica.asString(QStringLiteral("modo")), QStringLiteral("force_generic_plan"));
+        EXPECT_EQ(modo(), QStringLiteral("auto"));
+    }
+    EXPECT_EQ(planos(), QStringLiteral("2/0"));
+
+    session.startTransaction();
+    generica.open();
+    EXPECT_EQ(generica.asString(QStringLiteral("modo")), QStringLiteral("auto"));
+    EXPECT_EQ(modo(), QStringLiteral("auto"));
+    session.commit();
+    EXPECT_EQ(planos(), QStringLiteral("2/1"));
+    // Nor inside one the host opened on the connection.
+    PQclear(PQexec(session.handle(), "begin"));
+    generica.open();
+    EXPECT_EQ(generica.asString(QStringLiteral("modo")), QStringLiteral("auto"));
+    PQclear(PQexec(session.handle(), "commit"));
+    EXPECT_EQ(modo(), QStringLiteral("auto"));
+}
+
 // A statement that runs again is neither parsed nor planned again: it is prepared once per session.
 TEST_F(QueryTest, AStatementRunAgainIsPreparedOnceAndStillRunsWhenThePreparationIsGone) {
     const auto nomes = [&](Database& sessao) {

@@ -410,14 +410,14 @@ void Database::rollback() {
         runControl("ROLLBACK");
 }
 
-Result Database::exec(const QString& sql, const QVariantList& values, Statement kind) {
+Result Database::exec(const QString& sql, const QVariantList& values, Statement kind, Plan plan) {
     std::lock_guard guard(m_lock);
     // Only a loss this statement found is worth a second try: for a handle already known lost the
     // reset came first, and it is what failed.
     const bool connected = m_conn && !m_lost && PQstatus(m_conn) == CONNECTION_OK;
     const auto sent = std::chrono::steady_clock::now();
     try {
-        return execOnce(sql, values);
+        return execOnce(sql, values, plan);
     } catch (const DatabaseError& error) {
         if (!isLost(error))
             throw;
@@ -428,7 +428,7 @@ Result Database::exec(const QString& sql, const QVariantList& values, Statement 
         if (!connected || kind != Statement::Read || m_transactionDepth > 0 || m_preparing || silent)
             throw;
     }
-    return execOnce(sql, values);
+    return execOnce(sql, values, plan);
 }
 
 namespace {
@@ -446,7 +446,7 @@ bool succeeded(const PGresultPtr& result) {
 
 } // namespace
 
-Result Database::execOnce(const QString& sql, const QVariantList& values) {
+Result Database::execOnce(const QString& sql, const QVariantList& values, Plan plan) {
     ensureConnected();
     BoundStatement statement;
     statement.sql = sql.toUtf8();
@@ -457,7 +457,7 @@ Result Database::execOnce(const QString& sql, const QVariantList& values) {
     }
     m_preparedStatements.name(statement);
     try {
-        return send(statement);
+        return send(statement, plan);
     } catch (const DatabaseError& error) {
         // Prepared before, and gone from the server or no longer runnable as prepared (another program
         // deallocated it, a table it reads changed its columns): it failed without effect, so it runs
@@ -469,11 +469,11 @@ Result Database::execOnce(const QString& sql, const QVariantList& values) {
         m_preparedStatements.forget(statement);
         statement.name.clear();
         m_preparedStatements.name(statement);
-        return send(statement);
+        return send(statement, plan);
     }
 }
 
-Result Database::send(const BoundStatement& statement) {
+Result Database::send(const BoundStatement& statement, Plan plan) {
     // While the session is being prepared its formats are being set, not borrowed.
     const StatementFormats sessionFormats(m_conn, !m_preparing);
     // Inside a transaction a failed statement undoes only itself, as the plant's code expects:
@@ -493,6 +493,11 @@ Result Database::send(const BoundStatement& statement) {
     }
     if (savepoint)
         batch.push_back(control("SAVEPOINT norva_statement"));
+    // Outside a transaction the batch is one implicit transaction that ends with it, and so does a
+    // setting made local to it: the generic plan holds for this statement alone, on a connection
+    // the host may share.
+    if (plan == Plan::Generic && !begin && PQtransactionStatus(m_conn) == PQTRANS_IDLE)
+        batch.push_back(control("SELECT set_config('plan_cache_mode', 'force_generic_plan', true)"));
     const size_t own = batch.size();
     batch.push_back(statement);
     if (savepoint)

@@ -71,15 +71,19 @@ public:
 
     // What a statement does, which tells whether it may be sent again on a new session.
     enum class Statement { Read, Write };
+    // How the server plans a statement: for each run's values as it sees fit, or once for any values
+    // (its generic plan), for a statement that takes longer to plan than to run. The generic plan is
+    // asked for only outside a transaction, for that statement alone; inside one the server chooses.
+    enum class Plan { Chosen, Generic };
     // Runs one statement with `$n` placeholders; values are bound, never pasted into the text.
-    Result exec(const QString& sql, const QVariantList& values, Statement kind);
+    Result exec(const QString& sql, const QVariantList& values, Statement kind, Plan plan = Plan::Chosen);
 
     std::recursive_mutex& lock() { return m_lock; }
 
 private:
-    Result execOnce(const QString& sql, const QVariantList& values);
+    Result execOnce(const QString& sql, const QVariantList& values, Plan plan);
     // Sends `statement` with what the transaction needs around it.
-    Result send(const BoundStatement& statement);
+    Result send(const BoundStatement& statement, Plan plan);
     void runControl(const char* sql);
     // Runs `afterConnect` on a new session.
     void prepare();

@@ -48,7 +48,7 @@ QVariantList Query::boundValues() {
 void Query::open() {
     close();
     QVariantList values = boundValues();
-    m_result = m_db->exec(m_parsed.sql, values, Database::Statement::Read);
+    m_result = m_db->exec(m_parsed.sql, values, Database::Statement::Read, m_plan);
     m_row = 0;
     m_open = true;
 }
@@ -56,7 +56,7 @@ void Query::open() {
 qlonglong Query::execSql() {
     close();
     QVariantList values = boundValues();
-    m_result = m_db->exec(m_parsed.sql, values, Database::Statement::Write);
+    m_result = m_db->exec(m_parsed.sql, values, Database::Statement::Write, m_plan);
     return m_result.affectedRows();
 }
 

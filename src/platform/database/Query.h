@@ -31,6 +31,8 @@ public:
     void addLine(const QString& line) { m_lines.append(line); }
     QString text() const { return m_lines.join(u'\n'); }
 
+    // How the server plans the statement (see Database::Plan); as it chooses unless set.
+    void setPlan(Database::Plan plan) { m_plan = plan; }
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
     // Names of the parameters that the current text uses, upper-case, in order.
@@ -75,6 +77,7 @@ private:
     Database* m_db;
     QStringList m_lines;
     QHash<QString, QVariant> m_params;
+    Database::Plan m_plan = Database::Plan::Chosen;
     QString m_parsedText;
     ParsedStatement m_parsed;
     Result m_result;
