@@ -40,6 +40,8 @@ QDate data(const norva::Query& q, const QString& campo) {
 LeituraEtiqueta::LeituraEtiqueta(const ContextoRecepcao& contexto, RegistroItemDevolucao& registro)
     : m_contexto(contexto), m_registro(registro) {
     Q_ConferenciaCaixa.setSql(LeituraSql::ConferenciaCaixa());
+    // Planning it for each box's values takes the server several times longer than running it.
+    Q_ConferenciaCaixa.setPlan(norva::Database::Plan::Generic);
     m_mapeamentoGs1.Carrega(contexto.codigoEmpresa);
     m_substitutoSeparadorGs1 = SubstitutoSeparadorGs1(contexto.codigoEmpresa, contexto.nomeTerminal);
 }

@@ -31,7 +31,9 @@ QString SubstitutoSeparadorGs1() {
 
 QString ConferenciaCaixa() {
     // :SEQUENCIAL_PEDIDO and :SEQUENCIAL_ITEM_PEDIDO are Q_LoteEntrada's filters; the SIFs sold are
-    // those of the report item's order (:PEDIDO_BOLETIM) and product (:PRODUTO_BOLETIM).
+    // those of the report item's order (:PEDIDO_BOLETIM) and product (:PRODUTO_BOLETIM). Planned once
+    // for any values, the box in the order is looked up box by box (a lateral join that stops at the
+    // first row): as an EXISTS the server would hash every box of the order for it.
     QString sifs = SifsVendidosSql();
     sifs.replace(QStringLiteral(":SEQUENCIAL_PEDIDO"), QStringLiteral(":PEDIDO_BOLETIM"))
         .replace(QStringLiteral(":SEQUENCIAL_PRODUTO"), QStringLiteral(":PRODUTO_BOLETIM"))
@@ -39,7 +41,7 @@ QString ConferenciaCaixa() {
     QString caixaDoPedido = RecepcaoSql::LoteEntrada();
     caixaDoPedido.replace(QStringLiteral(":NUMERO_CAIXA"), QStringLiteral("CX.CAIXA_CONFERIDA"));
     return QStringLiteral(R"(SELECT /*PRG# 8360*/ CX.CAIXA_CONFERIDA, (%1) SIFS_VENDIDOS,
-       EXISTS (%2) CAIXA_DO_PEDIDO,
+       CP.ACHADA IS NOT NULL CAIXA_DO_PEDIDO,
        C.*, F.SEQUENCIAL_PRODUTO SEQUENCIAL_PRODUTO_CAMPO, F.TIPO_MOVIMENTACAO,
        CASE WHEN C.SEQUENCIAL_PRODUTO = F.SEQUENCIAL_PRODUTO
               OR EXISTS (SELECT 1 FROM NORVA_VEN.GRUPO_PRODUTO G
@@ -58,6 +60,7 @@ QString ConferenciaCaixa() {
                   AND D.ATIVO = 1
                   AND (D.ID_CAMARA IS NOT NULL) = (CAST(:PERMITE_ENDERECAR_CAMARA AS INTEGER) = 1)) DESTINO_VALIDO
   FROM UNNEST(CAST(:NUMEROS_CAIXA AS TEXT[])) CX(CAIXA_CONFERIDA)
+  LEFT JOIN LATERAL (SELECT 1 ACHADA FROM (%2) L LIMIT 1) CP ON TRUE
   LEFT JOIN LATERAL (
        SELECT IPL.PESO, LE.DATA_VALIDADE, LE.QUANTIDADE, LE.DATA_ABATE, LE.DATA_IMPRESSA, LE.DATA_PRODUCAO,
               LE.SEQUENCIAL_PRODUTO, LE.TARA_EMBALAGEM, LE.TARA_CAIXA, LE.TARA_TOTAL,
