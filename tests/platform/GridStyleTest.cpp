@@ -28,7 +28,8 @@ QImage drawn(QTableView& view) {
 } // namespace
 
 // Cells drawn from their text laid out once look exactly as the style draws them: left and right
-// aligned, selected, with the row colours, and text too wide for its column (elided by the style).
+// aligned, selected, with the row colours or a colour of its own, and text too wide for its column (elided by
+// the style).
 TEST(GridStyleTest, ACellDrawnFromItsLaidOutTextLooksAsTheStyleDrawsIt) {
     QStandardItemModel model(4, 3);
     const char* texts[4][3] = {{"00010011", "PICANHA BOVINA RESFRIADA COM UM NOME MUITO LONGO", "18,200"},
@@ -40,6 +41,8 @@ TEST(GridStyleTest, ACellDrawnFromItsLaidOutTextLooksAsTheStyleDrawsIt) {
             auto* item = new QStandardItem(QString::fromUtf8(texts[r][c]));
             if (c == 2)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (r == 3 && c == 0)
+                item->setBackground(QColor(255, 200, 200));
             model.setItem(r, c, item);
         }
     QTableView view;

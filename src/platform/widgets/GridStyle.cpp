@@ -84,14 +84,19 @@ void WindowsStandardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    // The style paints the cell without its text (background, selection, focus); the text goes where
-    // and in the colour the style puts it.
-    cell.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    painter->save();
+    // An unselected cell's panel is its background, filled as the style fills it; the style paints a
+    // selected one without its text. The text goes where and in the colour the style puts it.
+    if (cell.state & QStyle::State_Selected) {
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    } else if (cell.backgroundBrush.style() != Qt::NoBrush) {
+        painter->setBrushOrigin(cell.rect.topLeft());
+        painter->fillRect(cell.rect, cell.backgroundBrush);
+    }
     QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
         group = QPalette::Inactive;
-    painter->save();
     painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                   : QPalette::Text));
     const QSize size(textRect.width(), int(text->lineAt(0).height()));
