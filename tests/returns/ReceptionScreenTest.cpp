@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
@@ -781,6 +782,10 @@ TEST_F(ReceptionScreenTest, AfterThreeBoxesTheGridTotalsAndSummaryAreWhatReading
     ASSERT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(u'|').toStdString();
     ASSERT_EQ(r.Q_ItemLoteDevolucao->recordCount(), 3);
     ASSERT_EQ(r.resumoDestinos->linhas().size(), 2);
+    // The grid opened empty: its rows' numbers are shown all the same.
+    QApplication::processEvents();
+    const QHeaderView& numeros = *r.GrupoGrade->cxGrid1->view()->verticalHeader();
+    EXPECT_GE(numeros.width(), numeros.fontMetrics().horizontalAdvance(QStringLiteral("3")));
     const QStringList registrados = quadroDosItens(r);
     recepcao.reset();
     EXPECT_EQ(registrados, quadroDosItens(abre(1, 1)));

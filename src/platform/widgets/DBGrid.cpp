@@ -48,7 +48,7 @@ private:
 
 // The rows' numbers down the left side. Its width is that of the widest number, which Qt measures
 // over up to 200 rows whenever one is added: it is measured again only when the count of rows
-// gains or loses a digit, or the look changes.
+// gains or loses a digit, or the look changes. No rows count as no digits: their header has no width.
 class RowNumbersHeader : public QHeaderView {
 public:
     explicit RowNumbersHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
@@ -58,7 +58,7 @@ public:
     }
 
     QSize sizeHint() const override {
-        const qsizetype digits = QString::number(count()).size();
+        const qsizetype digits = count() == 0 ? 0 : QString::number(count()).size();
         if (digits != m_digits || !m_size.isValid()) {
             m_size = QHeaderView::sizeHint();
             m_digits = digits;
