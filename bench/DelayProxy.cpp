@@ -145,8 +145,33 @@ private:
     bool m_startup = true;
 };
 
+bool sendAll(int out, const char* bytes, size_t size) {
+    for (size_t sent = 0; sent < size;) {
+        const ssize_t n = ::send(out, bytes + sent, size - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += size_t(n);
+    }
+    return true;
+}
+
 // One direction of a connection: bytes read from `in` are written to `out` once `delay` has passed.
+// Without a delay they are written as they are read: a thread of their own would only add its wake-up.
 void pump(int in, int out, std::chrono::microseconds delay, std::shared_ptr<RoundTripCounter> counter) {
+    std::vector<char> buffer(65536);
+    if (delay.count() == 0) {
+        for (;;) {
+            const ssize_t n = ::recv(in, buffer.data(), buffer.size(), 0);
+            if (n <= 0)
+                break;
+            if (counter)
+                counter->feed(buffer.data(), size_t(n));
+            if (!sendAll(out, buffer.data(), size_t(n)))
+                return;
+        }
+        ::shutdown(out, SHUT_WR);
+        return;
+    }
     struct Chunk {
         Clock::time_point due;
         std::vector<char> bytes;
@@ -165,17 +190,11 @@ void pump(int in, int out, std::chrono::microseconds delay, std::shared_ptr<Roun
             queue.pop_front();
             guard.unlock();
             std::this_thread::sleep_until(chunk.due);
-            for (size_t sent = 0; sent < chunk.bytes.size();) {
-                const ssize_t n =
-                    ::send(out, chunk.bytes.data() + sent, chunk.bytes.size() - sent, MSG_NOSIGNAL);
-                if (n <= 0)
-                    return;
-                sent += size_t(n);
-            }
+            if (!sendAll(out, chunk.bytes.data(), chunk.bytes.size()))
+                return;
         }
         ::shutdown(out, SHUT_WR);
     });
-    std::vector<char> buffer(65536);
     for (;;) {
         const ssize_t n = ::recv(in, buffer.data(), buffer.size(), 0);
         if (n <= 0)
