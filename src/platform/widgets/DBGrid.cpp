@@ -78,8 +78,25 @@ private:
     mutable qsizetype m_digits = 0;
 };
 
+// The columns' titles. The grid's look gives them one font, so they are not highlighted for the
+// selected row, and a selection that moves from row to row leaves them as they are drawn.
+class ColumnTitlesHeader : public QHeaderView {
+public:
+    explicit ColumnTitlesHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setSectionsClickable(true);
+        setHighlightSections(false);
+    }
+
+protected:
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+        if (highlightSections())
+            QHeaderView::selectionChanged(selected, deselected);
+    }
+};
+
 DBGrid::DBGrid(QWidget* parent) : QWidget(parent) {
     m_view = new QTableView(this);
+    m_view->setHorizontalHeader(new ColumnTitlesHeader(m_view));
     m_view->setVerticalHeader(new RowNumbersHeader(m_view));
     m_view->setObjectName(QStringLiteral("view"));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
