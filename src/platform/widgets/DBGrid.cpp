@@ -1,5 +1,6 @@
 #include "DBGrid.h"
 
+#include "CachedScrollBar.h"
 #include "GridStyle.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/DisplayFormat.h"
@@ -98,6 +99,8 @@ DBGrid::DBGrid(QWidget* parent) : QWidget(parent) {
     m_view = new QTableView(this);
     m_view->setHorizontalHeader(new ColumnTitlesHeader(m_view));
     m_view->setVerticalHeader(new RowNumbersHeader(m_view));
+    m_view->setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal));
+    m_view->setVerticalScrollBar(new CachedScrollBar(Qt::Vertical));
     m_view->setObjectName(QStringLiteral("view"));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
