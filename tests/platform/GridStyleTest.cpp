@@ -27,38 +27,73 @@ QImage drawn(QTableView& view) {
 
 } // namespace
 
-// Cells drawn from their text laid out once look exactly as the style draws them: left and right
-// aligned, selected, with the row colours or a colour of its own, and text too wide for its column (elided by
-// the style).
-TEST(GridStyleTest, ACellDrawnFromItsLaidOutTextLooksAsTheStyleDrawsIt) {
-    QStandardItemModel model(4, 3);
-    const char* texts[4][3] = {{"00010011", "PICANHA BOVINA RESFRIADA COM UM NOME MUITO LONGO", "18,200"},
-                               {"00010012", "Açúcar ção", "1.019,900"},
-                               {"", "x", "0,000"},
-                               {"00010024", "CAMARA 2 - RUA A", "-3,5"}};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) {
-            auto* item = new QStandardItem(QString::fromUtf8(texts[r][c]));
-            if (c == 2)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (r == 3 && c == 0)
-                item->setBackground(QColor(255, 200, 200));
-            model.setItem(r, c, item);
-        }
-    QTableView view;
-    view.setModel(&model);
-    norva::WindowsStandard::apply(&view);
-    view.setColumnWidth(1, 120);
-    view.resize(420, 160);
-    view.show();
-    view.selectRow(1);
-    const QImage rapido = drawn(view);
-    view.setItemDelegate(new StyleDrawnDelegate(&view));
-    const QImage estilo = drawn(view);
+void expectSameImage(const QImage& rapido, const QImage& estilo) {
     ASSERT_EQ(rapido.size(), estilo.size());
     int diferentes = 0;
     for (int y = 0; y < rapido.height(); ++y)
         for (int x = 0; x < rapido.width(); ++x)
             diferentes += rapido.pixel(x, y) != estilo.pixel(x, y);
     EXPECT_EQ(diferentes, 0);
+}
+
+// Cells drawn once and copied from then on look exactly as the style draws them: left and right
+// aligned, selected, with the row colours or a colour of their own, and text too wide for its column
+// (elided by the style). They still do once the grid has changed under them: a row added at the top,
+// which swaps every row's colour, another row selected, a text changed.
+TEST(GridStyleTest, ACellCopiedFromItsFirstDrawingLooksAsTheStyleDrawsIt) {
+    QStandardItemModel model;
+    const char* texts[4][3] = {{"00010011", "PICANHA BOVINA RESFRIADA COM UM NOME MUITO LONGO", "18,200"},
+                               {"00010012", "Açúcar ção", "1.019,900"},
+                               {"", "x", "0,000"},
+                               {"00010024", "CAMARA 2 - RUA A", "-3,5"}};
+    const auto row = [](const char* const(&textos)[3]) {
+        QList<QStandardItem*> items;
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QStandardItem(QString::fromUtf8(textos[c]));
+            if (c == 2)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            items << item;
+        }
+        return items;
+    };
+    for (int r = 0; r < 4; ++r)
+        model.appendRow(row(texts[r]));
+    model.item(3, 0)->setBackground(QColor(255, 200, 200));
+    QTableView view;
+    view.setModel(&model);
+    norva::WindowsStandard::apply(&view);
+    auto* rapido = view.itemDelegate();
+    auto* estilo = new StyleDrawnDelegate(&view);
+    view.setColumnWidth(1, 120);
+    view.resize(420, 160);
+    view.show();
+    const auto compare = [&] {
+        view.doItemsLayout(); // its scroll bars as the rows now need
+        view.setItemDelegate(rapido);
+        const QImage copiado = drawn(view);
+        view.setItemDelegate(estilo);
+        expectSameImage(copiado, drawn(view));
+    };
+    view.selectRow(1);
+    compare();
+    {
+        SCOPED_TRACE("drawn again");
+        compare();
+    }
+    {
+        SCOPED_TRACE("a row added at the top");
+        const char* novo[3] = {"00010025", "x", "18,200"};
+        model.insertRow(0, row(novo));
+        compare();
+    }
+    {
+        SCOPED_TRACE("another row selected");
+        view.selectRow(3);
+        compare();
+    }
+    {
+        SCOPED_TRACE("a text changed");
+        model.item(2, 2)->setText(QStringLiteral("2,500"));
+        compare();
+    }
 }

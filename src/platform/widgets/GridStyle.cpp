@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
+#include <QTextLayout>
 
 namespace norva {
 namespace WindowsStandard {
@@ -65,73 +66,95 @@ void WindowsStandardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const auto extras = cell.features & ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText);
-    const bool plain = (cell.features & QStyleOptionViewItem::HasDisplay) && !extras &&
-                       !(cell.state & (QStyle::State_Editing | QStyle::State_HasFocus));
-    QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+    const bool plain =
+        (cell.features & QStyleOptionViewItem::HasDisplay) && !extras &&
+        !(cell.state & (QStyle::State_Editing | QStyle::State_HasFocus)) &&
+        (cell.backgroundBrush.style() == Qt::NoBrush || cell.backgroundBrush.style() == Qt::SolidPattern);
+    // Check boxes, icons, the focus frame over the text and patterned backgrounds: the style's own way.
+    if (!plain) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const bool selected = cell.state & QStyle::State_Selected;
+    const CellLook look{
+        cell.text,
+        cell.font,
+        cell.rect.size(),
+        painter->device()->devicePixelRatio(),
+        cell.displayAlignment,
+        cell.direction,
+        bool(cell.features & QStyleOptionViewItem::WrapText),
+        int(cell.state),
+        cell.palette.color(group, QPalette::Base).rgba(),
+        cell.backgroundBrush.style() == Qt::NoBrush ? 0 : cell.backgroundBrush.color().rgba(),
+        cell.palette.color(group, QPalette::Highlight).rgba(),
+        cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text).rgba(),
+        cell.widget ? cell.widget->style() : QApplication::style()};
+    const QPixmap* pixmap = drawn(cell, look);
+    // Text to elide or wrap: the style's own way.
+    if (!pixmap || pixmap->isNull()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    painter->drawPixmap(cell.rect.topLeft(), *pixmap);
+}
+
+const QPixmap* WindowsStandardDelegate::drawn(const QStyleOptionViewItem& option,
+                                              const CellLook& look) const {
+    if (const QPixmap* pixmap = m_drawn.object(look))
+        return pixmap;
+    QStyleOptionViewItem cell = option;
+    cell.rect.moveTo(0, 0);
+    const QStyle* style = look.style;
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
     // Where a cell's text goes does not depend on the text, which the style would lay out to find it.
     QStyleOptionViewItem place = cell;
     place.text.clear();
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &place, cell.widget)
                                .adjusted(margin, 0, -margin, 0);
-    const QTextLayout* text = plain ? &laidOut(cell, textRect.width()) : nullptr;
-    const auto fits = [&] {
-        return text->lineCount() == 1 && text->lineAt(0).naturalTextWidth() <= textRect.width() &&
-               text->lineAt(0).height() <= textRect.height();
-    };
-    // Text to elide or wrap, check boxes, icons and the focus frame over the text: the style's own way.
-    if (!text || !fits()) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
-    painter->save();
-    // An unselected cell's panel is its background, filled as the style fills it; the style paints a
-    // selected one without its text. The text goes where and in the colour the style puts it.
-    if (cell.state & QStyle::State_Selected) {
-        cell.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
-    } else if (cell.backgroundBrush.style() != Qt::NoBrush) {
-        painter->setBrushOrigin(cell.rect.topLeft());
-        painter->fillRect(cell.rect, cell.backgroundBrush);
-    }
-    QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
-        group = QPalette::Inactive;
-    painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                  : QPalette::Text));
-    const QSize size(textRect.width(), int(text->lineAt(0).height()));
-    const Qt::Alignment vertical = cell.displayAlignment & Qt::AlignVertical_Mask;
-    text->draw(painter, QStyle::alignedRect(cell.direction, vertical, size, textRect).topLeft());
-    painter->restore();
-}
-
-const QTextLayout& WindowsStandardDelegate::laidOut(const QStyleOptionViewItem& cell, int width) const {
-    constexpr qsizetype kMostTexts = 4096;
-    const bool wrap = cell.features & QStyleOptionViewItem::WrapText;
-    const LaidOutKey key{cell.text, cell.font, width, cell.displayAlignment, cell.direction, wrap};
-    const auto found = m_laidOut.constFind(key);
-    if (found != m_laidOut.constEnd())
-        return **found;
-    if (m_laidOut.size() >= kMostTexts)
-        m_laidOut.clear();
     // As the style lays a cell's text out.
-    auto layout = std::make_shared<QTextLayout>(cell.text, cell.font);
-    QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    option.setTextDirection(cell.direction);
-    option.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
-    layout->setTextOption(option);
-    layout->beginLayout();
+    QTextLayout text(cell.text, cell.font);
+    QTextOption textOption;
+    textOption.setWrapMode(look.wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    textOption.setTextDirection(cell.direction);
+    textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+    text.setTextOption(textOption);
+    text.beginLayout();
     for (qreal height = 0;;) {
-        QTextLine line = layout->createLine();
+        QTextLine line = text.createLine();
         if (!line.isValid())
             break;
-        line.setLineWidth(width);
+        line.setLineWidth(textRect.width());
         line.setPosition(QPointF(0, height));
         height += line.height();
     }
-    layout->endLayout();
-    return **m_laidOut.insert(key, std::move(layout));
+    text.endLayout();
+    const bool fits = text.lineCount() == 1 && text.lineAt(0).naturalTextWidth() <= textRect.width() &&
+                      text.lineAt(0).height() <= textRect.height();
+    auto* pixmap = new QPixmap;
+    if (fits) {
+        *pixmap = QPixmap(cell.rect.size() * look.pixelRatio);
+        pixmap->setDevicePixelRatio(look.pixelRatio);
+        // What the grid shows under its cells; a selected cell's panel is the style's, without its text.
+        pixmap->fill(QColor::fromRgba(look.base));
+        QPainter painter(pixmap);
+        if (cell.state & QStyle::State_Selected) {
+            cell.text.clear();
+            style->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, cell.widget);
+        } else if (cell.backgroundBrush.style() != Qt::NoBrush) {
+            painter.fillRect(cell.rect, cell.backgroundBrush);
+        }
+        painter.setPen(QColor::fromRgba(look.pen));
+        const QSize size(textRect.width(), int(text.lineAt(0).height()));
+        const Qt::Alignment vertical = cell.displayAlignment & Qt::AlignVertical_Mask;
+        text.draw(&painter, QStyle::alignedRect(cell.direction, vertical, size, textRect).topLeft());
+    }
+    const qsizetype bytes = qsizetype(pixmap->width()) * pixmap->height() * 4;
+    // A cell larger than the whole cache is not kept, nor drawn from a pixmap.
+    return m_drawn.insert(look, pixmap, std::max<qsizetype>(bytes, 1)) ? m_drawn.object(look) : nullptr;
 }
 
 } // namespace norva

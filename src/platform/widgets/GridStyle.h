@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
-#include <memory>
 
 class QTableView;
 class QWidget;
@@ -41,8 +40,9 @@ void applyToFooter(QWidget* footer);
 } // namespace WindowsStandard
 
 // Paints the even and odd row colours under the screen's own row colours. A cell of plain text that
-// fits is drawn from its text laid out once: laying every cell's text out again on every repaint
-// was most of what a grid cost to paint.
+// fits is drawn once for each look it takes and copied from then on: a grid that gains a row at the
+// top repaints every row, each having swapped its colour, and laying out and drawing every cell's text
+// again was most of what that cost.
 class WindowsStandardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -54,23 +54,33 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    struct LaidOutKey {
+    // All a plain cell's drawing depends on.
+    struct CellLook {
         QString text;
         QFont font;
-        int width;
+        QSize size;
+        qreal pixelRatio;
         Qt::Alignment alignment;
         Qt::LayoutDirection direction;
         bool wrap;
-        bool operator==(const LaidOutKey&) const = default;
-        friend size_t qHash(const LaidOutKey& key, size_t seed) {
-            return qHashMulti(seed, key.text, key.font, key.width, int(key.alignment), int(key.direction),
-                              key.wrap);
+        int state;
+        QRgb base;
+        QRgb background;
+        QRgb highlight;
+        QRgb pen;
+        const QStyle* style;
+        bool operator==(const CellLook&) const = default;
+        friend size_t qHash(const CellLook& look, size_t seed) {
+            return qHashMulti(seed, look.text, look.font, look.size.width(), look.size.height(), look.state,
+                              look.background, look.pen);
         }
     };
 
-    // The cell's text laid out on lines `width` wide, kept for the next repaint.
-    const QTextLayout& laidOut(const QStyleOptionViewItem& cell, int width) const;
-    mutable QHash<LaidOutKey, std::shared_ptr<QTextLayout>> m_laidOut;
+    // The cell drawn from the origin; a null pixmap when its text is for the style to elide or wrap,
+    // and none when it is too large to keep.
+    const QPixmap* drawn(const QStyleOptionViewItem& cell, const CellLook& look) const;
+    // Cells drawn, at most about 4 MiB of them, the least recently painted going first.
+    mutable QCache<CellLook, QPixmap> m_drawn{4 << 20};
 };
 
 } // namespace norva
