@@ -158,20 +158,6 @@ bool sendAll(int out, const char* bytes, size_t size) {
 // One direction of a connection: bytes read from `in` are written to `out` once `delay` has passed.
 // Without a delay they are written as they are read: a thread of their own would only add its wake-up.
 void pump(int in, int out, std::chrono::microseconds delay, std::shared_ptr<RoundTripCounter> counter) {
-    std::vector<char> buffer(65536);
-    if (delay.count() == 0) {
-        for (;;) {
-            const ssize_t n = ::recv(in, buffer.data(), buffer.size(), 0);
-            if (n <= 0)
-                break;
-            if (counter)
-                counter->feed(buffer.data(), size_t(n));
-            if (!sendAll(out, buffer.data(), size_t(n)))
-                return;
-        }
-        ::shutdown(out, SHUT_WR);
-        return;
-    }
     struct Chunk {
         Clock::time_point due;
         std::vector<char> bytes;
@@ -180,30 +166,42 @@ void pump(int in, int out, std::chrono::microseconds delay, std::shared_ptr<Roun
     std::condition_variable changed;
     std::deque<Chunk> queue;
     bool closed = false;
-    std::thread writer([&] {
-        for (;;) {
-            std::unique_lock guard(lock);
-            changed.wait(guard, [&] { return closed || !queue.empty(); });
-            if (queue.empty())
-                break;
-            Chunk chunk = std::move(queue.front());
-            queue.pop_front();
-            guard.unlock();
-            std::this_thread::sleep_until(chunk.due);
-            if (!sendAll(out, chunk.bytes.data(), chunk.bytes.size()))
-                return;
-        }
-        ::shutdown(out, SHUT_WR);
-    });
+    std::thread writer;
+    if (delay.count() > 0)
+        writer = std::thread([&] {
+            for (;;) {
+                std::unique_lock guard(lock);
+                changed.wait(guard, [&] { return closed || !queue.empty(); });
+                if (queue.empty())
+                    break;
+                Chunk chunk = std::move(queue.front());
+                queue.pop_front();
+                guard.unlock();
+                std::this_thread::sleep_until(chunk.due);
+                if (!sendAll(out, chunk.bytes.data(), chunk.bytes.size()))
+                    return;
+            }
+            ::shutdown(out, SHUT_WR);
+        });
+    std::vector<char> buffer(65536);
     for (;;) {
         const ssize_t n = ::recv(in, buffer.data(), buffer.size(), 0);
         if (n <= 0)
             break;
         if (counter)
             counter->feed(buffer.data(), size_t(n));
+        if (!writer.joinable()) {
+            if (!sendAll(out, buffer.data(), size_t(n)))
+                return;
+            continue;
+        }
         std::lock_guard guard(lock);
         queue.push_back({Clock::now() + delay, std::vector<char>(buffer.begin(), buffer.begin() + n)});
         changed.notify_one();
+    }
+    if (!writer.joinable()) {
+        ::shutdown(out, SHUT_WR);
+        return;
     }
     {
         std::lock_guard guard(lock);
