@@ -1,6 +1,9 @@
 #include "platform/widgets/GridStyle.h"
 
+#include "platform/widgets/DBGrid.h"
+
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -95,5 +98,30 @@ TEST(GridStyleTest, ACellCopiedFromItsFirstDrawingLooksAsTheStyleDrawsIt) {
         SCOPED_TRACE("a text changed");
         model.item(2, 2)->setText(QStringLiteral("2,500"));
         compare();
+    }
+}
+
+// The columns' titles have one look whatever row is selected, on the platform's grid and on any view
+// given the style: one font, with no bold titles for the selected row.
+TEST(GridStyleTest, TheColumnTitlesLookTheSameWhateverRowIsSelected) {
+    QStandardItemModel model(3, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("Caixa"), QStringLiteral("Peso")});
+    norva::DBGrid grid;
+    QTableView styled;
+    norva::WindowsStandard::apply(&styled);
+    for (QTableView* view : {grid.view(), &styled}) {
+        SCOPED_TRACE(view == &styled ? "a styled view" : "the platform's grid");
+        view->setModel(&model);
+        view->window()->resize(300, 150);
+        view->window()->show();
+        const auto titles = [&] {
+            QApplication::processEvents();
+            return view->horizontalHeader()->grab().toImage();
+        };
+        const QImage noneSelected = titles();
+        view->selectRow(0);
+        EXPECT_EQ(titles(), noneSelected);
+        view->selectRow(2);
+        EXPECT_EQ(titles(), noneSelected);
     }
 }

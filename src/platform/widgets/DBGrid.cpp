@@ -79,13 +79,12 @@ private:
     mutable qsizetype m_digits = 0;
 };
 
-// The columns' titles. The grid's look gives them one font, so they are not highlighted for the
-// selected row, and a selection that moves from row to row leaves them as they are drawn.
+// The columns' titles. Not highlighted for the selected row (the grid's style gives them one font),
+// they are left as they are drawn when the selection moves from row to row.
 class ColumnTitlesHeader : public QHeaderView {
 public:
     explicit ColumnTitlesHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
         setSectionsClickable(true);
-        setHighlightSections(false);
     }
 
 protected:

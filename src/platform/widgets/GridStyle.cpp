@@ -34,6 +34,8 @@ void apply(QTableView* view) {
     view->setAlternatingRowColors(false); // the delegate paints even and odd rows
     view->setItemDelegate(new WindowsStandardDelegate(view));
     view->horizontalHeader()->setFont(font());
+    // One font for the titles: Qt would make them bold while a row is selected.
+    view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background-color: rgb(222,222,188); color: palette(window-text); "
         "border: 1px solid rgb(212,208,200); padding: 2px; }"));
