@@ -125,3 +125,46 @@ TEST(GridStyleTest, TheColumnTitlesLookTheSameWhateverRowIsSelected) {
         EXPECT_EQ(titles(), noneSelected);
     }
 }
+
+// The rows' numbers copied from their first drawing look as Qt draws them, the selected row's in
+// bold, also after a row added at the top and after the selection moved.
+TEST(GridStyleTest, RowNumbersCopiedFromTheirFirstDrawingLookAsQtDrawsThem) {
+    QStandardItemModel model(3, 2);
+    norva::DBGrid grid;
+    QTableView plain;
+    norva::WindowsStandard::apply(&plain);
+    plain.verticalHeader()->setDefaultSectionSize(grid.view()->verticalHeader()->defaultSectionSize());
+    for (QTableView* view : {grid.view(), &plain}) {
+        view->setModel(&model);
+        view->window()->resize(300, 150);
+        view->window()->show();
+    }
+    const auto compare = [&] {
+        QApplication::processEvents();
+        QHeaderView* copied = grid.view()->verticalHeader();
+        QHeaderView* drawn = plain.verticalHeader();
+        ASSERT_EQ(copied->geometry(), drawn->geometry());
+        expectSameImage(copied->grab().toImage(), drawn->grab().toImage());
+    };
+    const auto select = [&](int row) {
+        for (QTableView* view : {grid.view(), &plain})
+            view->selectRow(row);
+    };
+    select(0);
+    compare();
+    {
+        SCOPED_TRACE("drawn again");
+        compare();
+    }
+    {
+        SCOPED_TRACE("a row added at the top");
+        model.insertRow(0);
+        select(0);
+        compare();
+    }
+    {
+        SCOPED_TRACE("another row selected");
+        select(2);
+        compare();
+    }
+}

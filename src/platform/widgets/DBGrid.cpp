@@ -1,11 +1,11 @@
 #include "DBGrid.h"
 
 #include "CachedScrollBar.h"
+#include "GridHeaders.h"
 #include "GridStyle.h"
 #include "platform/core/EventGuard.h"
 #include "platform/database/DisplayFormat.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -45,53 +45,6 @@ protected:
 private:
     QTableView* m_view;
     const DBGrid* m_grid;
-};
-
-// The rows' numbers down the left side. Its width is that of the widest number, which Qt measures
-// over up to 200 rows whenever one is added: it is measured again only when the count of rows
-// gains or loses a digit, or the look changes. No rows count as no digits: their header has no width.
-class RowNumbersHeader : public QHeaderView {
-public:
-    explicit RowNumbersHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
-        // As the table's own header.
-        setSectionsClickable(true);
-        setHighlightSections(true);
-    }
-
-    QSize sizeHint() const override {
-        const qsizetype digits = count() == 0 ? 0 : QString::number(count()).size();
-        if (digits != m_digits || !m_size.isValid()) {
-            m_size = QHeaderView::sizeHint();
-            m_digits = digits;
-        }
-        return m_size;
-    }
-
-protected:
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-            m_size = QSize();
-        QHeaderView::changeEvent(event);
-    }
-
-private:
-    mutable QSize m_size;
-    mutable qsizetype m_digits = 0;
-};
-
-// The columns' titles. Not highlighted for the selected row (the grid's style gives them one font),
-// they are left as they are drawn when the selection moves from row to row.
-class ColumnTitlesHeader : public QHeaderView {
-public:
-    explicit ColumnTitlesHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-        setSectionsClickable(true);
-    }
-
-protected:
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
-        if (highlightSections())
-            QHeaderView::selectionChanged(selected, deselected);
-    }
 };
 
 DBGrid::DBGrid(QWidget* parent) : QWidget(parent) {
