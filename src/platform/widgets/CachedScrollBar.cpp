@@ -30,7 +30,6 @@ CachedScrollBar::Look CachedScrollBar::look(const QStyleOptionSlider& option) co
 void CachedScrollBar::paintEvent(QPaintEvent* event) {
     // Under the mouse or pressed, its parts light up as Qt alone knows: the style draws it then.
     if (m_pressed || underMouse()) {
-        m_drawn = QPixmap();
         QScrollBar::paintEvent(event);
         return;
     }
@@ -38,16 +37,16 @@ void CachedScrollBar::paintEvent(QPaintEvent* event) {
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
-    const Look now = look(option);
-    if (m_drawn.isNull() || now != m_drawnLook) {
-        m_drawn = QPixmap(size() * devicePixelRatio());
-        m_drawn.setDevicePixelRatio(devicePixelRatio());
-        m_drawn.fill(palette().color(backgroundRole()));
-        QPainter painter(&m_drawn);
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-        m_drawnLook = now;
+    const QPixmap* drawn = m_drawn.find(
+        look(option), size(), devicePixelRatio(), palette().color(backgroundRole()), [&](QPainter& painter) {
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+            return true;
+        });
+    if (!drawn) {
+        QScrollBar::paintEvent(event);
+        return;
     }
-    QPainter(this).drawPixmap(0, 0, m_drawn);
+    QPainter(this).drawPixmap(0, 0, *drawn);
 }
 
 void CachedScrollBar::mousePressEvent(QMouseEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPixmap>
+#include "DrawingCache.h"
+
 #include <QScrollBar>
-#include <tuple>
 
 namespace norva {
 
@@ -20,11 +20,28 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    using Look = std::tuple<QSize, qreal, int, int, int, QRect, bool, bool, bool, qint64, const QStyle*>;
+    // All the bar's drawing depends on: where its slider is, not the range behind it.
+    struct Look {
+        QSize size;
+        qreal pixelRatio;
+        int state;
+        int orientation;
+        int direction;
+        QRect slider;
+        bool empty;
+        bool atMinimum;
+        bool atMaximum;
+        qint64 palette;
+        const QStyle* style;
+        bool operator==(const Look&) const = default;
+        friend size_t qHash(const Look& look, size_t seed) {
+            return qHashMulti(seed, look.state, look.slider.x(), look.slider.y(), look.slider.width(),
+                              look.slider.height());
+        }
+    };
     Look look(const QStyleOptionSlider& option) const;
 
-    QPixmap m_drawn;
-    Look m_drawnLook;
+    DrawingCache<Look> m_drawn{256 << 10};
     bool m_pressed = false;
 };
 

@@ -37,22 +37,15 @@ void RowNumbersHeader::paintSection(QPainter* painter, const QRect& rect, int lo
                            option.palette.cacheKey(),
                            painter->font(),
                            style()};
-    const QPixmap* drawn = m_drawn.object(look);
+    const QPixmap* drawn =
+        m_drawn.find(look, rect.size(), look.pixelRatio, Qt::transparent, [&](QPainter& copy) {
+            copy.setFont(painter->font());
+            QHeaderView::paintSection(&copy, QRect(QPoint(0, 0), rect.size()), logicalIndex);
+            return true;
+        });
     if (!drawn) {
-        auto* pixmap = new QPixmap(rect.size() * look.pixelRatio);
-        pixmap->setDevicePixelRatio(look.pixelRatio);
-        pixmap->fill(Qt::transparent);
-        QPainter pixmapPainter(pixmap);
-        pixmapPainter.setFont(painter->font());
-        QHeaderView::paintSection(&pixmapPainter, QRect(QPoint(0, 0), rect.size()), logicalIndex);
-        pixmapPainter.end();
-        const qsizetype bytes = qsizetype(pixmap->width()) * pixmap->height() * 4;
-        // A number larger than all that is kept is drawn as Qt draws it.
-        if (!m_drawn.insert(look, pixmap, std::max<qsizetype>(bytes, 1))) {
-            QHeaderView::paintSection(painter, rect, logicalIndex);
-            return;
-        }
-        drawn = m_drawn.object(look);
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
     }
     painter->drawPixmap(rect.topLeft(), *drawn);
 }

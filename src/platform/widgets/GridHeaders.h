@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QCache>
+#include "DrawingCache.h"
+
 #include <QFont>
 #include <QHeaderView>
-#include <QPixmap>
 
 namespace norva {
 
@@ -43,8 +43,7 @@ private:
 
     mutable QSize m_size;
     mutable qsizetype m_digits = 0;
-    // Numbers drawn, at most about 1 MiB of them, the least recently painted going first.
-    mutable QCache<SectionLook, QPixmap> m_drawn{1 << 20};
+    DrawingCache<SectionLook> m_drawn{1 << 20};
 };
 
 // The columns' titles of a grid. Not highlighted for the selected row (the grid's style gives them

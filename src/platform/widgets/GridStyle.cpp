@@ -95,19 +95,18 @@ void WindowsStandardDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         cell.palette.color(group, QPalette::Highlight).rgba(),
         cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text).rgba(),
         cell.widget ? cell.widget->style() : QApplication::style()};
-    const QPixmap* pixmap = drawn(cell, look);
+    const QPixmap* pixmap = m_drawn.find(look, cell.rect.size(), look.pixelRatio, QColor::fromRgba(look.base),
+                                         [&](QPainter& copy) { return drawCell(copy, cell, look); });
     // Text to elide or wrap: the style's own way.
-    if (!pixmap || pixmap->isNull()) {
+    if (!pixmap) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
     painter->drawPixmap(cell.rect.topLeft(), *pixmap);
 }
 
-const QPixmap* WindowsStandardDelegate::drawn(const QStyleOptionViewItem& option,
-                                              const CellLook& look) const {
-    if (const QPixmap* pixmap = m_drawn.object(look))
-        return pixmap;
+bool WindowsStandardDelegate::drawCell(QPainter& painter, const QStyleOptionViewItem& option,
+                                       const CellLook& look) const {
     QStyleOptionViewItem cell = option;
     cell.rect.moveTo(0, 0);
     const QStyle* style = look.style;
@@ -134,29 +133,21 @@ const QPixmap* WindowsStandardDelegate::drawn(const QStyleOptionViewItem& option
         height += line.height();
     }
     text.endLayout();
-    const bool fits = text.lineCount() == 1 && text.lineAt(0).naturalTextWidth() <= textRect.width() &&
-                      text.lineAt(0).height() <= textRect.height();
-    auto* pixmap = new QPixmap;
-    if (fits) {
-        *pixmap = QPixmap(cell.rect.size() * look.pixelRatio);
-        pixmap->setDevicePixelRatio(look.pixelRatio);
-        // What the grid shows under its cells; a selected cell's panel is the style's, without its text.
-        pixmap->fill(QColor::fromRgba(look.base));
-        QPainter painter(pixmap);
-        if (cell.state & QStyle::State_Selected) {
-            cell.text.clear();
-            style->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, cell.widget);
-        } else if (cell.backgroundBrush.style() != Qt::NoBrush) {
-            painter.fillRect(cell.rect, cell.backgroundBrush);
-        }
-        painter.setPen(QColor::fromRgba(look.pen));
-        const QSize size(textRect.width(), int(text.lineAt(0).height()));
-        const Qt::Alignment vertical = cell.displayAlignment & Qt::AlignVertical_Mask;
-        text.draw(&painter, QStyle::alignedRect(cell.direction, vertical, size, textRect).topLeft());
+    if (text.lineCount() != 1 || text.lineAt(0).naturalTextWidth() > textRect.width() ||
+        text.lineAt(0).height() > textRect.height())
+        return false;
+    // Over what the grid shows under its cells: a selected cell's panel is the style's, without its text.
+    if (cell.state & QStyle::State_Selected) {
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, cell.widget);
+    } else if (cell.backgroundBrush.style() != Qt::NoBrush) {
+        painter.fillRect(cell.rect, cell.backgroundBrush);
     }
-    const qsizetype bytes = qsizetype(pixmap->width()) * pixmap->height() * 4;
-    // A cell larger than the whole cache is not kept, nor drawn from a pixmap.
-    return m_drawn.insert(look, pixmap, std::max<qsizetype>(bytes, 1)) ? m_drawn.object(look) : nullptr;
+    painter.setPen(QColor::fromRgba(look.pen));
+    const QSize size(textRect.width(), int(text.lineAt(0).height()));
+    const Qt::Alignment vertical = cell.displayAlignment & Qt::AlignVertical_Mask;
+    text.draw(&painter, QStyle::alignedRect(cell.direction, vertical, size, textRect).topLeft());
+    return true;
 }
 
 } // namespace norva

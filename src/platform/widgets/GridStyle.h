@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCache>
+#include "DrawingCache.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -76,11 +77,10 @@ private:
         }
     };
 
-    // The cell drawn from the origin; a null pixmap when its text is for the style to elide or wrap,
-    // and none when it is too large to keep.
-    const QPixmap* drawn(const QStyleOptionViewItem& cell, const CellLook& look) const;
-    // Cells drawn, at most about 4 MiB of them, the least recently painted going first.
-    mutable QCache<CellLook, QPixmap> m_drawn{4 << 20};
+    // Draws the cell from the origin; false, drawing nothing, when its text is for the style to elide
+    // or wrap.
+    bool drawCell(QPainter& painter, const QStyleOptionViewItem& cell, const CellLook& look) const;
+    DrawingCache<CellLook> m_drawn{4 << 20};
 };
 
 } // namespace norva
