@@ -28,8 +28,6 @@ QImage drawn(QTableView& view) {
     return view.grab().toImage();
 }
 
-} // namespace
-
 void expectSameImage(const QImage& rapido, const QImage& estilo) {
     ASSERT_EQ(rapido.size(), estilo.size());
     int diferentes = 0;
@@ -38,6 +36,8 @@ void expectSameImage(const QImage& rapido, const QImage& estilo) {
             diferentes += rapido.pixel(x, y) != estilo.pixel(x, y);
     EXPECT_EQ(diferentes, 0);
 }
+
+} // namespace
 
 // Cells drawn once and copied from then on look exactly as the style draws them: left and right
 // aligned, selected, with the row colours or a colour of their own, and text too wide for its column
